@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,22 @@ TEST(CurlHttpClient, PostsTheRequestAsGivenAndReportsTheStatus) {
     EXPECT_EQ(requests[0].headers.at("x-check"), "yes");
     EXPECT_EQ(requests[0].headers.count("expect"), 0u);
     EXPECT_EQ(requests[0].body, R"({"a":1})");
+}
+
+// The game reads no environment variables; a proxy set there must not divert the request.
+TEST(CurlHttpClient, GoesStraightToTheServerWhateverTheEnvironmentSays) {
+    test::TestServer server;
+    test::ClosedPort proxy;
+    setenv("http_proxy", proxy.url().c_str(), 1);
+    setenv("HTTP_PROXY", proxy.url().c_str(), 1);
+    Posted posted;
+    ASSERT_TRUE(posted.post(request_to(server.url())));
+    const bool done = posted.run_until_done();
+    unsetenv("http_proxy");
+    unsetenv("HTTP_PROXY");
+    ASSERT_TRUE(done);
+    EXPECT_EQ(posted.outcomes[0], Outcome(HttpResult::ok, 200));
+    EXPECT_EQ(server.count(), 1u);
 }
 
 TEST(CurlHttpClient, TransportFailuresReportFailedWithoutStatus) {

@@ -31,6 +31,12 @@ bool plain_header(const std::string& text) {
     return text.find_first_of("\r\n") == std::string::npos;
 }
 
+bool add_header(curl_slist*& list, const std::string& line) {
+    curl_slist* longer = curl_slist_append(list, line.c_str());
+    if (longer) list = longer;
+    return longer != nullptr;
+}
+
 bool configure(CURL* easy, const HttpRequest& request, curl_slist* headers) {
     // Certificate and host checks stay on (libcurl's defaults, set here so nobody wonders).
     return curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK &&
@@ -38,7 +44,11 @@ bool configure(CURL* easy, const HttpRequest& request, curl_slist* headers) {
            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout_ms)) == CURLE_OK &&
+           // The game reads no environment variables, so neither do its requests (http_proxy...).
+           curl_easy_setopt(easy, CURLOPT_PROXY, "") == CURLE_OK &&
+           // 0 would mean no limit at all.
+           curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeout_ms))) ==
+               CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) == CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                             static_cast<curl_off_t>(request.body.size())) == CURLE_OK &&
@@ -68,16 +78,12 @@ bool CurlHttpClient::post(const HttpRequest& request, HttpDone done) {
     transfer->done = std::move(done);
     transfer->easy = curl_easy_init();
     if (!transfer->easy) return false;
-    // An empty "Expect:" keeps libcurl from waiting on "100 Continue" before sending the body.
     for (const auto& [name, value] : request.headers) {
         if (!plain_header(name) || !plain_header(value)) return false;
-        curl_slist* more = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-        if (!more) return false;
-        transfer->headers = more;
+        if (!add_header(transfer->headers, name + ": " + value)) return false;
     }
-    curl_slist* more = curl_slist_append(transfer->headers, "Expect:");
-    if (!more) return false;
-    transfer->headers = more;
+    // An empty "Expect:" keeps libcurl from waiting on "100 Continue" before sending the body.
+    if (!add_header(transfer->headers, "Expect:")) return false;
     if (!configure(transfer->easy, request, transfer->headers)) return false;
     if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) return false;
     _transfers.push_back(std::move(transfer));
