@@ -117,10 +117,16 @@ TEST_P(FailingWrite, WithoutAnOldFileLeavesNothing) {
     EXPECT_TRUE(names_in(tmp.path()).empty());
 }
 
+std::string step_name(const testing::TestParamInfo<WriteStep>& step) {
+    constexpr const char* names[] = {"make_dir", "open_temp", "write", "flush", "sync", "close", "rename"};
+    return names[static_cast<int>(step.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStep, FailingWrite,
                          testing::Values(WriteStep::make_dir, WriteStep::open_temp, WriteStep::write,
                                          WriteStep::flush, WriteStep::sync, WriteStep::close,
-                                         WriteStep::rename));
+                                         WriteStep::rename),
+                         step_name);
 
 TEST(FileStorage, AWriteGoesThroughEveryStepInOrder) {
     test::TempDir tmp;
