@@ -1,6 +1,7 @@
 #include "meta/profile.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "meta/json_text.hpp"
 
@@ -31,24 +32,26 @@ json write_ids(const IdSet& ids) {
     return out;
 }
 
+// The counters of "totals" by their key in the file.
+constexpr std::pair<std::string_view, std::int64_t Totals::*> TOTAL_COUNTS[] = {
+    {"runs", &Totals::runs},   {"nights", &Totals::nights},   {"tumbra", &Totals::tumbra},
+    {"stars", &Totals::stars}, {"perfect", &Totals::perfect}, {"best", &Totals::best},
+};
+
+std::int64_t Totals::*total_count(std::string_view key) {
+    for (const auto& [name, count] : TOTAL_COUNTS)
+        if (name == key) return count;
+    return nullptr;
+}
+
 Totals read_totals(const json& value) {
     Totals t;
     if (!value.is_object()) return t;
     for (const auto& [key, entry] : value.items()) {
         if (key == "bestName") {
             if (entry.is_string()) t.bestName = entry.get<std::string>();
-        } else if (key == "runs") {
-            t.runs = count_or(entry, 0);
-        } else if (key == "nights") {
-            t.nights = count_or(entry, 0);
-        } else if (key == "tumbra") {
-            t.tumbra = count_or(entry, 0);
-        } else if (key == "stars") {
-            t.stars = count_or(entry, 0);
-        } else if (key == "perfect") {
-            t.perfect = count_or(entry, 0);
-        } else if (key == "best") {
-            t.best = count_or(entry, 0);
+        } else if (auto count = total_count(key)) {
+            t.*count = count_or(entry, 0);
         } else if (auto n = whole_number(entry, 0, MAX_COUNT)) {
             t.other.emplace(key, *n);
         }
@@ -59,12 +62,7 @@ Totals read_totals(const json& value) {
 json write_totals(const Totals& t) {
     json out = json::object();
     for (const auto& [key, n] : t.other) out[key] = n;
-    out["runs"] = t.runs;
-    out["nights"] = t.nights;
-    out["tumbra"] = t.tumbra;
-    out["stars"] = t.stars;
-    out["perfect"] = t.perfect;
-    out["best"] = t.best;
+    for (const auto& [key, count] : TOTAL_COUNTS) out[std::string(key)] = t.*count;
     out["bestName"] = t.bestName;
     return out;
 }
