@@ -11,7 +11,7 @@ template <typename T, size_t Capacity>
 class CommandQueue {
     static_assert((Capacity & (Capacity - 1)) == 0, "capacity must be a power of two");
 
-public:
+  public:
     bool push(const T& item) {
         const size_t tail = tail_.load(std::memory_order_relaxed);
         if (tail - head_.load(std::memory_order_acquire) == Capacity) return false;
@@ -28,7 +28,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::array<T, Capacity> items_{};
     alignas(64) std::atomic<size_t> head_{0};  // next item the consumer reads
     alignas(64) std::atomic<size_t> tail_{0};  // next slot the producer writes

@@ -12,11 +12,11 @@ struct CompressorSettings {
 };
 
 class Compressor final : public Effect {
-public:
+  public:
     Compressor(const CompressorSettings& settings, int sample_rate);
     void process(float* stereo, int frames) override;
 
-private:
+  private:
     float threshold_db_, slope_, attack_coeff_, release_coeff_;
     float reduction_db_ = 0;  // smoothed gain reduction, >= 0
 };

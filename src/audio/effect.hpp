@@ -5,7 +5,7 @@
 namespace tumbra::audio {
 
 class Effect {
-public:
+  public:
     virtual ~Effect() = default;
     virtual void process(float* stereo, int frames) = 0;
 };

@@ -8,7 +8,12 @@ namespace tumbra::audio {
 inline constexpr std::string_view kSfxBus = "SFX";
 inline constexpr std::string_view kCountBus = "Count";
 
-// Creates the buses once: does nothing when "Count" already exists.
-void add_game_buses(Mixer& mixer);
+struct GameBusIds {
+    BusId sfx;
+    BusId count;
+};
+
+// Creates the buses once (nothing is created when "Count" already exists) and returns them.
+GameBusIds add_game_buses(Mixer& mixer);
 
 }  // namespace tumbra::audio

@@ -10,11 +10,11 @@ struct LowPassSettings {
 };
 
 class LowPass final : public Effect {
-public:
+  public:
     LowPass(const LowPassSettings& settings, int sample_rate);
     void process(float* stereo, int frames) override;
 
-private:
+  private:
     float b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     float z1_[2] = {0, 0};
     float z2_[2] = {0, 0};

@@ -5,11 +5,14 @@
 
 namespace tumbra::audio {
 
-Mixer::Mixer(int sample_rate) : sample_rate_(sample_rate) { buses_[0].name = "Master"; }
+Mixer::Mixer(int sample_rate) : sample_rate_(sample_rate) {
+    buses_[0].name = "Master";
+}
 
 BusId Mixer::add_bus(std::string name, BusId sends_to, std::vector<std::unique_ptr<Effect>> effects) {
     const int count = bus_count_.load(std::memory_order_relaxed);
-    if (count == kMaxBuses || find_bus(name).valid() || !sends_to.valid() || sends_to.index >= count) return {};
+    if (count == kMaxBuses || find_bus(name).valid() || !sends_to.valid() || sends_to.index >= count)
+        return {};
     Bus& bus = buses_[count];
     bus.name = std::move(name);
     bus.parent = sends_to.index;
@@ -47,7 +50,8 @@ VoiceHandle Mixer::play(SoundPtr sound, const PlayOptions& options) {
     v.step = static_cast<double>(options.pitch) * sound->sample_rate / sample_rate_;
     v.target_gain = db_to_gain(options.volume_db);
     v.gain = v.target_gain;
-    const int fade_frames = static_cast<int>(std::lround(std::max(0.0f, options.fade_in_seconds) * sample_rate_));
+    const int fade_frames =
+        static_cast<int>(std::lround(std::max(0.0f, options.fade_in_seconds) * sample_rate_));
     if (fade_frames > 0 && v.target_gain > 0.0f) {
         // A fade that is even in decibels is a constant factor per frame; start from a floor of
         // -80 dB, as a factor cannot grow out of true zero.
@@ -109,13 +113,19 @@ void Mixer::apply_commands() {
     Command command;
     while (commands_.pop(command)) {
         switch (command.kind) {
-            case Command::Kind::play: voices_[command.target] = command.voice; break;
+            case Command::Kind::play:
+                voices_[command.target] = command.voice;
+                break;
             case Command::Kind::stop:
                 if (voices_[command.target].active && voices_[command.target].serial == command.serial)
                     finish_voice(command.target);
                 break;
-            case Command::Kind::bus_gain: buses_[command.target].target_gain = command.value; break;
-            case Command::Kind::bus_muted: buses_[command.target].muted = command.value != 0.0f; break;
+            case Command::Kind::bus_gain:
+                buses_[command.target].target_gain = command.value;
+                break;
+            case Command::Kind::bus_muted:
+                buses_[command.target].muted = command.value != 0.0f;
+                break;
         }
     }
 }

@@ -42,8 +42,8 @@ struct VoiceHandle {
 };
 
 struct PlayOptions {
-    BusId bus;              // an invalid bus means "Master"
-    float pitch = 1.0f;     // playback rate: 2.0 plays an octave up in half the time
+    BusId bus{};         // an invalid bus means "Master"
+    float pitch = 1.0f;  // playback rate: 2.0 plays an octave up in half the time
     float volume_db = 0.0f;
     bool loop = false;
     float fade_in_seconds = 0.0f;  // when > 0, the gain rises from fade_from_db to volume_db
@@ -51,7 +51,7 @@ struct PlayOptions {
 };
 
 class Mixer {
-public:
+  public:
     static constexpr int kMaxVoices = 32;
     static constexpr int kMaxBuses = 8;
     static constexpr int kBlockFrames = 256;  // render works in blocks of this many frames
@@ -82,14 +82,14 @@ public:
     // Mixes `frames` frames of interleaved stereo into `out` (overwriting it), in [-1, 1].
     void render(float* out, int frames);
 
-private:
+  private:
     struct Command {
         enum class Kind : uint8_t { play, stop, bus_gain, bus_muted };
         Kind kind = Kind::play;
         int target = 0;  // voice slot or bus index
         uint32_t serial = 0;
-        Voice voice;     // for play
-        float value = 0; // bus gain, or muted when non-zero
+        Voice voice;      // for play
+        float value = 0;  // bus gain, or muted when non-zero
     };
     struct Bus {
         std::string name;

@@ -1,5 +1,6 @@
 // Ogg Vorbis through stb_vorbis, decoded whole at load time.
 #include <algorithm>
+#include <cstring>
 
 #include "audio/sound.hpp"
 
@@ -12,6 +13,26 @@ namespace {
 // A reservation hint only: a crafted header must not make us reserve gigabytes up front.
 constexpr unsigned kMaxReservedFrames = 48000u * 600u;
 
+// Walks the Ogg pages from the start: the stream is whole only when every page up to one marked
+// "end of stream" is there in full. The decoder itself would quietly play a cut-off file.
+bool pages_complete(std::span<const uint8_t> bytes) {
+    constexpr size_t kPageHeader = 27;
+    constexpr uint8_t kEndOfStream = 0x04;
+    size_t pos = 0;
+    while (pos + kPageHeader <= bytes.size()) {
+        const uint8_t* page = bytes.data() + pos;
+        if (std::memcmp(page, "OggS", 4) != 0) return false;
+        const size_t segments = page[26];
+        if (pos + kPageHeader + segments > bytes.size()) return false;
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i) body += page[kPageHeader + i];
+        pos += kPageHeader + segments + body;
+        if (pos > bytes.size()) return false;
+        if (page[5] & kEndOfStream) return true;
+    }
+    return false;
+}
+
 struct VorbisCloser {
     void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
 };
@@ -19,15 +40,16 @@ struct VorbisCloser {
 }  // namespace
 
 Sound decode_ogg(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 4 || bytes.size() > static_cast<size_t>(INT32_MAX)) return {};
+    if (bytes.size() > static_cast<size_t>(INT32_MAX) || !pages_complete(bytes)) return {};
     int error = 0;
     std::unique_ptr<stb_vorbis, VorbisCloser> vorbis(
         stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr));
     if (!vorbis) return {};
     const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-    if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0 || info.sample_rate > 384000) return {};
+    if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0 || info.sample_rate > 384000)
+        return {};
 
-    const unsigned expected = stb_vorbis_stream_length_in_samples(vorbis.get());
+    const unsigned expected = stb_vorbis_stream_length_in_samples(vorbis.get());  // 0 when unknown
     Sound sound;
     sound.format = SoundFormat::ogg;
     sound.sample_rate = static_cast<int>(info.sample_rate);
@@ -42,8 +64,6 @@ Sound decode_ogg(std::span<const uint8_t> bytes) {
         if (got <= 0) break;
         sound.samples.insert(sound.samples.end(), chunk, chunk + static_cast<size_t>(got) * info.channels);
     }
-    // The last page tells how long the stream is; fewer frames than that means it was cut short.
-    if (expected != 0 && expected != 0xFFFFFFFFu && static_cast<unsigned>(sound.frames()) < expected) return {};
     if (sound.samples.empty()) return {};
     return sound;
 }

@@ -19,7 +19,8 @@ constexpr float kDampScale = 0.4f;
 constexpr float kAllpassFeedback = 0.5f;
 
 size_t scaled_length(int samples_at_44k, int sample_rate) {
-    return static_cast<size_t>(std::max(1, static_cast<int>(static_cast<long long>(samples_at_44k) * sample_rate / 44100)));
+    return static_cast<size_t>(
+        std::max(1, static_cast<int>(static_cast<long long>(samples_at_44k) * sample_rate / 44100)));
 }
 
 }  // namespace

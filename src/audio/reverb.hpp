@@ -17,11 +17,11 @@ struct ReverbSettings {
 };
 
 class Reverb final : public Effect {
-public:
+  public:
     Reverb(const ReverbSettings& settings, int sample_rate);
     void process(float* stereo, int frames) override;
 
-private:
+  private:
     struct Comb {
         std::vector<float> buffer;
         std::size_t index = 0;

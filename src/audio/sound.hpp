@@ -14,8 +14,8 @@ enum class SoundFormat { none, wav, ogg };
 struct Sound {
     SoundFormat format = SoundFormat::none;
     int sample_rate = 0;
-    int channels = 0;               // 1 or 2 when not empty
-    std::vector<int16_t> samples;   // frames × channels, interleaved
+    int channels = 0;              // 1 or 2 when not empty
+    std::vector<int16_t> samples;  // frames × channels, interleaved
 
     bool empty() const { return samples.empty(); }
     int64_t frames() const { return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0; }

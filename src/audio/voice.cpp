@@ -41,8 +41,9 @@ bool Voice::mix_into(float* out, int frames) {
         const auto t = static_cast<float>(position - static_cast<double>(index));
         float value[2] = {0.0f, 0.0f};
         for (int c = 0; c < s.channels; ++c)
-            value[c] = interpolate(source_sample(s, index - 1, c, loop), source_sample(s, index, c, loop),
-                                   source_sample(s, index + 1, c, loop), source_sample(s, index + 2, c, loop), t);
+            value[c] =
+                interpolate(source_sample(s, index - 1, c, loop), source_sample(s, index, c, loop),
+                            source_sample(s, index + 1, c, loop), source_sample(s, index + 2, c, loop), t);
         if (s.channels == 1) value[1] = value[0];
         out[2 * i] += value[0] * gain;
         out[2 * i + 1] += value[1] * gain;

@@ -14,7 +14,9 @@ constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
 constexpr uint32_t kMaxSampleRate = 384000;
 
-uint16_t read_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t read_u16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t read_u32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -47,7 +49,9 @@ std::optional<WavFormat> parse_format(std::span<const uint8_t> chunk) {
     return f;
 }
 
-int16_t clamp_to_i16(int32_t v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+int16_t clamp_to_i16(int32_t v) {
+    return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
 
 int16_t convert_sample(const uint8_t* p, const WavFormat& f) {
     if (f.tag == kFormatFloat) {
@@ -57,14 +61,16 @@ int16_t convert_sample(const uint8_t* p, const WavFormat& f) {
         return clamp_to_i16(static_cast<int32_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32768.0f)));
     }
     switch (f.bits) {
-        case 8: return static_cast<int16_t>((p[0] - 128) * 256);
-        case 16: return static_cast<int16_t>(read_u16(p));
+        case 8:
+            return static_cast<int16_t>((p[0] - 128) * 256);
+        case 16:
+            return static_cast<int16_t>(read_u16(p));
         case 24: {
             // Sign-extend the 24-bit value, then round away the low byte.
-            const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 |
-                                                   static_cast<uint32_t>(p[1]) << 16 |
-                                                   static_cast<uint32_t>(p[2]) << 24) >>
-                              8;
+            const int32_t v =
+                static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
+                                     static_cast<uint32_t>(p[2]) << 24) >>
+                8;
             return clamp_to_i16((v + 128) >> 8);
         }
         default: {
