@@ -40,26 +40,45 @@ Reverb::Reverb(const ReverbSettings& settings, int sample_rate)
 }
 
 void Reverb::process(float* stereo, int frames) {
-    for (int i = 0; i < frames; ++i) {
+    // Each delay line runs over a whole chunk at a time, so its state stays in registers.
+    constexpr int kChunk = 256;
+    float input[kChunk];
+    float wet[kChunk];
+    for (int start = 0; start < frames; start += kChunk) {
+        const int n = std::min(kChunk, frames - start);
+        float* frame = stereo + 2 * start;
         // Both channels feed one mono input, as in the classic design; the tails differ by delay.
-        const float input = (stereo[2 * i] + stereo[2 * i + 1]) * kInputGain;
+        for (int i = 0; i < n; ++i) input[i] = (frame[2 * i] + frame[2 * i + 1]) * kInputGain;
         for (int c = 0; c < 2; ++c) {
-            float out = 0;
+            std::fill_n(wet, n, 0.0f);
             for (Comb& comb : combs_[c]) {
-                const float delayed = comb.buffer[comb.index];
-                comb.filter_store = flush_denormal(delayed * (1.0f - damp_) + comb.filter_store * damp_);
-                comb.buffer[comb.index] = input + comb.filter_store * feedback_;
-                if (++comb.index == comb.buffer.size()) comb.index = 0;
-                out += delayed;
+                float* buffer = comb.buffer.data();
+                const size_t size = comb.buffer.size();
+                size_t index = comb.index;
+                float store = comb.filter_store;
+                for (int i = 0; i < n; ++i) {
+                    const float delayed = buffer[index];
+                    store = flush_denormal(delayed * (1.0f - damp_) + store * damp_);
+                    buffer[index] = input[i] + store * feedback_;
+                    if (++index == size) index = 0;
+                    wet[i] += delayed;
+                }
+                comb.index = index;
+                comb.filter_store = store;
             }
             for (Allpass& allpass : allpasses_[c]) {
-                const float delayed = allpass.buffer[allpass.index];
-                allpass.buffer[allpass.index] = flush_denormal(out + delayed * kAllpassFeedback);
-                if (++allpass.index == allpass.buffer.size()) allpass.index = 0;
-                out = delayed - out;
+                float* buffer = allpass.buffer.data();
+                const size_t size = allpass.buffer.size();
+                size_t index = allpass.index;
+                for (int i = 0; i < n; ++i) {
+                    const float delayed = buffer[index];
+                    buffer[index] = flush_denormal(wet[i] + delayed * kAllpassFeedback);
+                    if (++index == size) index = 0;
+                    wet[i] = delayed - wet[i];
+                }
+                allpass.index = index;
             }
-            float& sample = stereo[2 * i + c];
-            sample = sample * dry_ + out * wet_;
+            for (int i = 0; i < n; ++i) frame[2 * i + c] = frame[2 * i + c] * dry_ + wet[i] * wet_;
         }
     }
 }
