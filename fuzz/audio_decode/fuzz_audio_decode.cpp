@@ -6,6 +6,17 @@
 
 #include "audio/sound.hpp"
 
+// stb_vorbis (the system's libstb, which we cannot change) asks malloc for absurd sizes on some
+// corrupt setup headers and checks for the null it gets back; on a few failure paths it also leaks
+// what it had allocated. Let malloc fail as it would in the game, and keep leak checking for
+// everything but that library.
+extern "C" const char* __asan_default_options() {
+    return "allocator_may_return_null=1";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libstb.so";
+}
+
 namespace {
 
 void check(const tumbra::audio::Sound& s) {

@@ -1,7 +1,7 @@
 // Ogg Vorbis through stb_vorbis, decoded whole at load time.
 #include <algorithm>
-#include <cstring>
 
+#include "audio/ogg_pages.hpp"
 #include "audio/sound.hpp"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -13,26 +13,6 @@ namespace {
 // A reservation hint only: a crafted header must not make us reserve gigabytes up front.
 constexpr unsigned kMaxReservedFrames = 48000u * 600u;
 
-// Walks the Ogg pages from the start: the stream is whole only when every page up to one marked
-// "end of stream" is there in full. The decoder itself would quietly play a cut-off file.
-bool pages_complete(std::span<const uint8_t> bytes) {
-    constexpr size_t kPageHeader = 27;
-    constexpr uint8_t kEndOfStream = 0x04;
-    size_t pos = 0;
-    while (pos + kPageHeader <= bytes.size()) {
-        const uint8_t* page = bytes.data() + pos;
-        if (std::memcmp(page, "OggS", 4) != 0) return false;
-        const size_t segments = page[26];
-        if (pos + kPageHeader + segments > bytes.size()) return false;
-        size_t body = 0;
-        for (size_t i = 0; i < segments; ++i) body += page[kPageHeader + i];
-        pos += kPageHeader + segments + body;
-        if (pos > bytes.size()) return false;
-        if (page[5] & kEndOfStream) return true;
-    }
-    return false;
-}
-
 struct VorbisCloser {
     void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
 };
@@ -40,7 +20,7 @@ struct VorbisCloser {
 }  // namespace
 
 Sound decode_ogg(std::span<const uint8_t> bytes) {
-    if (bytes.size() > static_cast<size_t>(INT32_MAX) || !pages_complete(bytes)) return {};
+    if (bytes.size() > static_cast<size_t>(INT32_MAX) || !ogg_structure_sound(bytes)) return {};
     int error = 0;
     std::unique_ptr<stb_vorbis, VorbisCloser> vorbis(
         stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr));
