@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "audio/sound.hpp"
 #include "signals.hpp"
@@ -168,6 +170,29 @@ TEST(OggDecoding, DamagedFilesGiveNothingOrAWholeSound) {
     ASSERT_GT(good.size(), 1000u);
     for (size_t cut : {size_t{3}, size_t{30}, good.size() / 2, good.size() - 10})
         EXPECT_TRUE(decode_ogg(std::span(good).first(cut)).empty()) << "cut at " << cut;
+
+    // Header fields that would send stb_vorbis's own allocations astray are refused up front.
+    const auto find = [&](std::string_view marker) {
+        const auto at = std::search(good.begin(), good.end(), marker.begin(), marker.end());
+        EXPECT_NE(at, good.end()) << marker;
+        return static_cast<size_t>(at - good.begin()) + marker.size();
+    };
+    const size_t vendor_length = find("\x03vorbis");
+    const size_t first_codebook = find("\x05vorbis") + 1;  // after the codebook count
+    struct Patch {
+        const char* name;
+        size_t at;
+        std::vector<uint8_t> bytes;
+    };
+    for (const Patch& p : {Patch{"vendor longer than the packet", vendor_length, {0x00, 0xFF, 0xFF, 0x7F}},
+                           Patch{"codebook of 2^24 entries of 65535 dimensions",
+                                 first_codebook + 3,
+                                 {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+                           Patch{"codebook without its sync pattern", first_codebook, {'X'}}}) {
+        std::vector<uint8_t> patched = good;
+        std::copy(p.bytes.begin(), p.bytes.end(), patched.begin() + static_cast<std::ptrdiff_t>(p.at));
+        EXPECT_TRUE(decode_ogg(patched).empty()) << p.name;
+    }
 
     std::vector<uint8_t> no_magic = good;
     no_magic[0] = 'X';
