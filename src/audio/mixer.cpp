@@ -67,6 +67,7 @@ VoiceHandle Mixer::play(SoundPtr sound, const PlayOptions& options) {
     if (!commands_.push(command)) return {};
 
     slot_serial_[slot] = next_serial_;
+    slot_stopped_[slot] = false;
     slot_sound_[slot] = std::move(sound);
     if (++next_serial_ == 0) next_serial_ = 1;  // 0 means "never played"
     return VoiceHandle{slot, command.serial};
@@ -74,7 +75,7 @@ VoiceHandle Mixer::play(SoundPtr sound, const PlayOptions& options) {
 
 bool Mixer::is_playing(VoiceHandle voice) const {
     if (!voice.valid() || voice.slot >= kMaxVoices || slot_serial_[voice.slot] != voice.serial) return false;
-    return !slot_free(voice.slot);
+    return !slot_stopped_[voice.slot] && !slot_free(voice.slot);
 }
 
 void Mixer::stop(VoiceHandle voice) {
@@ -83,25 +84,25 @@ void Mixer::stop(VoiceHandle voice) {
     command.kind = Command::Kind::stop;
     command.target = voice.slot;
     command.serial = voice.serial;
+    // The slot stays taken (and its sound alive) until the audio thread confirms the stop.
+    if (commands_.push(command)) slot_stopped_[voice.slot] = true;
+}
+
+void Mixer::send_bus_command(BusId bus, Command::Kind kind, float value) {
+    if (!bus.valid() || bus.index >= bus_count_.load(std::memory_order_relaxed)) return;
+    Command command;
+    command.kind = kind;
+    command.target = bus.index;
+    command.value = value;
     commands_.push(command);
 }
 
 void Mixer::set_bus_volume_db(BusId bus, float db) {
-    if (!bus.valid() || bus.index >= bus_count_.load(std::memory_order_relaxed)) return;
-    Command command;
-    command.kind = Command::Kind::bus_gain;
-    command.target = bus.index;
-    command.value = db_to_gain(db);
-    commands_.push(command);
+    send_bus_command(bus, Command::Kind::bus_gain, db_to_gain(db));
 }
 
 void Mixer::set_bus_muted(BusId bus, bool muted) {
-    if (!bus.valid() || bus.index >= bus_count_.load(std::memory_order_relaxed)) return;
-    Command command;
-    command.kind = Command::Kind::bus_muted;
-    command.target = bus.index;
-    command.value = muted ? 1.0f : 0.0f;
-    commands_.push(command);
+    send_bus_command(bus, Command::Kind::bus_muted, muted ? 1.0f : 0.0f);
 }
 
 void Mixer::finish_voice(int slot) {

@@ -73,7 +73,7 @@ class Mixer {
     // unknown bus, or the queue to the audio thread is full).
     VoiceHandle play(SoundPtr sound, const PlayOptions& options = {});
     void stop(VoiceHandle voice);
-    // True from `play` until the voice has played out or been stopped.
+    // True from `play` until the voice has played out or `stop` was called for it.
     bool is_playing(VoiceHandle voice) const;
     void set_bus_volume_db(BusId bus, float db);
     void set_bus_muted(BusId bus, bool muted);
@@ -101,6 +101,7 @@ class Mixer {
         std::array<float, 2 * kBlockFrames> buffer{};
     };
 
+    void send_bus_command(BusId bus, Command::Kind kind, float value);
     void apply_commands();
     void finish_voice(int slot);
     void render_block(float* out, int frames);
@@ -111,8 +112,10 @@ class Mixer {
     std::atomic<int> bus_count_{1};
     CommandQueue<Command, 256> commands_;
 
-    // Main-thread side of each voice slot: the serial of its latest play and the sound it holds.
+    // Main-thread side of each voice slot: the serial of its latest play, whether it was stopped,
+    // and the sound it holds.
     std::array<uint32_t, kMaxVoices> slot_serial_{};
+    std::array<bool, kMaxVoices> slot_stopped_{};
     std::array<SoundPtr, kMaxVoices> slot_sound_;
     uint32_t next_serial_ = 1;
 

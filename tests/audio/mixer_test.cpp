@@ -116,8 +116,12 @@ TEST(Mixer, StopEndsOnlyTheVoiceItNames) {
     const VoiceHandle second = mixer.play(dc_sound(8192, kRate));
     render(mixer, 100);
     mixer.stop(first);
-    EXPECT_NEAR(render(mixer, 100)[20], 0.25f, 1e-6f);
-    EXPECT_FALSE(mixer.is_playing(first));
+    EXPECT_FALSE(mixer.is_playing(first));  // at once, before the device has mixed again
+    EXPECT_TRUE(mixer.is_playing(second));
+    // The stopped voice's slot is not handed out until the device has let go of it.
+    const VoiceHandle meanwhile = mixer.play(dc_sound(8192, 100));
+    EXPECT_NE(meanwhile.slot, first.slot);
+    EXPECT_NEAR(render(mixer, 100)[20], 0.5f, 1e-6f);  // second + meanwhile
     EXPECT_TRUE(mixer.is_playing(second));
     // An old handle for a reused slot neither reports nor stops the new voice.
     const VoiceHandle third = mixer.play(dc_sound(8192, kRate));
@@ -125,7 +129,7 @@ TEST(Mixer, StopEndsOnlyTheVoiceItNames) {
     mixer.stop(first);
     EXPECT_FALSE(mixer.is_playing(first));
     EXPECT_TRUE(mixer.is_playing(third));
-    EXPECT_NEAR(render(mixer, 100)[20], 0.5f, 1e-6f);
+    EXPECT_NEAR(render(mixer, 100)[20], 0.5f, 1e-6f);  // second + third
 }
 
 TEST(Mixer, WhenEveryVoiceIsBusyAPlayIsDroppedUntilOneEnds) {
