@@ -33,9 +33,25 @@ bool Mixer::slot_free(int slot) const {
     return finished_serial_[slot].load(std::memory_order_acquire) == slot_serial_[slot];
 }
 
+namespace {
+
+bool playable(const Sound& s) {
+    return !s.empty() && (s.channels == 1 || s.channels == 2) && s.sample_rate > 0 &&
+           s.samples.size() % static_cast<size_t>(s.channels) == 0;
+}
+
+// A NaN gain would reach the reverb's feedback and keep the bus silent for good, so every number
+// from a caller is checked before it can get near the audio thread.
+bool options_usable(const PlayOptions& o) {
+    return o.pitch > 0.0f && std::isfinite(o.pitch) && std::isfinite(o.volume_db) &&
+           std::isfinite(o.fade_in_seconds) && !std::isnan(o.fade_from_db);
+}
+
+}  // namespace
+
 VoiceHandle Mixer::play(SoundPtr sound, const PlayOptions& options) {
     const BusId bus = options.bus.valid() ? options.bus : master();
-    if (!sound || sound->empty() || !(options.pitch > 0.0f) || !std::isfinite(options.pitch)) return {};
+    if (!sound || !playable(*sound) || !options_usable(options)) return {};
     if (bus.index >= bus_count_.load(std::memory_order_relaxed)) return {};
     int slot = 0;
     while (slot < kMaxVoices && !slot_free(slot)) ++slot;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "audio/game_buses.hpp"
@@ -149,9 +150,21 @@ TEST(Mixer, BadPlaysDoNothing) {
     EXPECT_FALSE(mixer.play(sound, {.pitch = -1.0f}).valid());
     EXPECT_FALSE(mixer.play(sound, {.pitch = std::nanf("")}).valid());
     EXPECT_FALSE(mixer.play(sound, {.bus = BusId{5}}).valid());
+    EXPECT_FALSE(mixer.play(sound, {.volume_db = std::nanf("")}).valid());
+    EXPECT_FALSE(mixer.play(sound, {.fade_in_seconds = std::numeric_limits<float>::infinity()}).valid());
+    Sound odd = *sound;
+    odd.channels = 3;
+    EXPECT_FALSE(mixer.play(std::make_shared<const Sound>(odd)).valid());
+    odd.channels = 1;
+    odd.sample_rate = 0;
+    EXPECT_FALSE(mixer.play(std::make_shared<const Sound>(odd)).valid());
     EXPECT_FALSE(mixer.is_playing(VoiceHandle{}));
     mixer.stop(VoiceHandle{});
     EXPECT_EQ(peak(render(mixer, 100)), 0.0f);
+    // A bus volume that is not a number is ignored rather than silencing the bus for good.
+    mixer.set_bus_volume_db(Mixer::master(), std::nanf(""));
+    mixer.play(sound);
+    EXPECT_FLOAT_EQ(render(mixer, 50)[20], 0.25f);
 }
 
 TEST(Mixer, AFullCommandQueueDropsThePlayWithoutLosingAVoice) {
