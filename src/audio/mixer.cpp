@@ -114,6 +114,7 @@ void Mixer::send_bus_command(BusId bus, Command::Kind kind, float value) {
 }
 
 void Mixer::set_bus_volume_db(BusId bus, float db) {
+    if (std::isnan(db)) return;
     send_bus_command(bus, Command::Kind::bus_gain, db_to_gain(db));
 }
 
