@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tumbra::audio {
 
@@ -114,7 +115,7 @@ void Mixer::send_bus_command(BusId bus, Command::Kind kind, float value) {
 }
 
 void Mixer::set_bus_volume_db(BusId bus, float db) {
-    if (std::isnan(db)) return;
+    if (std::isnan(db) || db == std::numeric_limits<float>::infinity()) return;
     send_bus_command(bus, Command::Kind::bus_gain, db_to_gain(db));
 }
 

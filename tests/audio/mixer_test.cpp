@@ -161,8 +161,10 @@ TEST(Mixer, BadPlaysDoNothing) {
     EXPECT_FALSE(mixer.is_playing(VoiceHandle{}));
     mixer.stop(VoiceHandle{});
     EXPECT_EQ(peak(render(mixer, 100)), 0.0f);
-    // A bus volume that is not a number is ignored rather than silencing the bus for good.
+    // A bus volume that is not a number, or infinitely loud, is ignored rather than poisoning the
+    // effects of the bus it sends into for good.
     mixer.set_bus_volume_db(Mixer::master(), std::nanf(""));
+    mixer.set_bus_volume_db(Mixer::master(), std::numeric_limits<float>::infinity());
     mixer.play(sound);
     EXPECT_FLOAT_EQ(render(mixer, 50)[20], 0.25f);
 }
