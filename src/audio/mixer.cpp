@@ -54,9 +54,13 @@ VoiceHandle Mixer::play(SoundPtr sound, const PlayOptions& options) {
     const BusId bus = options.bus.valid() ? options.bus : master();
     if (!sound || !playable(*sound) || !options_usable(options)) return {};
     if (bus.index >= bus_count_.load(std::memory_order_relaxed)) return {};
-    int slot = 0;
-    while (slot < kMaxVoices && !slot_free(slot)) ++slot;
-    if (slot == kMaxVoices) return {};
+    int slot = -1;
+    for (int k = kMaxVoices - 1; k >= 0; --k) {
+        if (!slot_free(k)) continue;
+        slot_sound_[k].reset();  // let go of sounds whose voices have finished, a music track above all
+        slot = k;
+    }
+    if (slot < 0) return {};
 
     Command command;
     command.kind = Command::Kind::play;

@@ -7,8 +7,9 @@
 // (main → audio) and one atomic "finished" serial per voice slot (audio → main), so the main thread
 // never waits on the device and `render` never waits on the game; neither side takes a lock, and the
 // device lock is not needed around these calls. `render` does not allocate. A sound handed to `play`
-// is kept alive by the main-thread side until the audio thread has reported its voice finished, so
-// the audio thread never frees memory either. Tests render offline by calling `render` directly.
+// is kept alive by the main-thread side until the audio thread has reported its voice finished (the
+// next `play` lets go of it), so the audio thread never frees memory either. Tests render offline by
+// calling `render` directly.
 //
 // Buses are set up with `add_bus` on the main thread, normally once at start-up; a new bus is fully
 // built before the audio thread can see it, so adding one while the device runs is safe too.

@@ -141,6 +141,19 @@ TEST(Mixer, WhenEveryVoiceIsBusyAPlayIsDroppedUntilOneEnds) {
     EXPECT_TRUE(mixer.play(dc_sound(1, 100)).valid());
 }
 
+TEST(Mixer, HoldsASoundWhileItPlaysAndLetsGoOnceItHasFinished) {
+    Mixer mixer;
+    SoundPtr track = dc_sound(8192, 1000);
+    const std::weak_ptr<const Sound> watch = track;
+    mixer.play(std::move(track));
+    render(mixer, 500);
+    mixer.play(dc_sound(1, 10));
+    EXPECT_FALSE(watch.expired());  // still playing: the device may be reading it
+    render(mixer, 1000);
+    mixer.play(dc_sound(1, 10));
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(Mixer, BadPlaysDoNothing) {
     Mixer mixer;
     const SoundPtr sound = dc_sound(8192, 100);
