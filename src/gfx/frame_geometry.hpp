@@ -17,6 +17,7 @@ namespace gfx {
 struct Vertex {
     glm::vec2 pos;
     glm::vec2 uv;
+    glm::vec2 local;      // 0..1 across the shape drawn (for material shaders)
     std::uint32_t color;  // RGBA8, red in the lowest byte
 };
 

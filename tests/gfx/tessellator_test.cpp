@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <numbers>
 
 namespace {
@@ -160,14 +161,19 @@ TEST_F(TessellatorTest, OutlinedTextDrawsShadowOutlineThenFill) {
     for (const auto& v : geo.vertices) EXPECT_EQ(v.pos.x, std::round(v.pos.x));
 }
 
-TEST_F(TessellatorTest, MaterialShapesGetUnitTextureCoordinates) {
-    list.push_material(std::make_shared<gfx::Material>("spotlight"));
-    list.rect({{0, 0}, {450, 900}}, gfx::BLACK);
-    list.pop_material();
+TEST_F(TessellatorTest, LocalCoordinatesRunAcrossTheWholeShape) {
+    list.frame_rect({{10, 10}, {100, 50}}, gfx::WHITE, gfx::BLACK, 2, 0);
     const auto geo = build();
-    ASSERT_EQ(geo.vertices.size(), 4u);
-    EXPECT_EQ(geo.vertices[0].uv, glm::vec2(0, 0));
-    EXPECT_EQ(geo.vertices[3].uv, glm::vec2(1, 1));
+    glm::vec2 lo{1}, hi{0};
+    for (const auto& v : geo.vertices) {
+        lo = glm::min(lo, v.local);
+        hi = glm::max(hi, v.local);
+        // A point's local coordinate is its place in the frame's box.
+        EXPECT_NEAR(v.local.x, (v.pos.x - 10) / 100, 1e-5);
+        EXPECT_NEAR(v.local.y, (v.pos.y - 10) / 50, 1e-5);
+    }
+    EXPECT_EQ(lo, glm::vec2(0, 0));
+    EXPECT_EQ(hi, glm::vec2(1, 1));
 }
 
 }  // namespace
