@@ -5,7 +5,7 @@
 //   gfx::gl::Renderer renderer(gfx::gl::shader_files(shader_dir));
 //   renderer.draw(list, {.screen_pixels = p->drawable_size(), .pixel_scale = p->pixel_scale(), .time = t});
 //   p->swap_buffers();
-//   renderer.read_pixels(nullptr).write_png("shot.png");        // before the swap: the back buffer
+//   renderer.screenshot("shot.png", nullptr, p->drawable_size());  // before the swap: the back buffer
 //
 // Material shaders are GLSL ES 3.00 fragment shaders (shaders/<name>.frag) that receive:
 //   in vec2 v_uv;     // texture coordinates in u_tex
@@ -53,6 +53,10 @@ class Renderer {
     void draw(const DrawList& list, const FrameParams& params);
     // The pixels of a render target, or of the screen's back buffer (nullptr), top row first.
     Image read_pixels(const Texture* target, glm::ivec2 screen_pixels = {0, 0});
+    // Writes those pixels to a PNG file (atomically); true on success.
+    bool screenshot(const std::string& png_path, const Texture* target, glm::ivec2 screen_pixels = {0, 0}) {
+        return read_pixels(target, screen_pixels).write_png(png_path);
+    }
 
     GlyphAtlas& atlas() { return atlas_; }
     const FrameStats& last_frame() const { return stats_; }
