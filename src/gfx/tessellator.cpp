@@ -46,6 +46,7 @@ struct Builder {
         std::vector<const Material*> materials;
     };
     std::vector<Level> levels;
+    std::uint8_t slot = 0;  // the current batch's texture slot for new vertices
 
     Level& top() { return levels.back(); }
     const Affine& transform() { return top().transforms.back(); }
@@ -73,20 +74,43 @@ struct Builder {
         return ScissorRect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     }
 
-    // Makes the last batch one that draws with this texture, or starts a new one.
-    // any_filter: the draw samples only flat texels, so either filter will do.
+    // Makes the last batch one that samples this texture, or starts a new one, and sets the slot
+    // that the next vertices use. any_filter: the draw samples only flat texels, so either filter
+    // will do.
     void use(const Texture* tex, int page, Filter filter, bool any_filter = false) {
         const auto sc = scissor();
         Pass& pass = out.passes.back();
         if (pass.batch_count > 0) {
             Batch& b = out.batches.back();
-            if (b.texture == tex && b.atlas_page == page && (any_filter || b.filter == filter) &&
-                b.material == material() && b.scissor == sc)
-                return;
+            if (b.material == material() && b.scissor == sc) {
+                bool other_filter = false;
+                for (int i = 0; i < b.slot_count; ++i) {
+                    const TextureSlot& s = b.slots[static_cast<std::size_t>(i)];
+                    if (s.texture != tex || s.atlas_page != page) continue;
+                    if (any_filter || s.filter == filter) {
+                        slot = static_cast<std::uint8_t>(i);
+                        return;
+                    }
+                    other_filter = true;
+                }
+                // One texture under two samplers in one draw is not something every driver gets right
+                // (Mesa's llvmpipe samples both alike), so that takes a batch of its own.
+                if (!b.material && !other_filter && b.slot_count < MAX_TEXTURE_SLOTS) {
+                    slot = static_cast<std::uint8_t>(b.slot_count);
+                    b.slots[static_cast<std::size_t>(b.slot_count++)] = {tex, page, filter};
+                    return;
+                }
+            }
         }
-        out.batches.push_back(
-            {tex, page, filter, material(), sc, static_cast<std::uint32_t>(out.indices.size()), 0});
+        Batch b;
+        b.slots[0] = {tex, page, filter};
+        b.slot_count = 1;
+        b.material = material();
+        b.scissor = sc;
+        b.first_index = static_cast<std::uint32_t>(out.indices.size());
+        out.batches.push_back(b);
         ++pass.batch_count;
+        slot = 0;
     }
 
     bool clipped_away() {
@@ -102,7 +126,7 @@ struct Builder {
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
         const float s = top().scale;
         for (int i = 0; i < 4; ++i)
-            out.vertices.push_back({transform().apply(p[i]) * s, uv[i], local[i], col[i]});
+            out.vertices.push_back({transform().apply(p[i]) * s, uv[i], local[i], col[i], slot, {}});
         out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
         out.batches.back().index_count += 6;
     }
@@ -187,8 +211,12 @@ struct Builder {
         const float s = top().scale;
         for (std::size_t i = 0; i < c.points.size(); ++i) {
             const Color col = c.colors.size() == c.points.size() ? c.colors[i] : c.colors[0];
-            out.vertices.push_back({transform().apply(c.points[i]) * s, atlas.white_uv(),
-                                    local_of(c.points[i], bounds), color(col)});
+            out.vertices.push_back({transform().apply(c.points[i]) * s,
+                                    atlas.white_uv(),
+                                    local_of(c.points[i], bounds),
+                                    color(col),
+                                    slot,
+                                    {}});
         }
         const std::vector<std::uint32_t> tris = triangulate(c.points);
         for (std::uint32_t i : tris) out.indices.push_back(base + i);

@@ -24,6 +24,9 @@ class GlTest : public ::testing::Test {
             std::make_unique<gfx::gl::Renderer>(gfx::gl::shader_files(screen->parent_path().string()));
     }
 
+    // Reading the screen's back buffer needs a window on screen: a hidden one owns no pixels.
+    virtual bool hidden_window() const { return true; }
+
     // Draws the list with the given target as the only pass of interest and reads it back.
     gfx::Image render(const std::shared_ptr<gfx::Texture>& target, float time = 0) {
         list_.end_target();

@@ -88,10 +88,12 @@ TEST_F(Renderer, ImagesWithFiltersAndPixelWritesUploadAgain) {
     gfx::Image checker(2, 2, RED);
     checker.set_pixel(1, 0, BLUE);
     checker.set_pixel(0, 1, BLUE);
-    auto tex = gfx::Texture::from_image(std::move(checker), gfx::Filter::Nearest);
+    auto tex = gfx::Texture::from_image(checker, gfx::Filter::Nearest);
+    auto copy = gfx::Texture::from_image(std::move(checker));
     list_.begin_target(target, gfx::BLACK);
     list_.image(tex, {{0, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Nearest);
     list_.image(tex, {{16, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Linear);
+    list_.image(copy, {{48, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Linear);  // shares the nearest one's draw
     list_.image(tex, {{32, 0}, {16, 16}}, GREEN, gfx::Filter::Nearest,
                 {{0.5f, 0}, {0.5f, 0.5f}});  // tinted part
     auto img = render(target);
@@ -99,6 +101,7 @@ TEST_F(Renderer, ImagesWithFiltersAndPixelWritesUploadAgain) {
     EXPECT_PIXEL(img, 8, 7, BLUE, 0);
     EXPECT_PIXEL(img, 24, 8, hex(0x800080), 8);  // linear: the middle blends
     EXPECT_PIXEL(img, 40, 8, gfx::BLACK, 0);     // blue tinted green
+    EXPECT_PIXEL(img, 56, 8, hex(0x800080), 8);
     tex->image().set_pixel(0, 0, gfx::WHITE);
     tex->mark_dirty();
     list_.clear();
@@ -171,7 +174,12 @@ TEST_F(Renderer, OutlinedTextHasItsOutlineAroundTheFill) {
     EXPECT_NE(seen.find("GRWRG"), std::string::npos) << seen;
 }
 
-TEST_F(Renderer, ScreenBackBufferReadsTopRowFirst) {
+class ScreenRenderer : public GlTest {
+  protected:
+    bool hidden_window() const override { return false; }
+};
+
+TEST_F(ScreenRenderer, BackBufferReadsTopRowFirst) {
     const glm::ivec2 size = platform_->drawable_size();
     list_.clear_color(gfx::BLACK);
     list_.rect({{0, 0}, {10, 10}}, RED);

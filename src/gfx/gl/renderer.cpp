@@ -15,13 +15,16 @@ layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_local;
+layout(location = 4) in float a_slot;
 uniform vec2 u_resolution;
 uniform float u_flip;  // 1 for the screen, -1 for render targets (their first row is the image's top)
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_pos;
 out vec2 v_local;
+flat out int v_slot;
 void main() {
+    v_slot = int(a_slot + 0.5);
     v_uv = a_uv;
     v_local = a_local;
     v_color = a_color;
@@ -31,17 +34,36 @@ void main() {
 }
 )";
 
+// Samples the texture of the vertex's slot; GLSL ES 3.00 indexes sampler arrays only by
+// constants, hence the chain.
 const char* const PLAIN_FRAGMENT = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
-uniform sampler2D u_tex;
+flat in int v_slot;
+uniform sampler2D u_tex0, u_tex1, u_tex2, u_tex3, u_tex4, u_tex5, u_tex6, u_tex7;
 out vec4 frag;
-void main() { frag = texture(u_tex, v_uv) * v_color; }
+void main() {
+    vec4 t;
+    if (v_slot < 4) {
+        if (v_slot == 0) t = texture(u_tex0, v_uv);
+        else if (v_slot == 1) t = texture(u_tex1, v_uv);
+        else if (v_slot == 2) t = texture(u_tex2, v_uv);
+        else t = texture(u_tex3, v_uv);
+    } else {
+        if (v_slot == 4) t = texture(u_tex4, v_uv);
+        else if (v_slot == 5) t = texture(u_tex5, v_uv);
+        else if (v_slot == 6) t = texture(u_tex6, v_uv);
+        else t = texture(u_tex7, v_uv);
+    }
+    frag = t * v_color;
+}
 )";
 
-constexpr int SCREEN_UNIT = 1;
-constexpr int FIRST_PARAM_UNIT = 2;
+constexpr int SCREEN_UNIT = MAX_TEXTURE_SLOTS;
+constexpr int FIRST_PARAM_UNIT = MAX_TEXTURE_SLOTS + 1;
+const char* const SLOT_NAMES[MAX_TEXTURE_SLOTS] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3",
+                                                   "u_tex4", "u_tex5", "u_tex6", "u_tex7"};
 
 }  // namespace
 
@@ -65,6 +87,7 @@ Renderer::Renderer(ShaderSource shaders) : shaders_(std::move(shaders)) {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
     glEnableVertexAttribArray(3);
+    glEnableVertexAttribArray(4);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, pos)));
@@ -193,8 +216,11 @@ void Renderer::draw_batch(const Batch& b, const Pass& pass, float time) {
     program.set("u_resolution", glm::vec2(pass.size));
     program.set("u_flip", pass.target ? -1.0f : 1.0f);
     program.set("u_time", time);
-    program.set_int("u_tex", 0);
-    bind_texture(0, b.texture, b.atlas_page, b.filter);
+    for (int i = 0; i < b.slot_count; ++i) {
+        const TextureSlot& slot = b.slots[static_cast<std::size_t>(i)];
+        bind_texture(i, slot.texture, slot.atlas_page, slot.filter);
+        program.set_int(&program == plain_.get() ? SLOT_NAMES[i] : "u_tex", i);
+    }
     if (b.scissor) {
         glEnable(GL_SCISSOR_TEST);
         const int y = pass.target ? b.scissor->y : pass.size.y - b.scissor->y - b.scissor->h;
