@@ -123,11 +123,16 @@ struct Builder {
     // A quad from logical corners (top left, top right, bottom left, bottom right).
     void quad(const glm::vec2 p[4], const glm::vec2 uv[4], const glm::vec2 local[4],
               const std::uint32_t col[4]) {
-        const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        const std::size_t base = out.vertices.size(), first = out.indices.size();
+        const Affine& t = transform();
         const float s = top().scale;
-        for (int i = 0; i < 4; ++i)
-            out.vertices.push_back({transform().apply(p[i]) * s, uv[i], local[i], col[i], slot, {}});
-        out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+        out.vertices.resize(base + 4);
+        Vertex* v = &out.vertices[base];
+        for (int i = 0; i < 4; ++i) v[i] = {t.apply(p[i]) * s, uv[i], local[i], col[i], slot, {}};
+        out.indices.resize(first + 6);
+        std::uint32_t* k = &out.indices[first];
+        const auto b = static_cast<std::uint32_t>(base);
+        k[0] = b, k[1] = b + 1, k[2] = b + 2, k[3] = b + 1, k[4] = b + 3, k[5] = b + 2;
         out.batches.back().index_count += 6;
     }
 
