@@ -176,12 +176,7 @@ TEST_F(Renderer, OutlinedTextHasItsOutlineAroundTheFill) {
     EXPECT_NE(seen.find("GRWRG"), std::string::npos) << seen;
 }
 
-class ScreenRenderer : public GlTest {
-  protected:
-    bool hidden_window() const override { return false; }
-};
-
-TEST_F(ScreenRenderer, BackBufferReadsTopRowFirst) {
+TEST_F(Renderer, BackBufferReadsTopRowFirst) {
     const glm::ivec2 size = platform_->drawable_size();
     list_.clear_color(gfx::BLACK);
     list_.rect({{0, 0}, {10, 10}}, RED);
@@ -192,7 +187,7 @@ TEST_F(ScreenRenderer, BackBufferReadsTopRowFirst) {
     EXPECT_PIXEL(img, 2, size.y - 3, gfx::BLACK, 0);
 }
 
-TEST_F(ScreenRenderer, ScreenPassWorksOnTheBackBuffer) {
+TEST_F(Renderer, ScreenPassWorksOnTheBackBuffer) {
     const glm::ivec2 size = platform_->drawable_size();
     auto m = std::make_shared<gfx::Material>("screen");
     m->set("scanlines", 0.0f).set("fringe", 0.0f);
