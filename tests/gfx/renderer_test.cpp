@@ -216,6 +216,19 @@ TEST_F(Renderer, TargetsNestAndCanBeDrawnAfterwards) {
     EXPECT_PIXEL(img, 40, 40, gfx::BLACK, 0);
 }
 
+TEST_F(Renderer, SeeThroughTargetDrawsLikeItsContent) {
+    // Half-transparent white drawn into a clear target, then the target over black: mid grey, as if
+    // the white had been drawn straight onto the black.
+    auto layer = gfx::Texture::render_target(8, 8);
+    list_.begin_target(layer, gfx::TRANSPARENT);
+    list_.rect({{0, 0}, {8, 8}}, {1, 1, 1, 0.5f});
+    list_.end_target();
+    list_.begin_target(target, gfx::BLACK);
+    list_.image(layer, {{0, 0}, {8, 8}});
+    const auto img = render(target);
+    EXPECT_PIXEL(img, 4, 4, GREY, 2);
+}
+
 TEST_F(Renderer, OwnGlDrawingIntoATargetMixesWithTheDrawList) {
     auto table = gfx::Texture::render_target(16, 16, true);
     ASSERT_TRUE(renderer_->bind_target(*table));
