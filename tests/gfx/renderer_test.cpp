@@ -157,6 +157,22 @@ TEST_F(Renderer, TextDrawsEveryGameSymbol) {
         EXPECT_GT(lit_pixels(img, spans[i].first, 0, spans[i].second, 64), 2) << symbols[i];
 }
 
+TEST_F(Renderer, GlyphsAddedInALaterFrameDrawToo) {
+    auto font = gfx::Font::system_default();
+    ASSERT_TRUE(font);
+    list_.begin_target(target, gfx::BLACK);
+    list_.text(font, "A", 30, {4, 40});
+    const auto first = render(target);
+    list_.clear();
+    list_.begin_target(target, gfx::BLACK);
+    list_.text(font, "A", 30, {4, 40});
+    list_.text(font, "W", 30, {34, 40});
+    const auto second = render(target);
+    EXPECT_EQ(lit_pixels(first, 34, 0, 64, 64), 0);
+    EXPECT_GT(lit_pixels(second, 34, 0, 64, 64), 20);
+    EXPECT_EQ(lit_pixels(second, 0, 0, 32, 64), lit_pixels(first, 0, 0, 32, 64));
+}
+
 TEST_F(Renderer, OutlinedTextHasItsOutlineAroundTheFill) {
     auto font = gfx::Font::system_default();
     ASSERT_TRUE(font);

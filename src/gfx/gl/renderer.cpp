@@ -285,13 +285,16 @@ void Renderer::draw(const DrawList& list, const FrameParams& params) {
             atlas_textures_.push_back(t);
             atlas_versions_.push_back(0);
         }
-        if (atlas_versions_[k] != atlas_.page_version(i)) {
+        const auto [top, bottom] = atlas_.take_dirty_rows(i);
+        if (atlas_versions_[k] != atlas_.page_version(i) && bottom > top) {
+            const Image& page = atlas_.page(i);
             glBindTexture(GL_TEXTURE_2D, atlas_textures_[k]);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas_.page(i).width(), atlas_.page(i).height(), GL_RGBA,
-                            GL_UNSIGNED_BYTE, atlas_.page(i).data());
-            atlas_versions_[k] = atlas_.page_version(i);
+            glTexSubImage2D(
+                GL_TEXTURE_2D, 0, 0, top, page.width(), bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                page.data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(page.width()) * 4);
         }
+        atlas_versions_[k] = atlas_.page_version(i);
     }
 
     glBindVertexArray(vao_);
