@@ -1,0 +1,50 @@
+#include "platform/frame_loop.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+void FrameLoop::wake_at(std::uint64_t ms) {
+    wake_ = wake_ ? std::min(*wake_, ms) : ms;
+}
+
+bool FrameLoop::step(const Handlers& handlers) {
+    if (!running_) return false;
+    if (!redraw_ && !animating_) {
+        int timeout = IDLE_WAIT_MS;
+        if (wake_) {
+            const std::uint64_t now = platform_.now_ms();
+            timeout =
+                *wake_ > now ? static_cast<int>(std::min<std::uint64_t>(*wake_ - now, IDLE_WAIT_MS)) : 0;
+        }
+        if (timeout > 0) platform_.wait_event(timeout);
+    }
+    Event e;
+    while (platform_.poll_event(e)) {
+        redraw_ = true;
+        if (e.type == EventType::Quit) running_ = false;
+        if (handlers.event) handlers.event(e);
+    }
+    const std::uint64_t now = platform_.now_ms();
+    if (wake_ && *wake_ <= now) {
+        wake_.reset();
+        redraw_ = true;
+    }
+    if (!running_ || (!redraw_ && !animating_)) return false;
+    redraw_ = false;
+    // Time spent resting moves nothing: the first frame after a rest steps by zero.
+    const double dt = animating_ && last_frame_
+                          ? std::min(static_cast<double>(now - *last_frame_) / 1000.0, MAX_STEP_SECONDS)
+                          : 0.0;
+    last_frame_ = now;
+    animating_ = handlers.update ? handlers.update(dt) : false;
+    if (handlers.draw) handlers.draw();
+    platform_.swap_buffers();
+    return true;
+}
+
+void FrameLoop::run(const Handlers& handlers) {
+    while (running_) step(handlers);
+}
+
+}  // namespace platform

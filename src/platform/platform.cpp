@@ -1,0 +1,22 @@
+#include "platform/platform.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/build_info.hpp"
+
+namespace platform {
+
+std::string Platform::version() const { return std::string(tumbra::build_version()); }
+
+Insets Platform::safe_insets() const {
+    const PixelRect safe = safe_area();
+    const glm::ivec2 drawable = drawable_size();
+    const float scale = pixel_scale() > 0 ? pixel_scale() : 1.0f;
+    if (safe.w <= 0 || safe.h <= 0 || drawable.x <= 0 || drawable.y <= 0) return {};
+    auto units = [scale](int px) { return std::ceil(static_cast<float>(std::max(px, 0)) / scale); };
+    return {units(safe.x), units(safe.y), units(drawable.x - safe.x - safe.w),
+            units(drawable.y - safe.y - safe.h)};
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// The one interface to the machine: window and display facts, pointer input, the clock, the
+// per-user data directory, resources, the GL context's buffer swap and the audio device.
+// Backends: make_sdl_platform() (platform/sdl/sdl_platform.hpp) for desktop builds, and
+// make_null_platform() (platform/null/null_platform.hpp) for tests: no window, no GL, no audio,
+// a virtual clock. The layers above see only this class.
+//   auto p = platform::make_null_platform({.window_size = {450, 900}});
+//   platform::Event e;
+//   while (p->poll_event(e)) { if (e.type == platform::EventType::PointerDown) ... }
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "platform/resources.hpp"
+
+namespace platform {
+
+enum class EventType : std::uint8_t {
+    PointerDown,  // a mouse button or a finger goes down
+    PointerMove,  // the pointer moves, pressed or not
+    PointerUp,
+    Wheel,   // scrolling; wheel holds the steps (y positive: away from the user)
+    Resize,  // the window changed size
+    Back,    // Escape on a desktop, the back button on a phone
+    Quit,
+};
+
+struct Event {
+    EventType type = EventType::Quit;
+    // 0 for the mouse, 1 and up for fingers.
+    int pointer = 0;
+    // Logical pixels from the window's top left.
+    glm::vec2 pos{0.0f};
+    glm::vec2 wheel{0.0f};
+    bool touch = false;
+};
+
+// Insets from the window's edges, in logical pixels.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A rectangle in device pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Fills `frames` stereo frames (left, right, left, right …) of float samples.
+using AudioCallback = std::function<void(float* interleaved, int frames)>;
+
+constexpr int AUDIO_RATE = 48000;
+constexpr int AUDIO_CHANNELS = 2;
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Window and display, in logical pixels unless said otherwise.
+    virtual glm::vec2 window_size() const = 0;
+    virtual glm::ivec2 drawable_size() const = 0;  // device pixels
+    virtual float pixel_scale() const = 0;         // device pixels per logical pixel
+    virtual glm::vec2 screen_size() const = 0;
+    // The part of the window clear of notches and rounded corners, in device pixels; the whole
+    // window on a desktop.
+    virtual PixelRect safe_area() const = 0;
+    Insets safe_insets() const;
+    virtual bool is_mobile() const = 0;
+    // Amplitude 0..1, or negative for the device's default strength. Does nothing on a desktop.
+    virtual void vibrate(int milliseconds, float amplitude = -1.0f) = 0;
+
+    // Monotonic milliseconds since the platform started.
+    virtual std::uint64_t now_ms() const = 0;
+    // The two-letter (or three-letter) language code of the user's locale, lower case; "en" when unknown.
+    virtual std::string locale_language() const = 0;
+    // "0.1.0+abc1234": the project version and, when the build knew it, the commit.
+    std::string version() const;
+    // The per-user data directory (profile and run files), created if missing, ending in a separator.
+    virtual std::filesystem::path data_dir() const = 0;
+    virtual const Resources& resources() const = 0;
+
+    // Takes the next waiting event; false when there is none.
+    virtual bool poll_event(Event& out) = 0;
+    // Sleeps until an event is waiting or timeout_ms has passed.
+    virtual void wait_event(int timeout_ms) = 0;
+
+    // True when a GL ES 3.0 context is current on this thread.
+    virtual bool has_gl() const = 0;
+    // Shows the frame drawn into the back buffer; paced by vsync.
+    virtual void swap_buffers() = 0;
+
+    // Opens a 48000 Hz stereo float device fed by the callback, on the audio thread. False when
+    // there is no device (the game then stays silent).
+    virtual bool open_audio(AudioCallback callback) = 0;
+    virtual void close_audio() = 0;
+    // Hold while handing data to the callback, so it never sees half a change.
+    virtual void lock_audio() = 0;
+    virtual void unlock_audio() = 0;
+};
+
+}  // namespace platform
