@@ -53,6 +53,7 @@ void Ui::layout_if_dirty() {
 
 void Ui::frame(float dt) {
     now_ += dt;
+    in_frame_ = true;
     // Timers due by now fire in the order they fall due.
     std::stable_sort(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
     while (!timers_.empty() && timers_.front().due <= now_ + 1e-9) {
@@ -61,8 +62,8 @@ void Ui::frame(float dt) {
         if (t.owned && t.owner.expired()) continue;
         t.fn();
     }
-    // Tweens created during this frame's earlier work start next frame, like the ones made
-    // later in it.
+    // A tween made by this frame's timers waits for the next frame; one made between frames
+    // (by input) runs from this one.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         if (tweens_[i].fresh) continue;
         if (tweens_[i].owned && tweens_[i].owner.expired()) {
@@ -75,6 +76,7 @@ void Ui::frame(float dt) {
     std::erase_if(tweens_, [](const TweenSlot& s) { return s.tween->finished(); });
     for (auto& s : tweens_) s.fresh = false;
     for (auto& [index, layer_root] : layers_) process_tree(layer_root.get(), dt);
+    in_frame_ = false;
     end_frame();
 }
 
@@ -115,7 +117,7 @@ void Ui::defer(std::function<void()> fn, Control* owner) {
 
 std::shared_ptr<Tween> Ui::tween(Control* owner) {
     auto t = std::make_shared<Tween>();
-    tweens_.push_back({t, owner ? owner->weak() : std::weak_ptr<Control>{}, owner != nullptr, true});
+    tweens_.push_back({t, owner ? owner->weak() : std::weak_ptr<Control>{}, owner != nullptr, in_frame_});
     return t;
 }
 
@@ -171,7 +173,9 @@ std::shared_ptr<Control> Ui::deliver(Control* target, PointerEvent e) {
     while (keep) {
         if (keep->mouse_filter != MouseFilter::Ignore) {
             e.local = to_local(keep.get(), e.pos);
-            if (keep->gui_input(e) || keep->mouse_filter == MouseFilter::Stop) return keep;
+            if (keep->gui_input(e)) return keep;
+            // Wheel steps pass through stopping controls, so a list of buttons still scrolls.
+            if (keep->mouse_filter == MouseFilter::Stop && e.kind != PointerKind::Wheel) return keep;
         }
         Control* up = keep->parent();
         keep = up ? up->shared_from_this() : nullptr;

@@ -91,7 +91,7 @@ class Ui {
         std::shared_ptr<Tween> tween;
         std::weak_ptr<Control> owner;
         bool owned;
-        bool fresh;  // created this frame; starts with the next one
+        bool fresh;  // created during this frame's timers; starts with the next frame
     };
 
     std::shared_ptr<Control> deliver(Control* target, PointerEvent e);
@@ -104,6 +104,7 @@ class Ui {
     std::map<int, std::shared_ptr<Control>> layers_;
     double now_ = 0;
     bool layout_dirty_ = true;
+    bool in_frame_ = false;
     TimerId next_timer_ = 1;
     std::vector<Timer> timers_;
     std::vector<Deferred> deferred_;
