@@ -106,6 +106,13 @@ Font::Resolved Font::resolve(char32_t cp) const {
             r = {this, 0, 0};  // the font's own "missing glyph" box
         }
     }
+    if (!r.font) {
+        r.advance_em = standin_advance(r.standin);
+    } else {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&r.font->face_->info, r.glyph, &advance, &bearing);
+        r.advance_em = static_cast<float>(advance) * r.font->face_->unit_scale;
+    }
     resolved_.emplace(cp, r);
     return r;
 }
@@ -124,27 +131,23 @@ float Font::line_height(float size) const {
     return static_cast<float>(face_->ascent - face_->descent + face_->line_gap) * scale(size);
 }
 
-float Font::advance_units(const Resolved& r, float size) const {
-    float adv = 0;
-    if (!r.font) {
-        adv = standin_advance(r.standin) * size;
-    } else {
-        int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&r.font->face_->info, r.glyph, &advance, &bearing);
-        adv = static_cast<float>(advance) * r.font->scale(size);
-    }
-    return options_.pixel ? std::round(adv) : adv;
-}
-
 float Font::advance(char32_t cp, float size) const {
-    return advance_units(resolve(cp), size);
+    const float adv = resolve(cp).advance_em * size;
+    return options_.pixel ? std::round(adv) : adv;
 }
 
 float Font::kerning(char32_t left, char32_t right, float size) const {
     const Resolved a = resolve(left), b = resolve(right);
     if (!a.font || a.font != b.font || options_.pixel) return 0;
-    const int k = stbtt_GetGlyphKernAdvance(&a.font->face_->info, a.glyph, b.glyph);
-    return static_cast<float>(k) * a.font->scale(size);
+    const std::uint64_t key = (static_cast<std::uint64_t>(a.glyph) << 32) | static_cast<std::uint32_t>(b.glyph);
+    // Glyph numbers belong to the font that has them, so that font keeps the pair.
+    auto& cache = a.font->kerning_em_;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const int k = stbtt_GetGlyphKernAdvance(&a.font->face_->info, a.glyph, b.glyph);
+        it = cache.emplace(key, static_cast<float>(k) * a.font->face_->unit_scale).first;
+    }
+    return it->second * size;
 }
 
 float Font::measure(std::string_view utf8, float size) const {

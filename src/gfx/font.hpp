@@ -73,18 +73,20 @@ class Font {
     struct Resolved {
         const Font* font = nullptr;  // nullptr: a drawn stand-in
         int glyph = 0;
-        char32_t standin = 0;  // the code point whose stand-in is drawn
+        char32_t standin = 0;    // the code point whose stand-in is drawn
+        float advance_em = 0;    // advance at an em size of 1 px
     };
     Font(std::unique_ptr<Face> face, FontOptions options);
     Resolved resolve(char32_t cp) const;
     float scale(float size) const;
-    float advance_units(const Resolved& r, float size) const;
 
     std::unique_ptr<Face> face_;
     FontOptions options_;
     std::uint32_t id_;
     std::vector<std::shared_ptr<const Font>> fallbacks_;
     mutable std::unordered_map<char32_t, Resolved> resolved_;
+    // Kerning of glyph pairs at an em size of 1 px; stb_truetype's own lookup is slow for GPOS fonts.
+    mutable std::unordered_map<std::uint64_t, float> kerning_em_;
 };
 
 }  // namespace gfx

@@ -3,6 +3,7 @@
 // buffer for the frame, cut into batches (one draw call each) grouped into passes (one per
 // stretch of drawing into the same target). Positions are in the target's pixels, y down.
 // Textures and materials are borrowed from the draw list, which must outlive the geometry.
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -17,8 +18,22 @@ namespace gfx {
 struct Vertex {
     glm::vec2 pos;
     glm::vec2 uv;
+    glm::vec2 local;      // 0..1 across the shape drawn (for material shaders)
     std::uint32_t color;  // RGBA8, red in the lowest byte
+    std::uint8_t slot;    // which of the batch's textures it samples
+    std::uint8_t pad[3];
 };
+
+// One texture a batch samples: an image or render target, or a glyph atlas page.
+struct TextureSlot {
+    const Texture* texture = nullptr;  // nullptr: the glyph atlas page atlas_page
+    int atlas_page = 0;
+    Filter filter = Filter::Linear;
+    bool operator==(const TextureSlot&) const = default;
+};
+
+// Plain batches sample up to this many textures, so icons and panels drawn in turn share a draw call.
+constexpr int MAX_TEXTURE_SLOTS = 8;
 
 struct ScissorRect {
     int x = 0, y = 0, w = 0, h = 0;  // target pixels from the top left
@@ -26,9 +41,9 @@ struct ScissorRect {
 };
 
 struct Batch {
-    const Texture* texture = nullptr;  // nullptr: the glyph atlas page atlas_page
-    int atlas_page = 0;
-    Filter filter = Filter::Linear;
+    // A batch with a material samples one texture only (its u_tex).
+    std::array<TextureSlot, MAX_TEXTURE_SLOTS> slots{};
+    int slot_count = 0;
     const Material* material = nullptr;  // nullptr: the plain textured-colour shader
     std::optional<ScissorRect> scissor;
     std::uint32_t first_index = 0;

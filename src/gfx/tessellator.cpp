@@ -46,6 +46,7 @@ struct Builder {
         std::vector<const Material*> materials;
     };
     std::vector<Level> levels;
+    std::uint8_t slot = 0;  // the current batch's texture slot for new vertices
 
     Level& top() { return levels.back(); }
     const Affine& transform() { return top().transforms.back(); }
@@ -73,20 +74,43 @@ struct Builder {
         return ScissorRect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     }
 
-    // Makes the last batch one that draws with this texture, or starts a new one.
-    // any_filter: the draw samples only flat texels, so either filter will do.
+    // Makes the last batch one that samples this texture, or starts a new one, and sets the slot
+    // that the next vertices use. any_filter: the draw samples only flat texels, so either filter
+    // will do.
     void use(const Texture* tex, int page, Filter filter, bool any_filter = false) {
         const auto sc = scissor();
         Pass& pass = out.passes.back();
         if (pass.batch_count > 0) {
             Batch& b = out.batches.back();
-            if (b.texture == tex && b.atlas_page == page && (any_filter || b.filter == filter) &&
-                b.material == material() && b.scissor == sc)
-                return;
+            if (b.material == material() && b.scissor == sc) {
+                bool other_filter = false;
+                for (int i = 0; i < b.slot_count; ++i) {
+                    const TextureSlot& s = b.slots[static_cast<std::size_t>(i)];
+                    if (s.texture != tex || s.atlas_page != page) continue;
+                    if (any_filter || s.filter == filter) {
+                        slot = static_cast<std::uint8_t>(i);
+                        return;
+                    }
+                    other_filter = true;
+                }
+                // One texture under two samplers in one draw is not something every driver gets right
+                // (Mesa's llvmpipe samples both alike), so that takes a batch of its own.
+                if (!b.material && !other_filter && b.slot_count < MAX_TEXTURE_SLOTS) {
+                    slot = static_cast<std::uint8_t>(b.slot_count);
+                    b.slots[static_cast<std::size_t>(b.slot_count++)] = {tex, page, filter};
+                    return;
+                }
+            }
         }
-        out.batches.push_back(
-            {tex, page, filter, material(), sc, static_cast<std::uint32_t>(out.indices.size()), 0});
+        Batch b;
+        b.slots[0] = {tex, page, filter};
+        b.slot_count = 1;
+        b.material = material();
+        b.scissor = sc;
+        b.first_index = static_cast<std::uint32_t>(out.indices.size());
+        out.batches.push_back(b);
         ++pass.batch_count;
+        slot = 0;
     }
 
     bool clipped_away() {
@@ -97,42 +121,51 @@ struct Builder {
     std::uint32_t color(Color c) { return pack_rgba8(c * modulate()); }
 
     // A quad from logical corners (top left, top right, bottom left, bottom right).
-    void quad(const glm::vec2 p[4], const glm::vec2 uv[4], const std::uint32_t col[4]) {
-        const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    void quad(const glm::vec2 p[4], const glm::vec2 uv[4], const glm::vec2 local[4],
+              const std::uint32_t col[4]) {
+        const std::size_t base = out.vertices.size(), first = out.indices.size();
+        const Affine& t = transform();
         const float s = top().scale;
-        for (int i = 0; i < 4; ++i) out.vertices.push_back({transform().apply(p[i]) * s, uv[i], col[i]});
-        out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+        out.vertices.resize(base + 4);
+        Vertex* v = &out.vertices[base];
+        for (int i = 0; i < 4; ++i) v[i] = {t.apply(p[i]) * s, uv[i], local[i], col[i], slot, {}};
+        out.indices.resize(first + 6);
+        std::uint32_t* k = &out.indices[first];
+        const auto b = static_cast<std::uint32_t>(base);
+        k[0] = b, k[1] = b + 1, k[2] = b + 2, k[3] = b + 1, k[4] = b + 3, k[5] = b + 2;
         out.batches.back().index_count += 6;
     }
 
-    void rect_quad(const Rect& r, glm::vec4 uv, const std::uint32_t col[4]) {
+    // A rectangle that is part of a shape with the given bounds.
+    void rect_quad(const Rect& r, glm::vec4 uv, const std::uint32_t col[4], const Rect& bounds) {
         const glm::vec2 p[4] = {r.pos, {r.end().x, r.pos.y}, {r.pos.x, r.end().y}, r.end()};
         const glm::vec2 t[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}};
-        quad(p, t, col);
+        glm::vec2 l[4];
+        for (int i = 0; i < 4; ++i) l[i] = local_of(p[i], bounds);
+        quad(p, t, l, col);
+    }
+    void rect_quad(const Rect& r, glm::vec4 uv, const std::uint32_t col[4]) { rect_quad(r, uv, col, r); }
+
+    static glm::vec2 local_of(glm::vec2 p, const Rect& bounds) {
+        return (p - bounds.pos) / glm::max(bounds.size, glm::vec2(1e-6f));
     }
 
-    // Under a material, shapes carry texture coordinates running 0..1 over their bounds.
-    glm::vec4 shape_uv(const Rect& part, const Rect& bounds) {
-        if (!material()) {
-            const glm::vec2 w = atlas.white_uv();
-            return {w.x, w.y, w.x, w.y};
-        }
-        const glm::vec2 size = glm::max(bounds.size, glm::vec2(1e-6f));
-        const glm::vec2 a = (part.pos - bounds.pos) / size, b = (part.end() - bounds.pos) / size;
-        return {a.x, a.y, b.x, b.y};
+    glm::vec4 white() const {
+        const glm::vec2 w = atlas.white_uv();
+        return {w.x, w.y, w.x, w.y};
     }
 
     void flat(const Rect& part, const Rect& bounds, Color c) {
         const std::uint32_t k = color(c);
         const std::uint32_t col[4] = {k, k, k, k};
-        rect_quad(part, shape_uv(part, bounds), col);
+        rect_quad(part, white(), col, bounds);
     }
 
     void operator()(const cmd::FillRect& c) {
         if (clipped_away() || c.rect.size.x <= 0 || c.rect.size.y <= 0) return;
         use(nullptr, 0, Filter::Linear, true);
         const std::uint32_t col[4] = {color(c.c[0]), color(c.c[1]), color(c.c[2]), color(c.c[3])};
-        rect_quad(c.rect, shape_uv(c.rect, c.rect), col);
+        rect_quad(c.rect, white(), col);
     }
 
     void operator()(const cmd::RadialRect& c) {
@@ -149,7 +182,7 @@ struct Builder {
                            r.y + (r.w - r.y) * f1.y};
         const std::uint32_t k = color(c.inner);
         const std::uint32_t col[4] = {k, k, k, k};
-        rect_quad({lo, hi - lo}, uv, col);
+        rect_quad({lo, hi - lo}, uv, col, c.rect);
     }
 
     void operator()(const cmd::FrameRect& c) {
@@ -182,9 +215,13 @@ struct Builder {
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
         const float s = top().scale;
         for (std::size_t i = 0; i < c.points.size(); ++i) {
-            const glm::vec4 uv = shape_uv({c.points[i], {0, 0}}, bounds);
             const Color col = c.colors.size() == c.points.size() ? c.colors[i] : c.colors[0];
-            out.vertices.push_back({transform().apply(c.points[i]) * s, {uv.x, uv.y}, color(col)});
+            out.vertices.push_back({transform().apply(c.points[i]) * s,
+                                    atlas.white_uv(),
+                                    local_of(c.points[i], bounds),
+                                    color(col),
+                                    slot,
+                                    {}});
         }
         const std::vector<std::uint32_t> tris = triangulate(c.points);
         for (std::uint32_t i : tris) out.indices.push_back(base + i);
@@ -220,7 +257,7 @@ struct Builder {
                 if (row == 1 && column == 1 && !c.draw_center) continue;
                 const Rect r{{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}};
                 if (r.size.x <= 0 || r.size.y <= 0) continue;
-                rect_quad(r, {us[column], vs[row], us[column + 1], vs[row + 1]}, col);
+                rect_quad(r, {us[column], vs[row], us[column + 1], vs[row + 1]}, col, c.dst);
             }
     }
 

@@ -15,6 +15,7 @@ namespace gfx {
 struct FrameParams {
     glm::ivec2 screen_pixels{0};
     float pixel_scale = 1;  // screen pixels per logical pixel; render targets use 1
+    float time = 0;         // seconds, for shaders that move (u_time)
 };
 
 class Tessellator {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <numbers>
 
 namespace {
@@ -34,28 +35,51 @@ TEST_F(TessellatorTest, RectsAndTextShareOneBatch) {
     EXPECT_EQ(geo.indices.size() % 3, 0u);
 }
 
-TEST_F(TessellatorTest, TextureMaterialAndClipChangesStartBatches) {
+TEST_F(TessellatorTest, TexturesShareABatchUntilMaterialOrClipChanges) {
     auto tex = gfx::Texture::from_image(gfx::Image(4, 4, gfx::WHITE));
     auto foil = std::make_shared<gfx::Material>("foil");
     list.rect({{0, 0}, {10, 10}}, gfx::WHITE);
     list.image(tex, {{0, 0}, {8, 8}});
-    list.image(tex, {{8, 0}, {8, 8}});                                    // same texture: same batch
-    list.image(tex, {{8, 0}, {8, 8}}, gfx::WHITE, gfx::Filter::Nearest);  // other filter
+    list.image(tex, {{8, 0}, {8, 8}});
+    list.image(tex, {{8, 0}, {8, 8}}, gfx::WHITE, gfx::Filter::Nearest);  // the same texture, other filter
     list.push_material(foil);
     list.image(tex, {{16, 0}, {8, 8}});
+    list.rect({{0, 0}, {10, 10}}, gfx::WHITE);  // a material batch samples one texture only
     list.pop_material();
     list.push_clip({{1, 2}, {30, 40}});
     list.image(tex, {{16, 0}, {8, 8}});
     list.pop_clip();
     const auto geo = build();
     ASSERT_EQ(geo.batches.size(), 5u);
-    EXPECT_EQ(geo.batches[1].texture, tex.get());
-    EXPECT_EQ(geo.batches[1].index_count, 12u);
-    EXPECT_EQ(geo.batches[2].filter, gfx::Filter::Nearest);
+    const auto& plain = geo.batches[0];
+    ASSERT_EQ(plain.slot_count, 2);
+    EXPECT_EQ(plain.slots[0].texture, nullptr);
+    EXPECT_EQ(plain.slots[1], (gfx::TextureSlot{tex.get(), 0, gfx::Filter::Linear}));
+    EXPECT_EQ(plain.index_count, 18u);
+    // Each vertex names the slot of its texture.
+    EXPECT_EQ(geo.vertices[0].slot, 0);
+    EXPECT_EQ(geo.vertices[4].slot, 1);
+    EXPECT_EQ(geo.vertices[8].slot, 1);
+    // The same texture under the other filter goes to a batch of its own.
+    EXPECT_EQ(geo.batches[1].slots[0], (gfx::TextureSlot{tex.get(), 0, gfx::Filter::Nearest}));
+    EXPECT_EQ(geo.batches[2].material, foil.get());
+    EXPECT_EQ(geo.batches[2].slot_count, 1);
     EXPECT_EQ(geo.batches[3].material, foil.get());
     ASSERT_TRUE(geo.batches[4].scissor);
     EXPECT_EQ(*geo.batches[4].scissor, (gfx::ScissorRect{1, 2, 30, 40}));
-    EXPECT_FALSE(geo.batches[3].scissor);
+    EXPECT_FALSE(geo.batches[2].scissor);
+}
+
+TEST_F(TessellatorTest, ManyTexturesSpillIntoAnotherBatch) {
+    std::vector<std::shared_ptr<gfx::Texture>> icons;
+    for (int i = 0; i < gfx::MAX_TEXTURE_SLOTS + 2; ++i) {
+        icons.push_back(gfx::Texture::from_image(gfx::Image(2, 2, gfx::WHITE)));
+        list.image(icons.back(), {{0, 0}, {4, 4}});
+    }
+    const auto geo = build();
+    ASSERT_EQ(geo.batches.size(), 2u);
+    EXPECT_EQ(geo.batches[0].slot_count, gfx::MAX_TEXTURE_SLOTS);
+    EXPECT_EQ(geo.batches[1].slot_count, 2);
 }
 
 TEST_F(TessellatorTest, TransformsRotateAboutThePivotAndScaleToPixels) {
@@ -160,14 +184,19 @@ TEST_F(TessellatorTest, OutlinedTextDrawsShadowOutlineThenFill) {
     for (const auto& v : geo.vertices) EXPECT_EQ(v.pos.x, std::round(v.pos.x));
 }
 
-TEST_F(TessellatorTest, MaterialShapesGetUnitTextureCoordinates) {
-    list.push_material(std::make_shared<gfx::Material>("spotlight"));
-    list.rect({{0, 0}, {450, 900}}, gfx::BLACK);
-    list.pop_material();
+TEST_F(TessellatorTest, LocalCoordinatesRunAcrossTheWholeShape) {
+    list.frame_rect({{10, 10}, {100, 50}}, gfx::WHITE, gfx::BLACK, 2, 0);
     const auto geo = build();
-    ASSERT_EQ(geo.vertices.size(), 4u);
-    EXPECT_EQ(geo.vertices[0].uv, glm::vec2(0, 0));
-    EXPECT_EQ(geo.vertices[3].uv, glm::vec2(1, 1));
+    glm::vec2 lo{1}, hi{0};
+    for (const auto& v : geo.vertices) {
+        lo = glm::min(lo, v.local);
+        hi = glm::max(hi, v.local);
+        // A point's local coordinate is its place in the frame's box.
+        EXPECT_NEAR(v.local.x, (v.pos.x - 10) / 100, 1e-5);
+        EXPECT_NEAR(v.local.y, (v.pos.y - 10) / 50, 1e-5);
+    }
+    EXPECT_EQ(lo, glm::vec2(0, 0));
+    EXPECT_EQ(hi, glm::vec2(1, 1));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(Resources, FindsFilesInTheFirstRootThatHasThem) {
 }
 
 TEST(Resources, StandardRootsReachTheShaders) {
-    EXPECT_TRUE(platform::Resources::standard().exists("shaders/sprite.vert"));
+    EXPECT_TRUE(platform::Resources::standard().exists("shaders/screen.frag"));
 }
 
 }  // namespace

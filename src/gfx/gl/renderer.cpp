@@ -1,0 +1,336 @@
+#include "gfx/gl/renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+
+namespace gfx::gl {
+
+namespace {
+
+const char* const VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_local;
+layout(location = 4) in float a_slot;
+uniform vec2 u_resolution;
+uniform float u_flip;  // 1 for the screen, -1 for render targets (their first row is the image's top)
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_pos;
+out vec2 v_local;
+flat out int v_slot;
+void main() {
+    v_slot = int(a_slot + 0.5);
+    v_uv = a_uv;
+    v_local = a_local;
+    v_color = a_color;
+    v_pos = a_pos;
+    vec2 ndc = a_pos / u_resolution * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y * u_flip, 0.0, 1.0);
+}
+)";
+
+// Samples the texture of the vertex's slot; GLSL ES 3.00 indexes sampler arrays only by
+// constants, hence the chain.
+const char* const PLAIN_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+flat in int v_slot;
+uniform sampler2D u_tex0, u_tex1, u_tex2, u_tex3, u_tex4, u_tex5, u_tex6, u_tex7;
+out vec4 frag;
+void main() {
+    vec4 t;
+    if (v_slot < 4) {
+        if (v_slot == 0) t = texture(u_tex0, v_uv);
+        else if (v_slot == 1) t = texture(u_tex1, v_uv);
+        else if (v_slot == 2) t = texture(u_tex2, v_uv);
+        else t = texture(u_tex3, v_uv);
+    } else {
+        if (v_slot == 4) t = texture(u_tex4, v_uv);
+        else if (v_slot == 5) t = texture(u_tex5, v_uv);
+        else if (v_slot == 6) t = texture(u_tex6, v_uv);
+        else t = texture(u_tex7, v_uv);
+    }
+    frag = t * v_color;
+}
+)";
+
+constexpr int SCREEN_UNIT = MAX_TEXTURE_SLOTS;
+constexpr int FIRST_PARAM_UNIT = MAX_TEXTURE_SLOTS + 1;
+const char* const SLOT_NAMES[MAX_TEXTURE_SLOTS] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3",
+                                                   "u_tex4", "u_tex5", "u_tex6", "u_tex7"};
+
+}  // namespace
+
+ShaderSource shader_files(const std::string& dir) {
+    return [dir](const std::string& name) -> std::optional<std::string> {
+        std::ifstream in(dir + "/" + name + ".frag", std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+}
+
+Renderer::Renderer(ShaderSource shaders) : shaders_(std::move(shaders)) {
+    plain_ = ShaderProgram::build(VERTEX_SHADER, PLAIN_FRAGMENT, error_);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
+    glEnableVertexAttribArray(4);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, local)));
+    glBindVertexArray(0);
+    for (auto [sampler, filter] :
+         {std::pair{&sampler_linear_, GL_LINEAR}, std::pair{&sampler_nearest_, GL_NEAREST}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+}
+
+Renderer::~Renderer() {
+    release_dead_textures();
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteSamplers(1, &sampler_linear_);
+    glDeleteSamplers(1, &sampler_nearest_);
+    if (!atlas_textures_.empty())
+        glDeleteTextures(static_cast<GLsizei>(atlas_textures_.size()), atlas_textures_.data());
+    if (screen_copy_) glDeleteTextures(1, &screen_copy_);
+}
+
+void Renderer::release_dead_textures() {
+    for (const GpuTexture& g : released_gpu_textures()) {
+        if (g.framebuffer) glDeleteFramebuffers(1, &g.framebuffer);
+        if (g.depth) glDeleteRenderbuffers(1, &g.depth);
+        if (g.texture) glDeleteTextures(1, &g.texture);
+    }
+    released_gpu_textures().clear();
+}
+
+bool Renderer::has_shader(const std::string& name) {
+    Material m(name);
+    return &program_for(&m) != plain_.get();
+}
+
+const ShaderProgram& Renderer::program_for(const Material* m) {
+    if (!m) return *plain_;
+    auto it = materials_.find(m->shader());
+    if (it == materials_.end()) {
+        std::unique_ptr<ShaderProgram> program;
+        if (auto source = shaders_ ? shaders_(m->shader()) : std::nullopt) {
+            std::string err;
+            program = ShaderProgram::build(VERTEX_SHADER, *source, err);
+            if (!program) error_ = "shader " + m->shader() + ": " + err;
+        } else {
+            error_ = "shader " + m->shader() + ": not found";
+        }
+        it = materials_.emplace(m->shader(), std::move(program)).first;
+    }
+    return it->second ? *it->second : *plain_;
+}
+
+// Makes the GL objects of a texture, and uploads its pixels when they changed.
+void Renderer::prepare(const Texture& t) {
+    GpuTexture& g = t.gpu();
+    if (!g.texture) {
+        glGenTextures(1, &g.texture);
+        glBindTexture(GL_TEXTURE_2D, g.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        if (t.is_render_target()) {
+            glGenFramebuffers(1, &g.framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
+            if (t.has_depth()) {
+                glGenRenderbuffers(1, &g.depth);
+                glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width(), t.height());
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                          g.depth);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        g.uploaded_version = 0;
+    }
+    if (!t.is_render_target() && g.uploaded_version != t.version() && !t.image().empty()) {
+        glBindTexture(GL_TEXTURE_2D, g.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, std::min(t.width(), t.image().width()),
+                        std::min(t.height(), t.image().height()), GL_RGBA, GL_UNSIGNED_BYTE,
+                        t.image().data());
+        g.uploaded_version = t.version();
+    }
+}
+
+void Renderer::bind_texture(int unit, const Texture* t, int atlas_page, Filter filter) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    if (t) {
+        prepare(*t);
+        glBindTexture(GL_TEXTURE_2D, t->gpu().texture);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, atlas_textures_[static_cast<std::size_t>(atlas_page)]);
+    }
+    glBindSampler(static_cast<GLuint>(unit), filter == Filter::Nearest ? sampler_nearest_ : sampler_linear_);
+}
+
+void Renderer::begin_pass(const Pass& pass) {
+    if (pass.target) {
+        prepare(*pass.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, pass.target->gpu().framebuffer);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, pass.size.x, pass.size.y);
+    if (pass.clear) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, pass.clear->a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+}
+
+void Renderer::draw_batch(const Batch& b, const Pass& pass, float time) {
+    const ShaderProgram& program = program_for(b.material);
+    glUseProgram(program.id());
+    program.set("u_resolution", glm::vec2(pass.size));
+    program.set("u_flip", pass.target ? -1.0f : 1.0f);
+    program.set("u_time", time);
+    for (int i = 0; i < b.slot_count; ++i) {
+        const TextureSlot& slot = b.slots[static_cast<std::size_t>(i)];
+        bind_texture(i, slot.texture, slot.atlas_page, slot.filter);
+        program.set_int(&program == plain_.get() ? SLOT_NAMES[i] : "u_tex", i);
+    }
+    if (b.scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        const int y = pass.target ? b.scissor->y : pass.size.y - b.scissor->y - b.scissor->h;
+        glScissor(b.scissor->x, y, b.scissor->w, b.scissor->h);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (b.material && &program != plain_.get()) {
+        if (program.is_sampler("u_screen")) {
+            // A copy of what is beneath, taken now, for finishing shaders.
+            glActiveTexture(GL_TEXTURE0 + SCREEN_UNIT);
+            if (!screen_copy_) glGenTextures(1, &screen_copy_);
+            glBindTexture(GL_TEXTURE_2D, screen_copy_);
+            if (screen_copy_size_ != pass.size) {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pass.size.x, pass.size.y, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, nullptr);
+                screen_copy_size_ = pass.size;
+            }
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pass.size.x, pass.size.y);
+            glBindSampler(SCREEN_UNIT, sampler_linear_);
+            program.set_int("u_screen", SCREEN_UNIT);
+        }
+        int unit = FIRST_PARAM_UNIT;
+        for (const auto& [name, value] : b.material->params()) {
+            if (const auto* tex = std::get_if<std::shared_ptr<Texture>>(&value)) {
+                if (!*tex || !program.is_sampler(name)) continue;
+                bind_texture(unit, tex->get(), 0, (*tex)->filter());
+                program.set_int(name, unit++);
+            } else {
+                program.set(name, value);
+            }
+        }
+    }
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(b.first_index) * sizeof(std::uint32_t)));
+}
+
+void Renderer::draw(const DrawList& list, const FrameParams& params) {
+    release_dead_textures();
+    tessellator_.build(list, params, geometry_);
+    stats_ = {geometry_.passes.size(), geometry_.batches.size(), geometry_.vertices.size(),
+              geometry_.indices.size()};
+
+    // Atlas pages that changed since the last frame go up again.
+    for (int i = 0; i < atlas_.page_count(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k >= atlas_textures_.size()) {
+            GLuint t = 0;
+            glGenTextures(1, &t);
+            glBindTexture(GL_TEXTURE_2D, t);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.page(i).width(), atlas_.page(i).height(), 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            atlas_textures_.push_back(t);
+            atlas_versions_.push_back(0);
+        }
+        if (atlas_versions_[k] != atlas_.page_version(i)) {
+            glBindTexture(GL_TEXTURE_2D, atlas_textures_[k]);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas_.page(i).width(), atlas_.page(i).height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, atlas_.page(i).data());
+            atlas_versions_[k] = atlas_.page_version(i);
+        }
+    }
+
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.vertices.size() * sizeof(Vertex)),
+                 geometry_.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry_.indices.size() * sizeof(std::uint32_t)),
+                 geometry_.indices.data(), GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    for (const Pass& pass : geometry_.passes) {
+        begin_pass(pass);
+        for (std::size_t i = 0; i < pass.batch_count; ++i) {
+            const Batch& b = geometry_.batches[pass.first_batch + i];
+            if (b.index_count > 0 && !(b.scissor && (b.scissor->w <= 0 || b.scissor->h <= 0)))
+                draw_batch(b, pass, params.time);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+Image Renderer::read_pixels(const Texture* target, glm::ivec2 screen_pixels) {
+    glm::ivec2 size = screen_pixels;
+    if (target) {
+        if (!target->is_render_target()) return target->image();
+        prepare(*target);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->gpu().framebuffer);
+        size = {target->width(), target->height()};
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    Image img(size.x, size.y);
+    if (img.empty()) return img;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The screen's rows come bottom first; a target's first row is already the image's top.
+    if (!target) img.flip_vertically();
+    return img;
+}
+
+}  // namespace gfx::gl
