@@ -59,11 +59,12 @@ void Button::cancel_press() {
 }
 
 glm::vec2 Button::content_min_size() {
-    glm::vec2 inner{0.0f};
+    text_size_ = {0, 0};
     if (!text_.empty()) {
         auto f = font_ ? font_ : default_font();
-        if (f) inner = {f->measure(text_, font_size()), f->ascent(font_size()) + f->descent(font_size())};
+        if (f) text_size_ = {f->measure(text_, font_size()), f->ascent(font_size()) + f->descent(font_size())};
     }
+    glm::vec2 inner = text_size_;
     for (auto* c : visible_children()) inner = glm::max(inner, c->min_size());
     return inner + (flat ? glm::vec2(0.0f) : current_style().min_size());
 }
@@ -81,10 +82,10 @@ void Button::draw(gfx::DrawList& list, const Rect& r) {
     if (!f) return;
     const float fs = font_size();
     const Rect inner = flat ? r : style.content_rect(r);
-    const float w = f->measure(text_, fs);
-    const float h = f->ascent(fs) + f->descent(fs);
-    const glm::vec2 pen{inner.pos.x + std::floor((inner.size.x - w) / 2),
-                        std::round(inner.pos.y + std::floor((inner.size.y - h) / 2) + f->ascent(fs))};
+    // The text's size was measured with the minimum, which layout always asks for first.
+    min_size();
+    const glm::vec2 pen{inner.pos.x + std::floor((inner.size.x - text_size_.x) / 2),
+                        std::round(inner.pos.y + std::floor((inner.size.y - text_size_.y) / 2) + f->ascent(fs))};
     list.text(f, text_, fs, pen, {.color = font_colors[state()]});
 }
 

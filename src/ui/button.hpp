@@ -65,6 +65,7 @@ class Button : public Control {
     std::string text_;
     std::shared_ptr<const gfx::Font> font_;
     float size_ = 0;
+    glm::vec2 text_size_{0.0f};
     bool disabled_ = false;
     bool pressing_ = false;
     bool inside_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gfx/utf8.hpp"
+#include "ui/text_wrap.hpp"
 #include "ui/theme.hpp"
 
 namespace ui {
@@ -113,7 +114,7 @@ std::vector<std::string> Label::shown_lines(float width) const {
     std::vector<std::string> out;
     if (!f) return split_lines(text_);
     if (autowrap_ && width > 0)
-        out = f->wrap(text_, font_size(), width);
+        out = wrap_lines(*f, text_, font_size(), width);
     else
         out = split_lines(text_);
     if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_) out.resize(static_cast<std::size_t>(max_lines_));
@@ -168,10 +169,11 @@ void Label::draw(gfx::DrawList& list, const Rect& r) {
     float baseline = top + font_ref->ascent(fs);
     for (const auto& raw : ls) {
         const std::string line = ellipsis_ ? ellipsize(*font_ref, raw, fs, r.size.x) : raw;
-        const float w = font_ref->measure(line, fs);
         float x = r.pos.x;
-        if (h_align_ == Align::Center) x += std::floor((r.size.x - w) / 2);
-        if (h_align_ == Align::End) x += r.size.x - w;
+        if (h_align_ != Align::Begin) {
+            const float w = font_ref->measure(line, fs);
+            x += h_align_ == Align::Center ? std::floor((r.size.x - w) / 2) : r.size.x - w;
+        }
         list.text(font_ref, line, fs, {x, std::round(baseline)}, style);
         baseline += line_step();
     }
