@@ -143,6 +143,7 @@ void Control::set_size(glm::vec2 s) {
     if (s == size_) return;
     size_ = s;
     size_changed();
+    if (on_resized) on_resized();
 }
 
 void Control::set_rect(const Rect& r) {

@@ -129,6 +129,9 @@ class Control : public std::enable_shared_from_this<Control> {
     Color self_modulate = gfx::WHITE;  // multiplies this control only
     bool clip_contents = false;
 
+    // Called after layout gives the control another size ("once laid out" work).
+    std::function<void()> on_resized;
+
     // --- input
     MouseFilter mouse_filter = MouseFilter::Stop;
     // Called once the pointer has been held on this control (or a child that passes) long enough.
