@@ -40,7 +40,8 @@ int build_screen(ui::Ui& u) {
         auto* text = row->add<ui::VBox>(2);
         text->size_flags_h = ui::EXPAND_FILL;
         text->add<ui::Label>("Charm number " + std::to_string(i), 15);
-        auto* desc = text->add<ui::Label>("+4 Mult for every held die when the box scores at least a pair", 10);
+        auto* desc =
+            text->add<ui::Label>("+4 Mult for every held die when the box scores at least a pair", 10);
         desc->set_autowrap(true);
         auto* price = row->add<ui::Label>("$" + std::to_string(3 + i % 7), 20, gfx::hex(0xf0c35a));
         price->set_align(ui::Align::End);

@@ -25,7 +25,9 @@ void Button::set_font_size(float s) {
     minimum_size_changed();
 }
 
-float Button::font_size() const { return size_ > 0 ? size_ : theme().font_size; }
+float Button::font_size() const {
+    return size_ > 0 ? size_ : theme().font_size;
+}
 
 void Button::set_styles(const StyleBox& normal, const StyleBox& hover, const StyleBox& pressed,
                         const StyleBox& disabled) {
@@ -62,7 +64,8 @@ glm::vec2 Button::content_min_size() {
     text_size_ = {0, 0};
     if (!text_.empty()) {
         auto f = font_ ? font_ : default_font();
-        if (f) text_size_ = {f->measure(text_, font_size()), f->ascent(font_size()) + f->descent(font_size())};
+        if (f)
+            text_size_ = {f->measure(text_, font_size()), f->ascent(font_size()) + f->descent(font_size())};
     }
     glm::vec2 inner = text_size_;
     for (auto* c : visible_children()) inner = glm::max(inner, c->min_size());
@@ -84,8 +87,9 @@ void Button::draw(gfx::DrawList& list, const Rect& r) {
     const Rect inner = flat ? r : style.content_rect(r);
     // The text's size was measured with the minimum, which layout always asks for first.
     min_size();
-    const glm::vec2 pen{inner.pos.x + std::floor((inner.size.x - text_size_.x) / 2),
-                        std::round(inner.pos.y + std::floor((inner.size.y - text_size_.y) / 2) + f->ascent(fs))};
+    const glm::vec2 pen{
+        inner.pos.x + std::floor((inner.size.x - text_size_.x) / 2),
+        std::round(inner.pos.y + std::floor((inner.size.y - text_size_.y) / 2) + f->ascent(fs))};
     list.text(f, text_, fs, pen, {.color = font_colors[state()]});
 }
 
@@ -116,7 +120,8 @@ bool Button::gui_input(const PointerEvent& e) {
             if (activate && on_pressed) on_pressed();
             return true;
         }
-        case PointerKind::Wheel: return false;
+        case PointerKind::Wheel:
+            return false;
     }
     return false;
 }

@@ -128,6 +128,8 @@ class Control : public std::enable_shared_from_this<Control> {
     Color modulate = gfx::WHITE;       // multiplies this control and its children
     Color self_modulate = gfx::WHITE;  // multiplies this control only
     bool clip_contents = false;
+    // A shader material for this control's own drawing (not its children's).
+    std::shared_ptr<const gfx::Material> material;
 
     // Called after layout gives the control another size ("once laid out" work).
     std::function<void()> on_resized;

@@ -67,7 +67,9 @@ void Label::set_font_size(float s) {
     text_changed();
 }
 
-float Label::font_size() const { return size_ > 0 ? size_ : theme().font_size; }
+float Label::font_size() const {
+    return size_ > 0 ? size_ : theme().font_size;
+}
 
 const gfx::Font* Label::font() const {
     // The theme keeps its font alive, and the platform default lives for the whole program.
@@ -117,7 +119,8 @@ std::vector<std::string> Label::shown_lines(float width) const {
         out = wrap_lines(*f, text_, font_size(), width);
     else
         out = split_lines(text_);
-    if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_) out.resize(static_cast<std::size_t>(max_lines_));
+    if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_)
+        out.resize(static_cast<std::size_t>(max_lines_));
     return out;
 }
 
@@ -163,8 +166,11 @@ void Label::draw(gfx::DrawList& list, const Rect& r) {
     float top = r.pos.y;
     if (v_align_ == Align::Center) top += std::floor((r.size.y - block) / 2);
     if (v_align_ == Align::End) top += r.size.y - block;
-    gfx::TextStyle style{.color = color, .outline_color = outline_color, .outline = outline,
-                         .shadow_color = shadow_color, .shadow_offset = shadow_offset};
+    gfx::TextStyle style{.color = color,
+                         .outline_color = outline_color,
+                         .outline = outline,
+                         .shadow_color = shadow_color,
+                         .shadow_offset = shadow_offset};
     if (clip_) list.push_clip(r);
     float baseline = top + font_ref->ascent(fs);
     for (const auto& raw : ls) {

@@ -35,8 +35,9 @@ class LineBuilder {
         for (std::size_t k = 0; k < w.size();) {
             const std::size_t start = k;
             const char32_t cp = gfx::next_codepoint(w, k);
-            const float grown = line_.empty() ? font_.advance(cp, size_)
-                                              : width_ + font_.kerning(last_, cp, size_) + font_.advance(cp, size_);
+            const float grown = line_.empty()
+                                    ? font_.advance(cp, size_)
+                                    : width_ + font_.kerning(last_, cp, size_) + font_.advance(cp, size_);
             if (!line_.empty() && grown > max_) {
                 flush();
                 line_.assign(w.substr(start, k - start));
@@ -72,7 +73,8 @@ class LineBuilder {
 
 }  // namespace
 
-std::vector<std::string> wrap_lines(const gfx::Font& font, std::string_view utf8, float size, float max_width) {
+std::vector<std::string> wrap_lines(const gfx::Font& font, std::string_view utf8, float size,
+                                    float max_width) {
     std::vector<std::string> lines;
     LineBuilder b(font, size, max_width, lines);
     std::size_t pos = 0;

@@ -11,6 +11,7 @@
 
 namespace ui {
 
-std::vector<std::string> wrap_lines(const gfx::Font& font, std::string_view utf8, float size, float max_width);
+std::vector<std::string> wrap_lines(const gfx::Font& font, std::string_view utf8, float size,
+                                    float max_width);
 
 }  // namespace ui

@@ -7,7 +7,9 @@
 
 namespace ui {
 
-Ui::Ui(glm::vec2 window_size) : window_size_(window_size) { root(); }
+Ui::Ui(glm::vec2 window_size) : window_size_(window_size) {
+    root();
+}
 
 Ui::~Ui() {
     // Controls must not reach back into a Ui that is going away.
@@ -55,7 +57,8 @@ void Ui::frame(float dt) {
     now_ += dt;
     in_frame_ = true;
     // Timers due by now fire in the order they fall due.
-    std::stable_sort(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    std::stable_sort(timers_.begin(), timers_.end(),
+                     [](const Timer& a, const Timer& b) { return a.due < b.due; });
     while (!timers_.empty() && timers_.front().due <= now_ + 1e-9) {
         Timer t = std::move(timers_.front());
         timers_.erase(timers_.begin());
@@ -269,7 +272,9 @@ void Ui::pointer(const PointerEvent& e) {
             if (e.touch) update_hover(nullptr);
             break;
         }
-        case PointerKind::Wheel: deliver(target, e); break;
+        case PointerKind::Wheel:
+            deliver(target, e);
+            break;
     }
 }
 
@@ -298,13 +303,12 @@ void Ui::draw_tree(Control* c, gfx::DrawList& list, glm::vec2 origin) {
                              .rotation = c->rotation,
                              .pivot = origin + (c->pivot_at_center ? c->size() / 2.0f : c->pivot)});
     if (tinted) list.push_tint(c->modulate);
-    if (c->self_modulate != gfx::WHITE) {
-        list.push_tint(c->self_modulate);
-        c->draw(list, r);
-        list.pop_modulate();
-    } else {
-        c->draw(list, r);
-    }
+    const bool self_tinted = c->self_modulate != gfx::WHITE;
+    if (self_tinted) list.push_tint(c->self_modulate);
+    if (c->material) list.push_material(c->material);
+    c->draw(list, r);
+    if (c->material) list.pop_material();
+    if (self_tinted) list.pop_modulate();
     if (c->clip_contents) list.push_clip(r);
     for (auto& child : c->children()) draw_tree(child.get(), list, origin);
     if (c->clip_contents) list.pop_clip();

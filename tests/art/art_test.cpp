@@ -1,10 +1,11 @@
 // Art's lookups: the cache of hits and misses, frame styles, font and sound fallbacks.
+#include "art/art.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 
-#include "art/art.hpp"
 #include "art/palette.hpp"
 #include "gfx/image.hpp"
 
@@ -101,8 +102,8 @@ TEST_F(ArtTest, NineSliceInsetsFollowTheMargin) {
         int margin;
         glm::vec4 insets;
     };
-    for (const Case c : {Case{16, {8, 8, 8, 8}}, Case{8, {4, 4, 4, 4}}, Case{4, {4, 3, 4, 3}}, Case{7, {4, 3, 4, 3}},
-                         Case{24, {12, 12, 12, 12}}}) {
+    for (const Case c : {Case{16, {8, 8, 8, 8}}, Case{8, {4, 4, 4, 4}}, Case{4, {4, 3, 4, 3}},
+                         Case{7, {4, 3, 4, 3}}, Case{24, {12, 12, 12, 12}}}) {
         const auto s = a.box("frame_brass", c.margin, gfx::WHITE);
         EXPECT_EQ(s.kind, ui::StyleBox::Kind::Texture) << c.margin;
         EXPECT_EQ(s.slice_margins, glm::vec4(static_cast<float>(c.margin))) << c.margin;

@@ -33,6 +33,10 @@ struct FilterCase {
     int child_downs, parent_downs, behind_downs;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FilterTable : public ::testing::TestWithParam<FilterCase> {};
 
 // A parent over a control lying behind it; the child inside the parent is tapped.

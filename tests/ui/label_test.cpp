@@ -1,8 +1,9 @@
 // Text measuring, wrapping inside boxes, clipping and the ellipsis.
+#include "ui/label.hpp"
+
 #include <gtest/gtest.h>
 
 #include "ui/containers.hpp"
-#include "ui/label.hpp"
 #include "ui/text_wrap.hpp"
 #include "ui/theme.hpp"
 #include "ui/ui.hpp"
@@ -103,7 +104,8 @@ TEST_F(LabelTest, ClippedAndEllipsisLabelsDoNotAskForTheirTextWidth) {
     u.draw(list);
     bool found = false;
     for (const auto& c : list.commands())
-        if (auto* t = std::get_if<gfx::cmd::Text>(&c); t && t->text.find("\xE2\x80\xA6") != std::string::npos) {
+        if (auto* t = std::get_if<gfx::cmd::Text>(&c);
+            t && t->text.find("\xE2\x80\xA6") != std::string::npos) {
             EXPECT_LE(font->measure(t->text, 15), 90);
             found = true;
         }

@@ -1,7 +1,8 @@
 // Particle emitters: one-shot bursts end, continuous ones keep a steady crowd.
+#include "ui/particles.hpp"
+
 #include <gtest/gtest.h>
 
-#include "ui/particles.hpp"
 #include "ui/ui_test.hpp"
 
 namespace {

@@ -114,11 +114,12 @@ void buttons(ui::Ui& u, ui::VBox* page) {
     for (auto& child : row->children()) {
         auto* b = static_cast<ui::Button*>(child.get());
         b->pivot_at_center = true;
-        b->on_down = [&u, b] {
-            u.tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f);
-        };
+        b->on_down = [&u, b] { u.tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f); };
         b->on_up = [&u, b] {
-            u.tween(b)->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f).trans(ui::Trans::Back).ease(ui::Ease::Out);
+            u.tween(b)
+                ->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f)
+                .trans(ui::Trans::Back)
+                .ease(ui::Ease::Out);
         };
     }
 }
@@ -137,7 +138,8 @@ void panels(ui::VBox* page) {
     label(cash, "CASH", 15, MUTED)->set_align(ui::Align::End);
     label(cash, "$24", 20, GOLD)->set_align(ui::Align::End);
 
-    auto* parchment = page->add<ui::Panel>(art::art().box("frame_parchment", 8, art::PAL::parchment, hex(0x8a6a30), 3));
+    auto* parchment =
+        page->add<ui::Panel>(art::art().box("frame_parchment", 8, art::PAL::parchment, hex(0x8a6a30), 3));
     auto* strip = parchment->add<ui::VBox>(4);
     auto* head = strip->add<ui::HBox>(6);
     label(head, "TONIGHT'S CARD", 15, INK)->size_flags_h = ui::EXPAND_FILL;
@@ -151,8 +153,9 @@ void panels(ui::VBox* page) {
     label(strip, "9 boxes open  \xC2\xB7  upper bonus 31/63 pips for +35", 10, hex(0x6d5a40));
 
     auto* tip = page->add<ui::Panel>(card_box(hex(0x12301f), hex(0x2f5f45), {0, 0, 0, 0.45f}));
-    auto* wrap = label(tip, "A wrapping label takes all the width it is given and grows in height: glass faces "
-                            "break one time in eight, but double the Mult while they last.",
+    auto* wrap = label(tip,
+                       "A wrapping label takes all the width it is given and grows in height: glass faces "
+                       "break one time in eight, but double the Mult while they last.",
                        15, MUTED);
     wrap->set_autowrap(true);
     wrap->set_line_spacing(-4);
@@ -170,7 +173,8 @@ void shapes_and_images(ui::VBox* page) {
     row->set_alignment(ui::Align::Center);
     std::vector<glm::vec2> star;
     for (int k = 0; k < 10; ++k) {
-        const float a = -std::numbers::pi_v<float> / 2 + static_cast<float>(k) * std::numbers::pi_v<float> / 5;
+        const float a =
+            -std::numbers::pi_v<float> / 2 + static_cast<float>(k) * std::numbers::pi_v<float> / 5;
         const float r = k % 2 ? 9.0f : 22.0f;
         star.push_back({22 + r * std::cos(a), 24 + r * std::sin(a)});
     }
@@ -226,8 +230,8 @@ void scroll_list(ui::VBox* page) {
     for (int i = 1; i <= 8; ++i) {
         auto* row = list->add<ui::Panel>(card_box(hex(0x150f0b), hex(0x5b4323)));
         auto* r = row->add<ui::HBox>(6);
-        label(r, "Row " + std::to_string(i) + " of a list that scrolls by dragging", 15, MUTED)->size_flags_h =
-            ui::EXPAND_FILL;
+        label(r, "Row " + std::to_string(i) + " of a list that scrolls by dragging", 15, MUTED)
+            ->size_flags_h = ui::EXPAND_FILL;
         label(r, "$" + std::to_string(i * 3), 15, GOLD);
     }
 }
@@ -257,8 +261,9 @@ void particles(ui::Ui& u) {
 }  // namespace
 
 void build(ui::Ui& u) {
+    // The window's fallback background: a radial glow, brightest 40% down.
     auto* bg = u.root()->add<ui::ColorRect>(hex(0x1f4b34));
-    bg->bottom_color = hex(0x0a1c13);
+    bg->radial = ui::ColorRect::Radial{{0.5f, 0.4f}, {0.6f, 0.7f}, hex(0x0a1c13)};
     bg->set_full_rect();
     bg->mouse_filter = ui::MouseFilter::Ignore;
     auto* margin = u.root()->add<ui::MarginBox>(8, 8, 8, 8);

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         }
     }
     const glm::vec2 size{450, 900};
-    auto p = platform::make_sdl_platform({.title = "Tumbra gallery", .window_size = size, .hidden = !screenshot.empty()});
+    auto p = platform::make_sdl_platform(
+        {.title = "Tumbra gallery", .window_size = size, .hidden = !screenshot.empty()});
     if (!p) {
         std::fprintf(stderr, "no window with GL ES 3.0 (run under xvfb-run for a screenshot)\n");
         return 1;
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     double clock = 0;
     loop.run({.event =
                   [&](const platform::Event& e) {
-                      if (e.type == platform::EventType::Quit || e.type == platform::EventType::Back) loop.quit();
+                      if (e.type == platform::EventType::Quit || e.type == platform::EventType::Back)
+                          loop.quit();
                       if (e.type == platform::EventType::Resize) u.resize(p->window_size());
                       if (auto pe = ui::to_pointer_event(e)) u.pointer(*pe);
                   },
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
                       clock += dt;
                       u.frame(static_cast<float>(dt));
                       if (auto due = u.next_timer_due())
-                          loop.wake_at(p->now_ms() + static_cast<std::uint64_t>(std::max(0.0, *due - u.now()) * 1000));
+                          loop.wake_at(p->now_ms() +
+                                       static_cast<std::uint64_t>(std::max(0.0, *due - u.now()) * 1000));
                       return u.animating();
                   },
               .draw =
