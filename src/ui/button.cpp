@@ -58,6 +58,8 @@ void Button::cancel_press() {
     if (!pressing_) return;
     pressing_ = false;
     state_changed();
+    // The press is over for the look too (a button shrunk on press springs back).
+    if (on_up) on_up();
 }
 
 glm::vec2 Button::content_min_size() {

@@ -47,7 +47,7 @@ class Button : public Control {
 
     std::function<void()> on_pressed;  // activated: released over the button after a press on it
     std::function<void()> on_down;     // the press starts
-    std::function<void()> on_up;       // the press ends, activated or not (not after a cancel)
+    std::function<void()> on_up;       // the press ends: activated, released elsewhere or cancelled
 
     glm::vec2 content_min_size() override;
     void layout_children() override;

@@ -232,7 +232,6 @@ void Ui::start_long_press(Control* hit_control, glm::vec2 pos) {
         if (!c || !c->ui()) return;
         // Lifting the finger after the long press must not also tap.
         cancel_presses_inside(c.get());
-        if (auto* b = dynamic_cast<Button*>(c.get())) b->cancel_press();
         c->on_long_press();
     });
 }

@@ -144,11 +144,15 @@ TEST_F(ButtonTest, DisabledDoesNothingAndShowsItsOffLook) {
 }
 
 TEST_F(ButtonTest, CancelledPressDoesNotActivate) {
+    int ups = 0;
+    button->on_up = [&] { ++ups; };
     t.press(button);
     ui::Ui::cancel_presses_inside(t.ui().root());
     EXPECT_FALSE(button->is_pressing());
+    EXPECT_EQ(ups, 1);  // the look springs back at the cancel, not at the release
     t.release_at(t.center_of(button));
     EXPECT_EQ(taps, 0);
+    EXPECT_EQ(ups, 1);
 }
 
 TEST_F(ButtonTest, HoverLookFollowsTheMouse) {
