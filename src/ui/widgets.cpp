@@ -78,7 +78,7 @@ void TextureRect::draw(gfx::DrawList& list, const Rect& r) {
     if (!texture_) return;
     const bool cover = stretch == Stretch::KeepAspectCovered;
     if (cover) list.push_clip(r);
-    list.image(texture_, image_rect(r), gfx::WHITE, filter);
+    list.image(texture_, image_rect(r), gfx::WHITE, filter.value_or(texture_->filter()));
     if (cover) list.pop_clip();
 }
 

@@ -53,7 +53,8 @@ class TextureRect : public Control {
     // The minimum is the texture's size times this (0: no minimum from the texture).
     void set_min_scale(float s);
     Stretch stretch;
-    gfx::Filter filter = gfx::Filter::Linear;
+    // Unset: the texture's own filter (Art's images are pixel-sharp).
+    std::optional<gfx::Filter> filter;
     // The rectangle the texture is drawn in for a given control rectangle.
     Rect image_rect(const Rect& r) const;
     glm::vec2 content_min_size() override;

@@ -132,8 +132,10 @@ TEST_F(ArtTest, FontsFallBackToTheBodyFontThenThePlatformFont) {
         EXPECT_EQ(a.display_font(), system);
         EXPECT_EQ(a.small_font(), system);
     }
+    const fs::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!fs::exists(dejavu)) GTEST_SKIP() << "DejaVu Sans is not installed";
     fs::create_directories(root / "assets/fonts");
-    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "assets/fonts/body.ttf");
+    fs::copy_file(dejavu, root / "assets/fonts/body.ttf");
     looked.clear();
     art::Art a = make();
     auto body = a.font();
@@ -145,6 +147,17 @@ TEST_F(ArtTest, FontsFallBackToTheBodyFontThenThePlatformFont) {
     EXPECT_EQ(looked["assets/fonts/display.ttf"], 1);
     a.display_font();
     EXPECT_EQ(looked["assets/fonts/display.ttf"], 1);
+}
+
+TEST_F(ArtTest, OverTheResourceFoldersNamesCannotClimbOut) {
+    write_png("ui/logo.png", 4, 4);
+    fs::create_directories(root / "outside");
+    ASSERT_TRUE(gfx::Image(4, 4).write_png((root / "outside/secret.png").string()));
+    art::Art a(platform::Resources({root}));
+    EXPECT_NE(a.tex("ui/logo.png"), nullptr);
+    // A name made from a saved id must not reach files outside assets/.
+    EXPECT_EQ(a.tex("../outside/secret.png"), nullptr);
+    EXPECT_EQ(a.tex("/etc/passwd"), nullptr);
 }
 
 TEST(Palette, NamesAndDieColours) {

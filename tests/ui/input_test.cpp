@@ -260,3 +260,28 @@ TEST_F(LongPressTest, APressOnAnIgnoringChildReachesTheHolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiTestDriver, FindsVisibleControlsByTextOrName) {
+    ui::UiTest t({300, 300});
+    auto* col = t.ui().root()->add<ui::VBox>();
+    col->set_full_rect();
+    auto* play = col->add<ui::Button>("PLAY");
+    play->name = "play";
+    auto* hidden = col->add<ui::Control>();
+    hidden->set_visible(false);
+    hidden->add<ui::Button>("SECRET")->name = "secret";
+    t.ui().layer(9)->add<ui::Button>("PLAY AGAIN");
+    EXPECT_EQ(t.find_text("PLAY"), play);
+    EXPECT_EQ(t.find_name("play"), play);
+    EXPECT_EQ(t.find_text("SECRET"), nullptr);  // inside a hidden parent
+    EXPECT_EQ(t.find_name("secret"), nullptr);
+    EXPECT_EQ(t.find_all_containing("PLAY").size(), 2u);
+    int taps = 0;
+    play->on_pressed = [&] { ++taps; };
+    t.tap(t.find_text("PLAY"));
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
