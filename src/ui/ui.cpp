@@ -53,8 +53,8 @@ void Ui::layout_if_dirty() {
     layout_dirty_ = false;
 }
 
-void Ui::frame(float dt) {
-    now_ += dt;
+void Ui::frame_at(double clock_seconds, float dt) {
+    now_ = std::max(now_, clock_seconds);
     in_frame_ = true;
     // Timers due by now fire in the order they fall due.
     std::stable_sort(timers_.begin(), timers_.end(),
