@@ -50,8 +50,9 @@ Button::State Button::state() const {
 }
 
 void Button::state_changed() {
-    // The pressed frame may have other insets (a face that sinks onto its lip).
-    minimum_size_changed();
+    // The pressed frame may have other insets (a face that sinks onto its lip): the children
+    // move, the button's size stays.
+    queue_layout();
 }
 
 void Button::cancel_press() {
@@ -71,7 +72,11 @@ glm::vec2 Button::content_min_size() {
     }
     glm::vec2 inner = text_size_;
     for (auto* c : visible_children()) inner = glm::max(inner, c->min_size());
-    return inner + (flat ? glm::vec2(0.0f) : current_style().min_size());
+    // As large as the largest frame needs, so the button keeps its size from state to state.
+    glm::vec2 frame{0.0f};
+    if (!flat)
+        for (const auto& st : styles) frame = glm::max(frame, st.min_size());
+    return inner + frame;
 }
 
 void Button::layout_children() {

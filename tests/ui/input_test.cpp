@@ -285,3 +285,29 @@ TEST(UiTestDriver, FindsVisibleControlsByTextOrName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonLook, KeepsItsSizeWhilePressedAndItsContentSinks) {
+    ui::UiTest t({300, 300});
+    auto* row = t.ui().root()->add<ui::HBox>();
+    row->set_place({0, 0}, {0, 0});
+    auto* b = row->add<ui::Button>();
+    auto up = ui::StyleBox::flat(gfx::WHITE);
+    up.set_content(12, 4, 12, 4);
+    auto down = up;
+    down.set_content(12, 7, 12, 4);
+    b->set_styles(up, up, down, up);
+    auto* icon = b->add<ui::ColorRect>(gfx::BLACK, glm::vec2(20, 20));
+    icon->mouse_filter = ui::MouseFilter::Ignore;
+    t.settle();
+    const glm::vec2 size = b->size();
+    EXPECT_EQ(size, glm::vec2(44, 31));  // the larger frame's insets
+    const float top = icon->position().y;
+    t.press(b);
+    t.settle();
+    EXPECT_EQ(b->size(), size);
+    EXPECT_EQ(icon->position().y, top + 3);
+}
+
+}  // namespace

@@ -110,6 +110,15 @@ void buttons(ui::Ui& u, ui::VBox* page) {
     button(row, "TUTORIAL", GREEN_KIND);
     button(row, "BUILD", DARK_KIND);
     button(row, "SOLD OUT", DARK_KIND)->set_disabled(true);
+    // The looks of one kind side by side, frozen: normal, hover, pressed (sunk onto its lip).
+    auto* looks = page->add<ui::HBox>(6);
+    looks->set_alignment(ui::Align::Center);
+    for (auto [name, state] : {std::pair{"NORMAL", ui::Button::Normal}, std::pair{"HOVER", ui::Button::Hover},
+                               std::pair{"PRESSED", ui::Button::Pressed}}) {
+        auto* b = button(looks, name, GOLD_KIND);
+        b->styles[ui::Button::Normal] = button_box(GOLD_KIND, state);
+        b->mouse_filter = ui::MouseFilter::Ignore;
+    }
     // A press shrinks the button; the release springs it back with an overshoot.
     for (auto& child : row->children()) {
         auto* b = static_cast<ui::Button*>(child.get());
@@ -214,8 +223,8 @@ void dice_row(ui::VBox* page) {
     marks->add<dice::DieView>()->setup(5, true, "mult");
     marks->add<dice::DieView>()->setup(1, false, "", true, true);
     marks->add<dice::DieView>()->setup(4, false, "mult", false);
-    auto* chips = page->add<ui::HBox>(10);
-    chips->set_alignment(ui::Align::Center);
+    auto* centre = page->add<ui::CenterBox>();
+    auto* chips = centre->add<ui::HBox>(10);
     chips->add<dice::Chip>(hex(0x3fa66b), "1", 44)->size_flags_v = ui::SHRINK_CENTER;
     chips->add<dice::Chip>(hex(0x3a7bd5), "2", 28)->size_flags_v = ui::SHRINK_CENTER;
     chips->add<dice::Chip>(hex(0xc0392b), "", 24)->size_flags_v = ui::SHRINK_CENTER;
