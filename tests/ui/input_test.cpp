@@ -311,3 +311,47 @@ TEST(ButtonLook, KeepsItsSizeWhilePressedAndItsContentSinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that follows the pointer once pressed, as a slider or a dragged card would.
+class Grip : public ui::Control {
+  public:
+    bool gui_input(const ui::PointerEvent& e) override {
+        if (e.kind == ui::PointerKind::Down) held = true;
+        if (e.kind == ui::PointerKind::Move && held) last = e.local;
+        if (e.kind == ui::PointerKind::Up) held = false;
+        return true;
+    }
+    bool held = false;
+    glm::vec2 last{0.0f};
+};
+
+TEST(Input, APressedControlKeepsTheMovesAndTheReleaseOutsideItself) {
+    ui::UiTest t({300, 300});
+    auto* grip = t.ui().root()->add<Grip>();
+    grip->set_place({10, 10}, {20, 20});
+    auto* other = t.ui().root()->add<Probe>(true);
+    other->set_place({100, 100}, {100, 100});
+    t.drag(grip, {150, 150});
+    EXPECT_EQ(grip->last, glm::vec2(20 + 150 - 10, 20 + 150 - 10));  // local to the grip
+    EXPECT_FALSE(grip->held);
+    EXPECT_EQ(other->downs, 0);
+}
+
+TEST(Input, WindowHookSeesEveryEventFirst) {
+    ui::UiTest t({300, 300});
+    auto* b = t.ui().root()->add<ui::Button>("OK");
+    b->set_place({0, 0}, {100, 100});
+    int taps = 0, seen = 0;
+    b->on_pressed = [&] { ++taps; };
+    t.ui().input_hook = [&](const ui::PointerEvent& e) {
+        ++seen;
+        return e.kind == ui::PointerKind::Down;  // a coach that blocks presses
+    };
+    t.tap(b);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(taps, 0);
+}
+
+}  // namespace
