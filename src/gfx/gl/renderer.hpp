@@ -13,11 +13,13 @@
 //   in vec4 v_color;  // colour with tint and opacity
 //   in vec2 v_pos;    // position in the target's pixels
 //   uniform sampler2D u_tex;      // the quad's texture
-//   uniform sampler2D u_screen;   // when declared: a copy of what was drawn beneath (sample at
-//                                 // gl_FragCoord.xy / u_resolution)
+//   uniform sampler2D u_screen;   // when declared: a copy of what was drawn beneath, opaque
+//                                 // (sample at gl_FragCoord.xy / u_resolution)
 //   uniform vec2 u_resolution;    // the target's size in pixels
 //   uniform float u_time;         // seconds
 // and every parameter of the material as a uniform of its name (texture parameters as samplers).
+// A render target holds its colour multiplied by its alpha; the plain shader undoes that when it
+// draws one, a material shader sampling a target must do the same.
 // Fragment shaders use `precision highp float`. A shader that is missing or does not compile
 // draws as the plain one; last_error() says why.
 #include <functional>
