@@ -107,9 +107,11 @@ std::optional<double> Ui::next_timer_due() const {
 
 void Ui::process_tree(Control* c, float dt) {
     if (c->processing()) c->process(dt);
-    // Copy: processing may add or remove children.
-    auto kids = c->children();
-    for (auto& child : kids) process_tree(child.get(), dt);
+    // By index, each child held while it runs: processing may add or remove children.
+    for (std::size_t i = 0; i < c->children().size(); ++i) {
+        std::shared_ptr<Control> child = c->children()[i];
+        process_tree(child.get(), dt);
+    }
 }
 
 void Ui::end_frame() {
@@ -253,11 +255,13 @@ void Ui::pointer(const PointerEvent& e) {
         case PointerKind::Move: {
             if (long_press_.armed && glm::length(e.pos - long_press_.start) > LONG_PRESS_SLOP)
                 long_press_.armed = false;
-            if (!e.touch) update_hover(target);
-            if (auto c = captured_.lock(); c && c->ui() == this)
+            // While a press is held, the pressed control keeps the pointer and nothing else lights up.
+            if (auto c = captured_.lock(); c && c->ui() == this) {
                 deliver(c.get(), e);
-            else
+            } else {
+                if (!e.touch) update_hover(target);
                 deliver(target, e);
+            }
             break;
         }
         case PointerKind::Up: {
@@ -268,7 +272,7 @@ void Ui::pointer(const PointerEvent& e) {
                 deliver(c.get(), e);
             else
                 deliver(target, e);
-            if (e.touch) update_hover(nullptr);
+            update_hover(e.touch ? nullptr : hit(e.pos));
             break;
         }
         case PointerKind::Wheel:
