@@ -54,3 +54,35 @@ TEST(Particles, ContinuousEmitterWithPreprocessIsFullFromTheFirstFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Particles, ImageParticlesAreTintedAndScaledAndFadeByTheRamp) {
+    ui::UiTest t({100, 100});
+    auto* burst = t.ui().root()->add<ui::Particles>();
+    burst->set_place({50, 50}, {0, 0});
+    burst->config.amount = 4;
+    burst->config.lifetime = 1;
+    burst->config.one_shot = true;
+    burst->config.explosiveness = 1;
+    burst->config.gravity = {0, 0};
+    burst->config.color = gfx::hex(0xe9b949);
+    burst->config.color_ramp = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    burst->config.texture = gfx::Texture::from_image(gfx::Image(4, 6, gfx::WHITE));
+    burst->start();
+    t.advance(0.5f, 0.05f);
+    gfx::DrawList list;
+    t.ui().draw(list);
+    int images = 0;
+    for (const auto& c : list.commands())
+        if (auto* img = std::get_if<gfx::cmd::Image>(&c)) {
+            ++images;
+            EXPECT_EQ(img->dst.size, glm::vec2(4, 6));
+            EXPECT_EQ(img->dst.pos, glm::vec2(48, 47));  // still at the emitter: no speed, no gravity
+            EXPECT_NEAR(img->tint.a, 0.5f, 0.02f);
+            EXPECT_NEAR(img->tint.r, gfx::hex(0xe9b949).r, 1e-5f);
+        }
+    EXPECT_EQ(images, 4);
+}
+
+}  // namespace
