@@ -32,15 +32,14 @@ TEST(Particles, OneShotBurstEmitsOnceThenFinishes) {
 
 TEST(Particles, ContinuousEmitterWithPreprocessIsFullFromTheFirstFrame) {
     ui::UiTest t({100, 100});
-    auto* dust = t.ui().root()->add<ui::Particles>();
-    dust->config.amount = 28;
-    dust->config.lifetime = 9;
-    dust->config.preprocess = 9;
-    dust->config.emission_extents = {55, 55};
-    dust->config.direction = {0, -1};
-    dust->config.spread_degrees = 25;
-    dust->config.speed_min = 3;
-    dust->config.speed_max = 9;
+    ui::ParticleConfig c;
+    c.amount = 28;
+    c.lifetime = 9;
+    c.preprocess = 9;
+    c.emission_extents = {55, 55};
+    c.speed_min = 3;
+    c.speed_max = 9;
+    auto* dust = t.ui().root()->add<ui::Particles>(c);
     dust->start();
     EXPECT_GE(dust->alive(), 27u);
     t.advance(5.0f, 0.1f);

@@ -6,6 +6,7 @@
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
+#include "art/particle_looks.hpp"
 #include "dice/chip.hpp"
 #include "dice/die_view.hpp"
 #include "ui/button.hpp"
@@ -246,24 +247,13 @@ void scroll_list(ui::VBox* page) {
 }
 
 void particles(ui::Ui& u) {
-    auto* sparks = u.layer(3)->add<ui::Particles>();
-    sparks->set_place({225, 880}, {0, 0});
-    sparks->config.amount = 28;
-    sparks->config.lifetime = 9;
-    sparks->config.preprocess = 9;
-    sparks->config.emission_extents = {250, 500};
-    sparks->config.direction = {0, -1};
-    sparks->config.spread_degrees = 25;
-    sparks->config.speed_min = 3;
-    sparks->config.speed_max = 9;
-    sparks->config.gravity = {0, -3};
-    sparks->config.size_min = 1;
-    sparks->config.size_max = 2;
-    const gfx::Color warm{1, 0.9f, 0.7f, 1};
-    sparks->config.color_ramp = {{0, {warm.r, warm.g, warm.b, 0}},
-                                 {0.3f, {warm.r, warm.g, warm.b, 0.28f}},
-                                 {0.75f, {warm.r, warm.g, warm.b, 0.18f}},
-                                 {1, {warm.r, warm.g, warm.b, 0}}};
+    auto* dust = u.layer(3)->add<ui::Particles>(art::dust_motes(u.window_size()));
+    dust->set_place({u.window_size().x / 2, u.window_size().y}, {0, 0});
+    dust->start();
+    // A burst of sparks over the dice, caught mid-flight by the screenshot.
+    auto* sparks =
+        u.layer(3)->add<ui::Particles>(art::burst(art::PAL::gold, 18, art::art().tex("fx/spark.png")));
+    sparks->set_place({380, 700}, {0, 0});
     sparks->start();
 }
 
