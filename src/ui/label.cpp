@@ -25,16 +25,18 @@ std::vector<std::string> split_lines(const std::string& text) {
 }
 }  // namespace
 
-std::string ellipsize(const gfx::Font& font, const std::string& text, float size, float max_width) {
-    if (font.measure(text, size) <= max_width) return text;
+std::string ellipsize(const gfx::Font& font, const std::string& text, float size, float max_width,
+                      bool always) {
+    if (!always && font.measure(text, size) <= max_width) return text;
     // Cut whole code points from the end until the rest and the mark fit.
-    std::vector<std::size_t> starts;
+    std::vector<std::size_t> cuts;
     for (std::size_t i = 0; i < text.size();) {
-        starts.push_back(i);
+        cuts.push_back(i);
         gfx::next_codepoint(text, i);
     }
-    for (std::size_t n = starts.size(); n-- > 0;) {
-        std::string candidate = text.substr(0, starts[n]);
+    cuts.push_back(text.size());
+    for (std::size_t n = cuts.size(); n-- > 0;) {
+        std::string candidate = text.substr(0, cuts[n]);
         while (!candidate.empty() && candidate.back() == ' ') candidate.pop_back();
         candidate += ELLIPSIS;
         if (font.measure(candidate, size) <= max_width || n == 0) return candidate;
@@ -119,8 +121,11 @@ std::vector<std::string> Label::shown_lines(float width) const {
         out = wrap_lines(*f, text_, font_size(), width);
     else
         out = split_lines(text_);
-    if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_)
+    if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_) {
         out.resize(static_cast<std::size_t>(max_lines_));
+        // With an ellipsis, the last line shown says that more text was cut.
+        if (ellipsis_ && width > 0) out.back() = ellipsize(*f, out.back(), font_size(), width, true);
+    }
     return out;
 }
 

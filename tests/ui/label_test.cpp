@@ -72,6 +72,12 @@ TEST_F(LabelTest, MaxLinesLimitsWhatIsShownAndMeasured) {
     u.layout_if_dirty();
     EXPECT_EQ(text->lines().size(), 2u);
     EXPECT_EQ(text->min_size().y, std::ceil(font->ascent(15) + font->descent(15) + font->line_height(15)));
+    EXPECT_EQ(text->lines()[1], font->wrap(LONG_TEXT, 15, 120)[1]);
+    text->set_ellipsis(true);
+    u.layout_if_dirty();
+    const std::string last = text->lines()[1];
+    EXPECT_EQ(last.substr(last.size() - 3), "\xE2\x80\xA6");
+    EXPECT_LE(font->measure(last, 15), 120);
 }
 
 TEST_F(LabelTest, EllipsisCutsAtWholeLettersAndMarksTheCut) {
