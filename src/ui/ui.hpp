@@ -1,0 +1,132 @@
+#pragma once
+// The root of a window's controls: overlay layers, the frame (timers, tweens, processing, then the
+// end-of-frame work: layout and deferred calls), pointer routing and drawing into a draw list.
+// Nothing here needs GL, so tests drive the same tree on a virtual clock.
+//   ui::Ui ui({450, 900});
+//   auto* page = ui.root()->add<ui::VBox>(6); page->set_full_rect(8);
+//   ui.after(0.45f, [&] { show_info(); }, page);        // dropped if page is freed first
+//   ui.tween(page)->property(ui::props::opacity(page), 1.0f, 0.16f).from(0.0f);
+//   ui.frame(dt);                                       // once per frame
+//   ui.pointer({.kind = ui::PointerKind::Down, .pos = {100, 200}});
+//   ui.draw(list);
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/control.hpp"
+#include "ui/touch_scroll.hpp"
+#include "ui/tween.hpp"
+
+namespace ui {
+
+using TimerId = std::uint64_t;
+
+// How long the pointer must stay down, and how little it may move, for a long press.
+constexpr float LONG_PRESS_SECONDS = 0.45f;
+constexpr float LONG_PRESS_SLOP = 10.0f;
+
+class Ui {
+  public:
+    explicit Ui(glm::vec2 window_size);
+    ~Ui();
+    Ui(const Ui&) = delete;
+    Ui& operator=(const Ui&) = delete;
+
+    // Layer 0, the bottom one.
+    Control* root() { return layer(0); }
+    // A full-window layer that ignores the pointer itself; higher layers lie on top.
+    Control* layer(int index);
+    const std::map<int, std::shared_ptr<Control>>& layers() const { return layers_; }
+
+    glm::vec2 window_size() const { return window_size_; }
+    void resize(glm::vec2 window_size);
+    double now() const { return now_; }  // seconds of frames run so far
+
+    // One frame: the clock moves by dt, due timers fire, tweens and processing controls step,
+    // then the end-of-frame work runs.
+    void frame(float dt) { frame_at(now_ + static_cast<double>(dt), dt); }
+    // The same, with the clock of timers set from outside (the platform's clock, which keeps
+    // running while the frame loop rests) and tweens stepping by dt.
+    void frame_at(double clock_seconds, float dt);
+    // Layout and deferred calls, as at the end of a frame.
+    void end_frame();
+    void layout_if_dirty();
+    void mark_layout_dirty() { layout_dirty_ = true; }
+
+    // A one-shot timer; with an owner it is dropped when the owner is freed.
+    TimerId after(float seconds, std::function<void()> fn, Control* owner = nullptr);
+    void cancel_timer(TimerId id);
+    // Work run at the end of the current frame (after layout, so sizes are known).
+    void defer(std::function<void()> fn, Control* owner = nullptr);
+    // A tween that starts with the next frame; with an owner it dies with it.
+    std::shared_ptr<Tween> tween(Control* owner = nullptr);
+    std::size_t running_tweens() const { return tweens_.size(); }
+    // True while something moves on its own (tweens, particles): the frames must keep coming.
+    bool animating();
+    // Seconds on this clock at which the next timer falls due; none without timers.
+    std::optional<double> next_timer_due() const;
+
+    // Routes one pointer event. A hook set here sees every event first and may consume it.
+    void pointer(const PointerEvent& e);
+    std::function<bool(const PointerEvent&)> input_hook;
+    // The topmost control at a window point that does not ignore the pointer.
+    Control* hit(glm::vec2 window_pos);
+    // Cancels the press of every button held down inside the control, so lifting the pointer
+    // does not activate it.
+    static void cancel_presses_inside(Control* c);
+    // Maps a window point into a control's local coordinates, through scale and rotation.
+    static glm::vec2 to_local(const Control* c, glm::vec2 window_pos);
+
+    void draw(gfx::DrawList& list);
+
+  private:
+    struct Timer {
+        TimerId id;
+        double due;
+        std::function<void()> fn;
+        std::weak_ptr<Control> owner;
+        bool owned;
+    };
+    struct Deferred {
+        std::function<void()> fn;
+        std::weak_ptr<Control> owner;
+        bool owned;
+    };
+    struct TweenSlot {
+        std::shared_ptr<Tween> tween;
+        std::weak_ptr<Control> owner;
+        bool owned;
+        bool fresh;  // created during this frame's timers; starts with the next frame
+    };
+
+    std::shared_ptr<Control> deliver(Control* target, PointerEvent e);
+    void update_hover(Control* now_hovered);
+    void start_long_press(Control* hit_control, glm::vec2 pos);
+    void process_tree(Control* c, float dt);
+    void draw_tree(Control* c, gfx::DrawList& list, glm::vec2 origin);
+
+    glm::vec2 window_size_;
+    std::map<int, std::shared_ptr<Control>> layers_;
+    double now_ = 0;
+    bool layout_dirty_ = true;
+    bool in_frame_ = false;
+    TimerId next_timer_ = 1;
+    std::vector<Timer> timers_;
+    std::vector<Deferred> deferred_;
+    std::vector<TweenSlot> tweens_;
+
+    std::weak_ptr<Control> captured_;
+    std::weak_ptr<Control> hovered_;
+    struct LongPress {
+        std::weak_ptr<Control> control;
+        glm::vec2 start{0.0f};
+        std::uint64_t serial = 0;
+        bool armed = false;
+    } long_press_;
+    TouchScroll touch_scroll_;
+};
+
+}  // namespace ui
