@@ -3,6 +3,7 @@
 // halvings, rounding to hundredths, then the table rules.
 #include "rules/box_scoring.hpp"
 
+#include <array>
 #include <string>
 
 #include "rules/charm_hooks.hpp"
@@ -115,10 +116,16 @@ void boss_rules(Tally& t, Log& log) {
 }  // namespace
 
 BoxRef box_ref(std::string_view id) {
-    BoxRef ref{id, &Data::cat(id), box_kind(id), -1};
-    for (std::size_t b = 0; b < Data::CATS.size(); ++b)
-        if (Data::CATS[b].id == id) ref.card_index = static_cast<int>(b);
-    return ref;
+    // The card's kinds, worked out once.
+    static const std::array<Kind, BOX_COUNT> kinds = [] {
+        std::array<Kind, BOX_COUNT> out{};
+        for (std::size_t b = 0; b < out.size() && b < Data::CATS.size(); ++b)
+            out[b] = box_kind(Data::CATS[b].id);
+        return out;
+    }();
+    for (std::size_t b = 0; b < Data::CATS.size() && b < kinds.size(); ++b)
+        if (Data::CATS[b].id == id) return BoxRef{id, &Data::CATS[b], kinds[b], static_cast<int>(b)};
+    return BoxRef{id, &Data::cat(id), Kind::none, -1};
 }
 
 Outcome score_group(const State& st, const BoxRef& box, const Values& vals, const Group& group,
@@ -136,6 +143,7 @@ Outcome score_group(const State& st, const BoxRef& box, const Values& vals, cons
             row.mult + static_cast<double>(level) * row.lm};
     for (int k = 0; k < group.n; ++k)
         if (!st.dead(vals[static_cast<std::size_t>(group[k])])) t.live.add(group[k]);
+    if (out) out->log.reserve(16);
     Log log(out);
 
     for (int k = 0; k < group.n; ++k) score_die(t, group[k], log);
