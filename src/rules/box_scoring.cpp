@@ -14,10 +14,6 @@
 namespace tumbra::eval {
 namespace {
 
-std::string plus(Int n) {
-    return "+" + std::to_string(n);
-}
-
 // Writes steps only when a result is being built.
 class Log {
   public:
@@ -31,7 +27,7 @@ class Log {
     // After a charm's hook: a step for its Chips, then one for its Mult.
     void charm(const CharmRef& c, Int chips_before, double mult_before, const Tally& t) {
         if (!on()) return;
-        if (t.chips != chips_before) relic(c.slot, plus(sat_sub(t.chips, chips_before)), "c");
+        if (t.chips != chips_before) relic(c.slot, plus_text(sat_sub(t.chips, chips_before)), "c");
         if (t.mult == mult_before) return;
         if (c.x)
             relic(c.slot, "×" + Run::num(Run::fmt(t.mult / mult_before)) + " Mult", "m");
@@ -61,12 +57,12 @@ void score_die(Tally& t, int i, Log& log) {
     for (int k = 0; k < (echo ? 2 : 1); ++k) {
         if (k == 1) log.relic(st.echo_slot, "Again!", "m");
         t.chips = sat_add(t.chips, v);
-        if (log.on()) log.die(i, plus(v), "c");
+        if (log.on()) log.die(i, plus_text(v), "c");
         if (st.relics_on && st.forger_slot >= 0 && !st.straightener && d.split != Split::none &&
             u != Mod::wild) {
             const int other = v == d.showing ? d.split_other : d.showing;
             t.chips = sat_add(t.chips, other);
-            if (log.on()) log.relic(st.forger_slot, plus(other), "c");
+            if (log.on()) log.relic(st.forger_slot, plus_text(other), "c");
         }
         switch (u) {
             case Mod::mult:

@@ -33,13 +33,7 @@ class CharmEffects : public EvaluationTest {
     void check(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             SetUp();
-            run.s.dice.clear();
-            for (int v : c.values) {
-                Die d = tumbra::Run::new_die();
-                d.fi = v - 1;
-                d.v = v;
-                run.s.dice.push_back(d);
-            }
+            dice(c.values);
             run.s.relics = {CharmSlot{c.charm, c.n}};
             c.setup(run);
             const ScoreResult& r = run.evaluate(c.box);
@@ -359,13 +353,7 @@ TEST_F(EvaluationTest, GrowthAfterScoring) {
         {"kindling", "chance", {1, 2, 3, 4, 5}, 0},
     };
     for (const auto& c : cases) {
-        run.s.dice.clear();
-        for (int v : c.values) {
-            Die d = tumbra::Run::new_die();
-            d.fi = v - 1;
-            d.v = v;
-            run.s.dice.push_back(d);
-        }
+        dice(c.values);
         run.s.relics = {CharmSlot{c.charm, 2}};
         const ScoreResult t = run.evaluate(c.box);
         run._relic_after(t, 0);
