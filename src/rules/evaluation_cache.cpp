@@ -1,0 +1,130 @@
+#include "rules/evaluation_cache.hpp"
+
+#include <cstring>
+
+#include "rules/run.hpp"
+
+namespace tumbra {
+namespace {
+
+// Walks the stored key word by word while the new one matches it, and overwrites it
+// from the first difference on: an unchanged state costs reads only.
+class KeyWriter {
+  public:
+    explicit KeyWriter(std::vector<std::uint64_t>& key) : key_(key) {}
+
+    [[gnu::always_inline]] void word(std::uint64_t w) {
+        if (at_ < key_.size() && key_[at_] == w)
+            ++at_;
+        else
+            differ(w);
+    }
+    // True when the key is not what it was.
+    bool finish() {
+        if (at_ == key_.size()) return changed_;
+        key_.resize(at_);
+        return true;
+    }
+
+    void num(Int n) { word(static_cast<std::uint64_t>(n)); }
+
+    // A text of up to seven bytes is one word: its bytes under its length in the top
+    // byte. A longer one is its length (a word whose top byte is 0), then its bytes
+    // eight to a word. So no two texts give the same words.
+    [[gnu::always_inline]] void text(std::string_view t) {
+        if (t.size() <= 7) {
+            word(pack(t) | static_cast<std::uint64_t>(t.size()) << 56);
+            return;
+        }
+        word(t.size());
+        std::size_t at = 0;
+        for (; at + 8 <= t.size(); at += 8) word(pack(t.substr(at, 8)));
+        if (at < t.size()) word(pack(t.substr(at)));
+    }
+
+    template <class V, class F>
+    void map(const IdMap<V>& m, F value) {
+        word(m.size());
+        for (const auto& [id, v] : m) {
+            text(id);
+            value(v);
+        }
+    }
+
+  private:
+    // Up to eight bytes in one word, byte i at byte i; two overlapping loads, no loop.
+    static std::uint64_t pack(std::string_view t) {
+        const char* p = t.data();
+        const std::size_t n = t.size();
+        if (n >= 4) {
+            std::uint32_t lo = 0;
+            std::uint32_t hi = 0;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            return lo | static_cast<std::uint64_t>(hi) << (8 * (n - 4));
+        }
+        if (n == 0) return 0;
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
+        };
+        return byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+    }
+
+    // From here on the key is written anew.
+    [[gnu::noinline]] void differ(std::uint64_t w) {
+        key_.resize(at_);
+        key_.push_back(w);
+        ++at_;
+        changed_ = true;
+    }
+
+    std::vector<std::uint64_t>& key_;
+    std::size_t at_ = 0;
+    bool changed_ = false;
+};
+
+}  // namespace
+
+bool update_evaluation_key(const Run& run, std::vector<std::uint64_t>& key) {
+    const S& s = run.s;
+    KeyWriter k(key);
+    k.word(s.dice.size());
+    for (const Die& d : s.dice) {
+        const bool up_ok = d.fi >= 0 && d.fi < 6;
+        k.word(static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.v)) << 32 |
+               static_cast<std::uint32_t>(d.fi) << 1 | (d.rr ? 1u : 0u));
+        k.text(up_ok ? std::string_view{d.mods[static_cast<std::size_t>(d.fi)]} : std::string_view{});
+        k.text(up_ok ? std::string_view{d.split[static_cast<std::size_t>(d.fi)]} : std::string_view{});
+    }
+    k.word(s.relics.size());
+    for (const CharmSlot& c : s.relics) {
+        k.text(c.id);
+        k.num(c.n);
+    }
+    k.num(s.money);
+    k.num(s.rerollsUsed);
+    k.num(s.hands);
+    k.num(s.pointTurn);
+    k.num(s.blind);
+    k.text(s.phase);
+    k.text(s.boss);
+    k.map(s.levels, [&](Int v) { k.num(v); });
+    k.map(s.used, [&](const std::vector<Int>& list) {
+        k.word(list.size());
+        for (Int v : list) k.num(v);
+    });
+    k.num(s.scratched);
+    k.map(s.encore, [&](Int v) { k.num(v); });
+    k.map(s.reopened, [&](Int v) { k.num(v); });
+    k.word((s.upperBonus ? 1u : 0u) | (s.prevScratch ? 2u : 0u));
+    k.num(s.streak.value_or(0));
+    k.word(s.tricks.size());
+    // Also read, though they change only between Points: the table, The Ban's closed
+    // box (open boxes) and the spending before this Point (Big Spender).
+    k.text(s.table);
+    k.text(s.banned);
+    k.num(s.spentLast.value_or(0));
+    return k.finish();
+}
+
+}  // namespace tumbra
