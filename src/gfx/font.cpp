@@ -181,47 +181,6 @@ bool Font::has_glyph(char32_t cp) const {
     return false;
 }
 
-std::vector<std::string> Font::wrap(std::string_view utf8, float size, float max_width) const {
-    std::vector<std::string> lines;
-    std::string line;
-    auto fits = [&](const std::string& s) { return measure(s, size) <= max_width; };
-    auto add_word = [&](std::string_view word) {
-        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (fits(candidate)) {
-            line = std::move(candidate);
-            return;
-        }
-        if (!line.empty()) lines.push_back(std::move(line));
-        line.clear();
-        // A word wider than the whole line is cut between letters.
-        for (std::size_t i = 0; i < word.size();) {
-            const std::size_t start = i;
-            next_codepoint(word, i);
-            std::string longer = line + std::string(word.substr(start, i - start));
-            if (!line.empty() && !fits(longer)) {
-                lines.push_back(std::move(line));
-                line = std::string(word.substr(start, i - start));
-            } else {
-                line = std::move(longer);
-            }
-        }
-    };
-    std::size_t pos = 0;
-    while (pos <= utf8.size()) {
-        const std::size_t end = std::min(utf8.find('\n', pos), utf8.size());
-        const std::string_view paragraph = utf8.substr(pos, end - pos);
-        for (std::size_t w = 0; w < paragraph.size();) {
-            const std::size_t space = std::min(paragraph.find(' ', w), paragraph.size());
-            if (space > w) add_word(paragraph.substr(w, space - w));
-            w = space + 1;
-        }
-        lines.push_back(std::move(line));
-        line.clear();
-        pos = end + 1;
-    }
-    return lines;
-}
-
 GlyphBitmap Font::rasterize(char32_t cp, int pixel_size) const {
     const Resolved r = resolve(cp);
     if (!r.font) return draw_standin(r.standin, pixel_size, !options_.pixel);

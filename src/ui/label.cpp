@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "gfx/utf8.hpp"
-#include "ui/text_wrap.hpp"
 #include "ui/theme.hpp"
 
 namespace ui {
@@ -118,7 +117,7 @@ std::vector<std::string> Label::shown_lines(float width) const {
     std::vector<std::string> out;
     if (!f) return split_lines(text_);
     if (autowrap_ && width > 0)
-        out = wrap_lines(*f, text_, font_size(), width);
+        out = f->wrap(text_, font_size(), width);
     else
         out = split_lines(text_);
     if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_) {

@@ -90,6 +90,38 @@ TEST_F(FontTest, WrapBreaksAtSpacesAndNewlines) {
     for (const auto& l : font->wrap("a b c d e f g h", 15, 1)) EXPECT_FALSE(l.empty());
 }
 
+// Lines grow word by word with the kerning at their joins; each must still measure within the
+// width as a whole, and no letter may be lost or moved.
+TEST_F(FontTest, WrappedLinesFitAndKeepEveryLetter) {
+    const char* const texts[] = {
+        "Glass faces break one time in eight, but double the Mult while they last.",
+        "Supercalifragilisticexpialidocious words are cut between letters",
+        "Two\nparagraphs  with  double spaces\n\nand an empty line",
+        "AVAWAY To kerned pairs: \xC3\x97 Mult \xE2\x98\x85 stars",
+    };
+    auto letters = [](std::string_view s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ' && c != '\n') out += c;
+        return out;
+    };
+    for (const char* text : texts)
+        for (float width : {1.0f, 30.0f, 64.0f, 130.0f, 280.0f, 1000.0f})
+            for (float size : {10.0f, 15.0f, 20.0f}) {
+                std::string kept;
+                for (const auto& line : font->wrap(text, size, width)) {
+                    std::size_t i = 0;
+                    gfx::next_codepoint(line, i);
+                    const bool one_letter = i >= line.size();
+                    if (!one_letter) {
+                        EXPECT_LE(font->measure(line, size), width + 1e-3f) << line;
+                    }
+                    kept += letters(line);
+                }
+                EXPECT_EQ(kept, letters(text)) << text << " at " << width << " size " << size;
+            }
+}
+
 TEST_F(FontTest, PixelFontAdvancesByWholePixelsWithoutAntialiasing) {
     auto pixel = gfx::Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {.pixel = true});
     ASSERT_TRUE(pixel);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "ui/containers.hpp"
-#include "ui/text_wrap.hpp"
 #include "ui/theme.hpp"
 #include "ui/ui.hpp"
 
@@ -130,27 +129,6 @@ TEST_F(LabelTest, AlignmentPlacesTheLineInItsRectangle) {
     EXPECT_NEAR(t->baseline.x, (300 - font->measure("MID", 15)) / 2, 1.0f);
     const float block = font->ascent(15) + font->descent(15);
     EXPECT_NEAR(t->baseline.y, (40 - block) / 2 + font->ascent(15), 1.0f);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(TextWrap, GivesTheFontsOwnLinesInOnePass) {
-    auto font = ui::default_font();
-    if (!font) GTEST_SKIP() << "no font installed";
-    const char* const texts[] = {
-        "Glass faces break one time in eight, but double the Mult while they last.",
-        "Supercalifragilisticexpialidocious words are cut between letters",
-        "Two\nparagraphs  with  double spaces\n\nand an empty line",
-        "AVAWAY To kerned pairs: \xC3\x97 Mult \xE2\x98\x85 stars",
-        "",
-    };
-    for (const char* text : texts)
-        for (float width : {1.0f, 30.0f, 64.0f, 130.0f, 280.0f, 1000.0f})
-            for (float size : {10.0f, 15.0f, 20.0f})
-                EXPECT_EQ(ui::wrap_lines(*font, text, size, width), font->wrap(text, size, width))
-                    << text << " at " << width << " size " << size;
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
-#include "ui/text_wrap.hpp"
-
+// Word wrapping in one pass: each word is measured once and a line grows by the word's width, the
+// space and the kerning at their joins, since every rebuild of a screen wraps every text again.
+#include "gfx/font.hpp"
 #include "gfx/utf8.hpp"
 
-namespace ui {
+namespace gfx {
 namespace {
 
 class LineBuilder {
   public:
-    LineBuilder(const gfx::Font& font, float size, float max_width, std::vector<std::string>& out)
+    LineBuilder(const Font& font, float size, float max_width, std::vector<std::string>& out)
         : font_(font), size_(size), max_(max_width), out_(out), space_(font.advance(U' ', size)) {}
 
     void word(std::string_view w) {
         std::size_t i = 0;
-        const char32_t first = gfx::next_codepoint(w, i);
+        const char32_t first = next_codepoint(w, i);
         const float word_w = font_.measure(w, size_);
         if (line_.empty()) {
             if (word_w <= max_) {
@@ -34,7 +35,7 @@ class LineBuilder {
         // A word wider than the whole line is cut between letters.
         for (std::size_t k = 0; k < w.size();) {
             const std::size_t start = k;
-            const char32_t cp = gfx::next_codepoint(w, k);
+            const char32_t cp = next_codepoint(w, k);
             const float grown = line_.empty()
                                     ? font_.advance(cp, size_)
                                     : width_ + font_.kerning(last_, cp, size_) + font_.advance(cp, size_);
@@ -59,10 +60,10 @@ class LineBuilder {
   private:
     void set_width(float w, std::string_view word) {
         width_ = w;
-        for (std::size_t k = 0; k < word.size();) last_ = gfx::next_codepoint(word, k);
+        for (std::size_t k = 0; k < word.size();) last_ = next_codepoint(word, k);
     }
 
-    const gfx::Font& font_;
+    const Font& font_;
     float size_, max_;
     std::vector<std::string>& out_;
     float space_;
@@ -73,10 +74,9 @@ class LineBuilder {
 
 }  // namespace
 
-std::vector<std::string> wrap_lines(const gfx::Font& font, std::string_view utf8, float size,
-                                    float max_width) {
+std::vector<std::string> Font::wrap(std::string_view utf8, float size, float max_width) const {
     std::vector<std::string> lines;
-    LineBuilder b(font, size, max_width, lines);
+    LineBuilder b(*this, size, max_width, lines);
     std::size_t pos = 0;
     while (pos <= utf8.size()) {
         const std::size_t end = std::min(utf8.find('\n', pos), utf8.size());
@@ -92,4 +92,4 @@ std::vector<std::string> wrap_lines(const gfx::Font& font, std::string_view utf8
     return lines;
 }
 
-}  // namespace ui
+}  // namespace gfx
