@@ -212,6 +212,12 @@ class Run {
   private:
     // Adds the dollars to the money in hand, with the note that tells of them.
     void _earn(Int dollars, std::string note, std::vector<std::string>& notes);
+    // The growing charms, Chain and Heat after a box is filled.
+    void _grow_and_heat(const ScoreResult& t, bool scratch, bool saved);
+    // The money charms, Encore and Both Ways after a box is filled; the half Both Ways wrote.
+    Int _box_charms(const ScoreResult& t, std::vector<std::string>& notes);
+    // The box filled last and the run's statistics.
+    void _remember(const ScoreResult& t, bool scratch, Int joker);
     // Pips toward the upper bonus and the tiers they pay.
     void _count_upper(const ScoreResult& t, std::vector<std::string>& notes);
     // Gold Faces pay and Glass Faces may break, on every scoring die that isn't dead.
