@@ -47,9 +47,24 @@ bool allowed_move(const std::string& from, const std::string& to) {
     return from == to || moves.count({from, to}) > 0;
 }
 
+// The move a player would make now, so that inputs reach the later Nights.
+void move_on(tumbra::Run& run) {
+    const std::string& phase = run.s.phase;
+    if (phase == "select") run.play();
+    if (phase == "cleared") run.collect();
+    if (phase == "shop") run.next_blind();
+    if (phase == "won") run.go_endless();
+    if (phase != "play") return;
+    for (const tumbra::Data::Box& box : tumbra::Data::CATS) {
+        if (!run.scoreable(box.id)) continue;
+        run.score(box.id);
+        return;
+    }
+}
+
 void step(tumbra::Run& run, Bytes& in) {
     const auto& boxes = tumbra::Data::CATS;
-    switch (in.next(12)) {
+    switch (in.next(16)) {
         case 0:
             run.play();
             break;
@@ -81,7 +96,7 @@ void step(tumbra::Run& run, Bytes& in) {
         case 10:
             run.apply_tag(TAGS[in.next(7)]);
             break;
-        default: {
+        case 11: {
             // A face upgrade or a charm, as the shop and the packs will give them.
             if (in.next(2) == 0 && !run.s.dice.empty()) {
                 tumbra::Die& die =
@@ -94,7 +109,10 @@ void step(tumbra::Run& run, Bytes& in) {
                          charms[static_cast<std::size_t>(in.next(static_cast<int>(charms.size())))].id),
                      0});
             }
+            break;
         }
+        default:
+            move_on(run);
     }
 }
 
