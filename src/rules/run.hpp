@@ -3,8 +3,10 @@
 // every rule is an operation on them. Operations are grouped below by topic, each
 // group implemented in its own source file.
 
+#include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "rules/evaluation_cache.hpp"
 #include "rules/rng.hpp"
 #include "rules/run_state.hpp"
+#include "rules/score_outcome.hpp"
 #include "rules/score_result.hpp"
 
 namespace tumbra {
@@ -146,6 +149,86 @@ class Run {
     static int split_value(int number, std::string_view kind);
     // The face has no split yet and the kind's second number differs from its own.
     static bool can_split(const Die& die, int f, std::string_view kind);
+
+    // ---- Targets and pay (targets_and_pay.cpp) -------------------------------------
+    // Base target of Night a (from 1; above 8 the endless growth).
+    static Int ante_base(Int a);
+    // The score the Night should hold by the end of Point b (0..2) of Night a; b = 2 is
+    // the Night's target.
+    Int target_of(Int a, int b, std::string_view boss_id) const;
+    Int target() const;  // this Night's target, with the Night's boss
+    Int pace() const;    // the current Point's pace, with the Night's boss
+    // Shown name of Point b: the boss's name for the Pit Boss Point.
+    std::string_view blind_name(int b) const;
+    std::string_view blind_name() const;  // the current Point
+    Int blind_pay(int b) const;           // before The Skimmer
+    std::string boss_desc(std::string_view id) const;
+    Int interest_cap() const;
+    // Interest on the money in hand now: a dollar per $5, up to the cap.
+    Int interest() const;
+    Int payout_total() const;  // blind + stars + interest + rail of the payout
+
+    // ---- Turns (turns.cpp) ---------------------------------------------------------
+    enum class Rolled { all, unheld };
+    // Releases the dice, sets the turn's rerolls and rolls all dice. Only in "play".
+    void start_turn();
+    void roll(Rolled which);
+    // Toggles a die's hold while a reroll is left; false (nothing changes) otherwise.
+    bool hold(int i);
+    bool can_reroll() const;
+    bool reroll();
+    // The tutorial's scripted numbers for the roll about to be made, or none.
+    const std::vector<Int>* _roll_plan() const;
+
+    // ---- Scoring a box (scoring.cpp) -----------------------------------------------
+    // Fills the box with its evaluation (a total of 0 is a scratch), pays and counts what
+    // that sets off, then starts the next turn or ends the Point. Empty (nothing changes)
+    // outside "play" or for a box that can't be filled now.
+    std::optional<ScoreOutcome> score(std::string_view box);
+    // The card rating: made the target, double the target, upper bonus, flawless, TUMBRA!.
+    std::array<CardStar, 5> card_stars() const;
+    // The upper bonus: a share of the Night's target, doubled by the Bonus Hunter.
+    Int upper_bonus_value() const;
+
+    // The steps of filling a box.
+    // Adds the dollars to the money in hand, with the note that tells of them.
+    void _earn(Int dollars, std::string note, std::vector<std::string>& notes);
+    // The growing charms, Chain and Heat after a box is filled.
+    void _grow_and_heat(const ScoreResult& t, bool scratch, bool saved);
+    // The money charms, Encore and Both Ways after a box is filled; the half Both Ways wrote.
+    Int _box_charms(const ScoreResult& t, std::vector<std::string>& notes);
+    // The box filled last and the run's statistics.
+    void _remember(const ScoreResult& t, bool scratch, Int joker);
+    // Pips toward the upper bonus and the tiers they pay.
+    void _count_upper(const ScoreResult& t, std::vector<std::string>& notes);
+    // Gold Faces pay and Glass Faces may break, on every scoring die that isn't dead.
+    void _pay_faces(const ScoreResult& t, std::vector<std::string>& notes);
+    // The Point's last turn is scored: close the card, then lose, win or clear.
+    void _end_point();
+
+    // ---- Night progression (night_progression.cpp) ---------------------------------
+    // Each changes nothing and answers false or "" when called in the wrong phase, so a
+    // double tap or a stale button does no harm.
+    bool play();                                 // "select": starts the Point shown on the Night overview
+    bool start_blind();                          // "select": sets up the Point and rolls its first turn
+    bool collect();                              // "cleared": takes the pay and opens the shop
+    std::string skip_shop();                     // "cleared", First or Second Point: the tag instead
+    std::string apply_tag(std::string_view id);  // "cleared": the tag's text
+    bool next_blind();                           // "shop": the Back Alley or the next Point
+    // "shop", "alley", or "cleared" before the Pit Boss Point, with no face or pack waiting:
+    // the next Point, or the next Night.
+    bool advance_blind();
+    bool go_endless();  // "won": plays on past Night 8
+    // A new payout for the Point just cleared, then the Rail's settling, which may add to it.
+    void _pay_out(Int blind, Int stars, bool perfect, Int interest);
+
+    // ---- Hooks filled by later rules (later_rules.cpp) -----------------------------
+    // Until their rules land they do nothing or answer no.
+    void stock_shop(bool initial);                                              // the shop's offers
+    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);  // the Point's Rail tally
+    void _settle_rail();         // the Rail's history and the wager's pay at a cleared Point
+    std::string _settle_loan();  // a due loan after the Pit Boss pay; its note
+    std::vector<std::string> alley_people() const;  // who can come to the Back Alley now
 };
 
 template <class T>
