@@ -204,6 +204,8 @@ class Run {
     static Int trick_sell_price(std::string_view id);
     // Sells trick k of the hand: the amount received, or -1 when k is not in the hand.
     Int sell_trick(Int k);
+    // A used trick k leaves the hand; the Pawnbroker grows on every one.
+    void _spend_trick(Int k);
 
     // ---- Targets and pay (targets_and_pay.cpp) -------------------------------------
     // Base target of Night a (from 1; above 8 the endless growth).
