@@ -15,17 +15,22 @@ using test_support::expect_refusals_change_nothing;
 using test_support::Refusal;
 using test_support::run_in_shop;
 
+// Turns the five dice to show 1, 2, 3, 5, 6: no kind, no straight.
+void show_nothing(tumbra::Run& run) {
+    const int showing[] = {1, 2, 3, 5, 6};
+    for (std::size_t d = 0; d < 5; ++d) {
+        run.s.dice[d].fi = showing[d] - 1;
+        run.s.dice[d].v = showing[d];
+    }
+}
+
 // Dice showing 1, 2, 3, 5, 6 in a Point in play, with the hand given.
 tumbra::Run run_in_play(std::vector<std::string> tricks) {
     tumbra::Run run;
     run.start("standard", 1, 21);
     run.s.phase = "play";
     run.s.tricks = std::move(tricks);
-    const int showing[] = {1, 2, 3, 5, 6};
-    for (std::size_t d = 0; d < 5; ++d) {
-        run.s.dice[d].fi = showing[d] - 1;
-        run.s.dice[d].v = showing[d];
-    }
+    show_nothing(run);
     return run;
 }
 
@@ -140,13 +145,9 @@ class DustAfterTheCheat : public ::testing::Test {
         run.start("standard", 1, 21);
         ASSERT_TRUE(run.play());
     }
-    // Scores the box with 1, 2, 3, 5, 6 showing, which fills no kind box.
+    // Scores the box with nothing showing that fills it.
     void scratch(std::string_view box) {
-        const int showing[] = {1, 2, 3, 5, 6};
-        for (std::size_t d = 0; d < 5; ++d) {
-            run.s.dice[d].fi = showing[d] - 1;
-            run.s.dice[d].v = showing[d];
-        }
+        show_nothing(run);
         ASSERT_TRUE(run.score(box).has_value());
         ASSERT_EQ(run.s.phase, "play");
     }
