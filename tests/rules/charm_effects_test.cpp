@@ -33,13 +33,7 @@ class CharmEffects : public EvaluationTest {
     void check(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             SetUp();
-            run.s.dice.clear();
-            for (int v : c.values) {
-                Die d = tumbra::Run::new_die();
-                d.fi = v - 1;
-                d.v = v;
-                run.s.dice.push_back(d);
-            }
+            dice(c.values);
             run.s.relics = {CharmSlot{c.charm, c.n}};
             c.setup(run);
             const ScoreResult& r = run.evaluate(c.box);
@@ -148,6 +142,18 @@ TEST_F(CharmEffects, HandHooksByBoxAndDice) {
          16},
         // Top Heavy counts the right-most die even when it doesn't score.
         {"topheavy", 0, "pair", {2, 2, 3, 4, 6}, none, 19, 8, 152},
+        // ... and when it is dead.
+        {"topheavy",
+         0,
+         "pair",
+         {6, 6, 2, 3, 6},
+         [](tumbra::Run& r) {
+             r.s.blind = 2;
+             r.s.boss = "taxman";
+         },
+         15,
+         8,
+         120},
     });
 }
 
@@ -183,8 +189,15 @@ TEST_F(CharmEffects, HandHooksByTheRun) {
          15,
          21,
          315},  // capped at 5
-        {"inferno", 0, "chance", {1, 2, 3, 4, 5}, [](tumbra::Run& r) { r.s.streak = 9; }, 15, 19, 285},  // cap
-                                                                                                         // 10
+        {"inferno",
+         0,
+         "chance",
+         {1, 2, 3, 4, 5},
+         [](tumbra::Run& r) { r.s.streak = 9; },
+         15,
+         19,
+         285},  // cap
+                // 10
         {"slowburn", 0, "chance", {1, 2, 3, 4, 5}, [](tumbra::Run& r) { r.s.streak = 2; }, 35, 1, 35},
         {"firestarter", 0, "chance", {1, 2, 3, 4, 5}, [](tumbra::Run& r) { r.s.streak = 5; }, 15, 2, 30},
         {"firestarter", 0, "chance", {1, 2, 3, 4, 5}, [](tumbra::Run& r) { r.s.streak = 4; }, 15, 1, 15},
@@ -340,13 +353,7 @@ TEST_F(EvaluationTest, GrowthAfterScoring) {
         {"kindling", "chance", {1, 2, 3, 4, 5}, 0},
     };
     for (const auto& c : cases) {
-        run.s.dice.clear();
-        for (int v : c.values) {
-            Die d = tumbra::Run::new_die();
-            d.fi = v - 1;
-            d.v = v;
-            run.s.dice.push_back(d);
-        }
+        dice(c.values);
         run.s.relics = {CharmSlot{c.charm, 2}};
         const ScoreResult t = run.evaluate(c.box);
         run._relic_after(t, 0);
