@@ -237,6 +237,8 @@ class Run {
     bool hold(int i);
     bool can_reroll() const;
     bool reroll();
+    // The tutorial's scripted numbers for the roll about to be made, or none.
+    const std::vector<Int>* _roll_plan() const;
 
     // ---- Scoring a box (scoring.cpp) -----------------------------------------------
     // Fills the box with its evaluation (a total of 0 is a scratch), pays and counts what
@@ -248,27 +250,7 @@ class Run {
     // The upper bonus: a share of the Night's target, doubled by the Bonus Hunter.
     Int upper_bonus_value() const;
 
-    // ---- Night progression (night_progression.cpp) ---------------------------------
-    // Each changes nothing and answers false or "" when called in the wrong phase, so a
-    // double tap or a stale button does no harm.
-    bool play();                                 // "select": starts the Point shown on the Night overview
-    bool start_blind();                          // "select": sets up the Point and rolls its first turn
-    bool collect();                              // "cleared": takes the pay and opens the shop
-    std::string skip_shop();                     // "cleared", First or Second Point: the tag instead
-    std::string apply_tag(std::string_view id);  // "cleared": the tag's text
-    bool next_blind();                           // "shop": the Back Alley or the next Point
-    // "shop", "alley", or "cleared" before the Pit Boss Point, with no face or pack waiting:
-    // the next Point, or the next Night.
-    bool advance_blind();
-    bool go_endless();  // "won": plays on past Night 8
-
-    // ---- Hooks filled by later rules (later_rules.cpp) -----------------------------
-    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);
-    void _settle_rail();
-    std::string _settle_loan();
-    std::vector<std::string> alley_people() const;
-
-  private:
+    // The steps of filling a box.
     // Adds the dollars to the money in hand, with the note that tells of them.
     void _earn(Int dollars, std::string note, std::vector<std::string>& notes);
     // The growing charms, Chain and Heat after a box is filled.
@@ -283,10 +265,29 @@ class Run {
     void _pay_faces(const ScoreResult& t, std::vector<std::string>& notes);
     // The Point's last turn is scored: close the card, then lose, win or clear.
     void _end_point();
+
+    // ---- Night progression (night_progression.cpp) ---------------------------------
+    // Each changes nothing and answers false or "" when called in the wrong phase, so a
+    // double tap or a stale button does no harm.
+    bool play();                                 // "select": starts the Point shown on the Night overview
+    bool start_blind();                          // "select": sets up the Point and rolls its first turn
+    bool collect();                              // "cleared": takes the pay and opens the shop
+    std::string skip_shop();                     // "cleared", First or Second Point: the tag instead
+    std::string apply_tag(std::string_view id);  // "cleared": the tag's text
+    bool next_blind();                           // "shop": the Back Alley or the next Point
+    // "shop", "alley", or "cleared" before the Pit Boss Point, with no face or pack waiting:
+    // the next Point, or the next Night.
+    bool advance_blind();
+    bool go_endless();  // "won": plays on past Night 8
     // A new payout for the Point just cleared, then the Rail's settling, which may add to it.
     void _pay_out(Int blind, Int stars, bool perfect, Int interest);
-    // The tutorial's scripted numbers for the roll about to be made, or none.
-    const std::vector<Int>* roll_plan() const;
+
+    // ---- Hooks filled by later rules (later_rules.cpp) -----------------------------
+    // Until their rules land they do nothing or answer no.
+    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);  // the Point's Rail tally
+    void _settle_rail();         // the Rail's history and the wager's pay at a cleared Point
+    std::string _settle_loan();  // a due loan after the Pit Boss pay; its note
+    std::vector<std::string> alley_people() const;  // who can come to the Back Alley now
 };
 
 template <class T>
