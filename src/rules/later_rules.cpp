@@ -5,9 +5,6 @@
 
 namespace tumbra {
 
-// Fills the shop with its charms, tricks and packs at their prices (and the draws that takes).
-void Run::stock_shop(bool /*initial*/) {}
-
 // Records one filled box in the Point's Rail tally.
 void Run::_rail_track(std::string_view /*box*/, Int /*total*/, bool /*scratch*/, Int /*dice*/) {}
 

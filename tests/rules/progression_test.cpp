@@ -164,7 +164,10 @@ TEST_F(Progression, CollectingAPerfectCardCountsTheNightAndPromisesARareCharm) {
     EXPECT_EQ(run.s.run.stars, 8);
     EXPECT_EQ(run.s.run.perfect, 1);
     EXPECT_EQ(run.s.run.nights, 1);
-    EXPECT_EQ(run.s.fx["rare"], 1);
+    // The shop opened now keeps the promise: its first offer is a free rare charm.
+    EXPECT_EQ(run.s.fx["rare"], 0);
+    ASSERT_FALSE(run.s.shop.empty());
+    EXPECT_TRUE(run.s.shop.front().free);
     EXPECT_EQ(run.s.loanNote, "");  // nothing owed
 }
 
