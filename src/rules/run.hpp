@@ -96,6 +96,60 @@ class Run {
     static int split_value(int number, std::string_view kind);
     // The face has no split yet and the kind's second number differs from its own.
     static bool can_split(const Die& die, int f, std::string_view kind);
+
+    // ---- Targets and pay (targets_and_pay.cpp) -------------------------------------
+    // Base target of Night a (from 1; above 8 the endless growth).
+    static Int ante_base(Int a);
+    // The score the Night should hold by the end of Point b (0..2) of Night a; b = 2 is
+    // the Night's target.
+    Int target_of(Int a, int b, std::string_view boss_id) const;
+    Int target() const;  // this Night's target, with the Night's boss
+    Int pace() const;    // the current Point's pace, with the Night's boss
+    // Shown name of Point b: the boss's name for the Pit Boss Point.
+    std::string_view blind_name(int b) const;
+    std::string_view blind_name() const;  // the current Point
+    Int blind_pay(int b) const;           // before The Skimmer
+    std::string boss_desc(std::string_view id) const;
+    Int interest_cap() const;
+    // Interest on the money in hand now: a dollar per $5, up to the cap.
+    Int interest() const;
+    Int payout_total() const;  // blind + stars + interest + rail of the payout
+
+    // ---- Turns (turns.cpp) ---------------------------------------------------------
+    enum class Rolled { all, unheld };
+    // Releases the dice, sets the turn's rerolls and rolls all dice. Only in "play".
+    void start_turn();
+    void roll(Rolled which);
+    // Toggles a die's hold while a reroll is left; false (nothing changes) otherwise.
+    bool hold(int i);
+    bool can_reroll() const;
+    bool reroll();
+
+    // ---- Night progression (night_progression.cpp) ---------------------------------
+    // Each changes nothing and answers false or "" when called in the wrong phase, so a
+    // double tap or a stale button does no harm.
+    bool play();                                 // "select": starts the Point shown on the Night overview
+    bool start_blind();                          // "select": sets up the Point and rolls its first turn
+    bool collect();                              // "cleared": takes the pay and opens the shop
+    std::string skip_shop();                     // "cleared", First or Second Point: the tag instead
+    std::string apply_tag(std::string_view id);  // "cleared": the tag's text
+    bool next_blind();                           // "shop": the Back Alley or the next Point
+    // "shop", "alley", or "cleared" before the Pit Boss Point: the next Point, or the next Night.
+    bool advance_blind();
+    bool go_endless();  // "won": plays on past Night 8
+
+    // ---- Hooks filled by later rules (later_rules.cpp) -----------------------------
+    void stock_shop(bool initial);
+    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);
+    void _settle_rail();
+    std::string _settle_loan();
+    std::vector<std::string> alley_people() const;
+
+  private:
+    // A new payout for the Point just cleared, then the Rail's settling, which may add to it.
+    void _pay_out(Int blind, Int stars, bool perfect, Int interest);
+    // The tutorial's scripted numbers for the roll about to be made, or none.
+    const std::vector<Int>* roll_plan() const;
 };
 
 template <class T>
