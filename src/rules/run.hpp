@@ -3,6 +3,7 @@
 // every rule is an operation on them. Operations are grouped below by topic, each
 // group implemented in its own source file.
 
+#include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -97,6 +98,59 @@ class Run {
     // The face has no split yet and the kind's second number differs from its own.
     static bool can_split(const Die& die, int f, std::string_view kind);
 
+    // ---- The Rail (rail_odds.cpp, rail_wager.cpp) ----------------------------------
+    // The riding wager's live status for its chip; an empty state when none rides.
+    struct RailStatus {
+        std::string state;  // "open", "won" or "lost"
+        std::string text;
+        bool operator==(const RailStatus&) const = default;
+    };
+    // The Rail is open in this run: not locked and not the tutorial.
+    bool bets_on() const;
+    // The run's success rate of a wager: its hits blended with the prior.
+    double rail_prob(std::string_view id) const;
+    // The odds a wager placed now would get: a multiple of 0.1, or 5.0 under the Tout's tip.
+    double rail_pays(std::string_view id) const;
+    // The same odds in tenths, exactly.
+    Int rail_pays_tenths(std::string_view id) const;
+    // The two wagers offered now; the same while the cleared screen is rebuilt.
+    std::array<std::string_view, 2> rail_offers() const;
+    Int rail_night() const;  // the Night of the Point that comes next
+    bool rail_used_tonight() const;
+    bool can_rail(Int stake) const;
+    // Stakes a wager on the next Point; false, changing nothing, when refused.
+    bool place_rail(std::string_view id, Int stake);
+    bool rail_riding() const;
+    RailStatus rail_status() const;
+    // The current Point's tally, made fresh when missing.
+    PointTally& _pt();
+    // Records one scored box in the tally; a zero total counts as a scratch.
+    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);
+    bool _rail_hit(std::string_view id) const;
+    // Ends a cleared Point for the Rail: the history, the open wager's result in the payout, the tally.
+    void _settle_rail();
+
+    // ---- The Back Alley (back_alley.cpp, loan.cpp) ----------------------------------
+    // One deal on offer: the id alley_choose takes and the texts of its button.
+    struct AlleyChoice {
+        std::string id;
+        std::string title;
+        std::string subtitle;
+        bool operator==(const AlleyChoice&) const = default;
+    };
+    // Who can come now, in a fixed order.
+    std::vector<std::string> alley_people() const;
+    // The current person's offers.
+    std::vector<AlleyChoice> alley_choices() const;
+    // One rarity higher; legendary stays legendary, an unknown letter reads as common.
+    static std::string_view _rarity_up(std::string_view rarity);
+    // Takes one of the current offers; "" when refused or silent.
+    std::string alley_choose(std::string_view choice);
+    // Leaves the Back Alley for the next Night; a free face not applied is lost.
+    void leave_alley();
+    // Settles a due loan after the Pit Boss pay; the note to show, or "".
+    std::string _settle_loan();
+
     // ---- Targets and pay (targets_and_pay.cpp) -------------------------------------
     // Base target of Night a (from 1; above 8 the endless growth).
     static Int ante_base(Int a);
@@ -140,10 +194,6 @@ class Run {
 
     // ---- Hooks filled by later rules (later_rules.cpp) -----------------------------
     void stock_shop(bool initial);
-    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);
-    void _settle_rail();
-    std::string _settle_loan();
-    std::vector<std::string> alley_people() const;
 
   private:
     // A new payout for the Point just cleared, then the Rail's settling, which may add to it.
