@@ -31,6 +31,11 @@ std::vector<ShopItem> tutorial_shop() {
     };
 }
 
+// A face to apply or a pack to choose from holds the run where it is.
+bool face_or_pack_waiting(const S& s) {
+    return !s.pending.empty() || !s.pack.empty();
+}
+
 std::string tag_text(const Data::Tag& tag) {
     return std::string(tag.name) + ": " + std::string(tag.desc);
 }
@@ -123,7 +128,7 @@ std::string Run::apply_tag(std::string_view id) {
 }
 
 bool Run::next_blind() {
-    if (s.phase != "shop" || !s.pending.empty() || !s.pack.empty()) return false;
+    if (s.phase != "shop" || face_or_pack_waiting(s)) return false;
     if (s.blind == 2 && !s.tutorial.value_or(false) && avail("system:alley") &&
         rnd(Data::ALLEY_CHANCE) == 0) {
         // Nobody available: the draw is spent and the run moves on.
@@ -139,7 +144,7 @@ bool Run::next_blind() {
 
 bool Run::advance_blind() {
     const bool may_leave = s.phase == "shop" || s.phase == "alley" || (s.phase == "cleared" && s.blind < 2);
-    if (!may_leave) return false;
+    if (!may_leave || face_or_pack_waiting(s)) return false;
     ++s.blind;
     if (s.blind > 2) {
         s.blind = 0;

@@ -246,7 +246,8 @@ class Run {
     std::string skip_shop();                     // "cleared", First or Second Point: the tag instead
     std::string apply_tag(std::string_view id);  // "cleared": the tag's text
     bool next_blind();                           // "shop": the Back Alley or the next Point
-    // "shop", "alley", or "cleared" before the Pit Boss Point: the next Point, or the next Night.
+    // "shop", "alley", or "cleared" before the Pit Boss Point, with no face or pack waiting:
+    // the next Point, or the next Night.
     bool advance_blind();
     bool go_endless();  // "won": plays on past Night 8
 
