@@ -210,6 +210,59 @@ class Run {
     // A used trick k leaves the hand; the Pawnbroker grows on every one.
     void _spend_trick(Int k);
 
+    // ---- The Rail (rail_odds.cpp, rail_wager.cpp) ----------------------------------
+    // The riding wager's live status for its chip; an empty state when none rides.
+    struct RailStatus {
+        std::string state;  // "open", "won" or "lost"
+        std::string text;
+        bool operator==(const RailStatus&) const = default;
+    };
+    // The Rail is open in this run: not locked and not the tutorial.
+    bool bets_on() const;
+    // The run's success rate of a wager: its hits blended with the prior.
+    double rail_prob(std::string_view id) const;
+    // The odds a wager placed now would get: a multiple of 0.1, or 5.0 under the Tout's tip.
+    double rail_pays(std::string_view id) const;
+    // The same odds in tenths, exactly.
+    Int rail_pays_tenths(std::string_view id) const;
+    // The two wagers offered now; the same while the cleared screen is rebuilt.
+    std::array<std::string_view, 2> rail_offers() const;
+    Int rail_night() const;  // the Night of the Point that comes next
+    bool rail_used_tonight() const;
+    bool can_rail(Int stake) const;
+    // Stakes a wager on the next Point; false, changing nothing, when refused.
+    bool place_rail(std::string_view id, Int stake);
+    bool rail_riding() const;
+    RailStatus rail_status() const;
+    // The current Point's tally, made fresh when missing.
+    PointTally& _pt();
+    // Records one scored box in the tally; a zero total counts as a scratch.
+    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);
+    bool _rail_hit(std::string_view id) const;
+    // Ends a cleared Point for the Rail: the history, the open wager's result in the payout, the tally.
+    void _settle_rail();
+
+    // ---- The Back Alley (back_alley.cpp, loan.cpp) ----------------------------------
+    // One deal on offer: the id alley_choose takes and the texts of its button.
+    struct AlleyChoice {
+        std::string id;
+        std::string title;
+        std::string subtitle;
+        bool operator==(const AlleyChoice&) const = default;
+    };
+    // Who can come now, in a fixed order.
+    std::vector<std::string> alley_people() const;
+    // The current person's offers.
+    std::vector<AlleyChoice> alley_choices() const;
+    // One rarity higher; legendary stays legendary, an unknown letter reads as common.
+    static std::string_view _rarity_up(std::string_view rarity);
+    // Takes one of the current offers; "" when refused or silent.
+    std::string alley_choose(std::string_view choice);
+    // Leaves the Back Alley for the next Night; a free face not applied is lost.
+    void leave_alley();
+    // Settles a due loan after the Pit Boss pay; the note to show, or "".
+    std::string _settle_loan();
+
     // ---- Targets and pay (targets_and_pay.cpp) -------------------------------------
     // Base target of Night a (from 1; above 8 the endless growth).
     static Int ante_base(Int a);
@@ -281,13 +334,6 @@ class Run {
     bool go_endless();  // "won": plays on past Night 8
     // A new payout for the Point just cleared, then the Rail's settling, which may add to it.
     void _pay_out(Int blind, Int stars, bool perfect, Int interest);
-
-    // ---- Hooks filled by later rules (later_rules.cpp) -----------------------------
-    // Until their rules land they do nothing or answer no.
-    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);  // the Point's Rail tally
-    void _settle_rail();         // the Rail's history and the wager's pay at a cleared Point
-    std::string _settle_loan();  // a due loan after the Pit Boss pay; its note
-    std::vector<std::string> alley_people() const;  // who can come to the Back Alley now
 };
 
 template <class T>
