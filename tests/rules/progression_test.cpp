@@ -58,7 +58,7 @@ TEST_F(Progression, PhaseMoves) {
         {"won", 2, "go_endless", "cleared", 2, 1},
     };
     for (const Move& m : moves) {
-        run.start("standard", 1, 21);
+        run.start("standard", 1, 21, {"system:alley"});  // the Back Alley has its own tests
         run.s.phase = std::string(m.phase);
         run.s.blind = m.point;
         run.s.payout = pay_of(5, 0, false, 0);

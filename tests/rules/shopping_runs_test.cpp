@@ -107,6 +107,8 @@ TEST(ShoppingRuns, LimitsHoldAndSavesReloadThroughWholeRuns) {
                 ASSERT_TRUE(run.collect());
             } else if (phase == "shop") {
                 shop(run, tally);
+            } else if (phase == "alley") {
+                run.leave_alley();
             } else {
                 FAIL() << "unexpected phase " << phase;
             }

@@ -25,7 +25,7 @@ const std::set<Move>& allowed_moves() {
         {"select", "play", "play"},      {"play", "score", "play"},          {"play", "score", "cleared"},
         {"play", "score", "over"},       {"play", "score", "won"},           {"won", "go_endless", "cleared"},
         {"cleared", "collect", "shop"},  {"cleared", "skip_shop", "select"}, {"shop", "next_blind", "select"},
-        {"shop", "next_blind", "alley"},
+        {"shop", "next_blind", "alley"}, {"alley", "leave_alley", "select"},
     };
     return moves;
 }
@@ -100,6 +100,9 @@ struct Driver {
             } else if (from == "shop") {
                 op = "next_blind";
                 EXPECT_TRUE(run.next_blind());
+            } else if (from == "alley") {
+                op = "leave_alley";  // this player walks past every deal
+                run.leave_alley();
             } else if (from == "won") {
                 op = "go_endless";
                 EXPECT_TRUE(run.go_endless());
