@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "meta/json_text.hpp"
+#include "rules/json_text.hpp"
 
 namespace tumbra {
 

@@ -1,6 +1,6 @@
 #include "meta/saved_file.hpp"
 
-#include "meta/json_text.hpp"
+#include "rules/json_text.hpp"
 
 namespace tumbra {
 

@@ -1,35 +1,12 @@
 #include <utility>
 
 #include "rules/data/bosses.hpp"
+#include "rules/json_text.hpp"
 #include "rules/run.hpp"
 #include "rules/saved_records.hpp"
 
 namespace tumbra {
 namespace {
-
-// Deeper than any run.json of ours; deeper text is refused before it is parsed.
-constexpr int MAX_SAVE_DEPTH = 32;
-
-bool nests_too_deeply(std::string_view text) {
-    int depth = 0;
-    bool in_string = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MAX_SAVE_DEPTH) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 bool is_boss(std::string_view id) {
     return Data::boss(id) != nullptr;
@@ -73,9 +50,8 @@ bool Run::from_save(const json& save) {
 }
 
 bool Run::from_save_text(std::string_view text) {
-    if (nests_too_deeply(text)) return false;
-    const json save = json::parse(text, nullptr, false);
-    return !save.is_discarded() && from_save(save);
+    const std::optional<json> save = parse_object(text);
+    return save && from_save(*save);
 }
 
 }  // namespace tumbra

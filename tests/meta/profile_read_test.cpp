@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "meta/json_text.hpp"
+#include "rules/json_text.hpp"
 #include "meta/profile.hpp"
 
 namespace tumbra {

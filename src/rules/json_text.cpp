@@ -1,4 +1,4 @@
-#include "meta/json_text.hpp"
+#include "rules/json_text.hpp"
 
 #include <algorithm>
 #include <cmath>
