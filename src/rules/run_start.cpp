@@ -5,13 +5,13 @@
 #include "rules/data/boxes.hpp"
 #include "rules/data/charms.hpp"
 #include "rules/data/constants.hpp"
+#include "rules/data/faces.hpp"
 #include "rules/data/points.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra {
 namespace {
 
-constexpr std::array<std::string_view, 3> SPLIT_KINDS{"load", "shave", "bridge"};
 constexpr int CROOKED_TRIES = 12;
 
 bool contains(const std::vector<std::string>& list, std::string_view id) {
@@ -77,7 +77,8 @@ void Run::start(std::string_view set, int level, Int seed, std::vector<std::stri
         for (Die& die : s.dice) {
             for (int t = 0; t < CROOKED_TRIES; ++t) {
                 const auto f = static_cast<int>(rnd(6));
-                const std::string_view kind = SPLIT_KINDS[static_cast<std::size_t>(rnd(3))];
+                const std::string_view kind =
+                    Data::SPLIT[static_cast<std::size_t>(rnd(static_cast<Int>(Data::SPLIT.size())))].id;
                 if (can_split(die, f, kind)) {
                     die.split[static_cast<std::size_t>(f)] = std::string(kind);
                     break;
