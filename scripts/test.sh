@@ -9,10 +9,14 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
-configure_and_build() {  # dir, then extra cmake arguments
+configure() {  # dir, then extra cmake arguments
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DTUMBRA_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+}
+
+configure_and_build() {  # dir, then extra cmake arguments
+  configure "$@"
+  cmake --build "$1" -j "$jobs"
 }
 
 run_ctest() {  # dir; GL tests need a display, so the whole suite runs under a virtual one
@@ -30,8 +34,11 @@ configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang
 run_ctest build/asan
 
 echo "== fuzz targets, ${fuzz_seconds}s each"
-configure_and_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTUMBRA_FUZZ=ON -DTUMBRA_TESTS=OFF -DTUMBRA_BENCH=OFF
+# Only the fuzz targets and what they link: the game and the tools are built above already.
+mapfile -t fuzz_targets < <(ninja -C build/fuzz -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$/\1/p')
+cmake --build build/fuzz -j "$jobs" --target "${fuzz_targets[@]}"
 shopt -s nullglob
 for target in build/fuzz/fuzz/*/fuzz_*; do
   [ -x "$target" ] || continue
@@ -39,7 +46,13 @@ for target in build/fuzz/fuzz/*/fuzz_*; do
   seeds=fuzz/$(basename "$(dirname "$target")")/seeds
   corpus=build/fuzz/corpus-$name
   mkdir -p "$corpus"
-  echo "-- $name"
-  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 3
+  log=build/fuzz/$name.log
+  # New inputs go to the first folder, the build's own corpus; the checked-in seeds are only read.
+  if ! "$target" -max_total_time="$fuzz_seconds" "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "fuzz target $name FAILED"
+    exit 1
+  fi
+  echo "-- $name: $(grep -E '^Done' "$log" | tail -n 1)"
 done
 echo "all test stages passed"
