@@ -1,0 +1,48 @@
+#include "meta/meta.hpp"
+
+namespace tumbra {
+
+Meta::Meta(Storage& storage)
+    : profile_file_(storage, std::string(PROFILE_FILE)), run_file_(storage, std::string(RUN_FILE)) {
+    auto file = profile_file_.read();
+    if (!file) return;
+    ProfileRead read = read_profile(*file);
+    profile_ = std::move(read.profile);
+    if (!read.has_comps) _grant_earned();
+}
+
+void Meta::save() {
+    profile_file_.write(write_profile(profile_));
+}
+
+bool Meta::setting(std::string_view key) const {
+    auto it = profile_.settings.find(key);
+    return it != profile_.settings.end() ? it->second : setting_default(key);
+}
+
+void Meta::toggle(std::string_view key) {
+    profile_.settings.insert_or_assign(std::string(key), !setting(key));
+    save();
+}
+
+void Meta::discover(std::string_view kind, std::string_view id) {
+    auto kind_it = profile_.found.find(kind);
+    if (kind_it == profile_.found.end()) kind_it = profile_.found.emplace(std::string(kind), IdSet{}).first;
+    if (kind_it->second.insert(std::string(id)).second) save();
+}
+
+bool Meta::found(std::string_view kind, std::string_view id) const {
+    auto it = profile_.found.find(kind);
+    return it != profile_.found.end() && it->second.contains(id);
+}
+
+bool Meta::tip_seen(std::string_view id) const {
+    return profile_.tips.contains(id);
+}
+
+void Meta::see_tip(std::string_view id) {
+    profile_.tips.insert(std::string(id));
+    save();
+}
+
+}  // namespace tumbra

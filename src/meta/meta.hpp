@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meta/profile.hpp"
+#include "meta/saved_file.hpp"
+#include "platform/storage/storage.hpp"
+
+namespace tumbra {
+
+class Run;
+namespace Data {
+struct Feat;
+}
+
+// What outlives a run: the player's profile (meta.json), the run in progress (run.json), and the
+// feats that unlock content. The profile is read when Meta is made and written after every change.
+class Meta {
+  public:
+    // Reads the profile from the storage. Nothing is written unless an old profile is granted the
+    // feats its records prove.
+    explicit Meta(Storage& storage);
+
+    static constexpr std::string_view PROFILE_FILE = "meta.json";
+    static constexpr std::string_view RUN_FILE = "run.json";
+
+    // The profile; screens read it, and the tutorial's end changes it and then calls save.
+    Profile& profile() { return profile_; }
+    const Profile& profile() const { return profile_; }
+
+    // Writes the whole profile to meta.json; a failed write is silent.
+    void save();
+
+    bool setting(std::string_view key) const;
+    void toggle(std::string_view key);
+
+    // Marks content ("charm", "trick", "boss") as found; saves when it is new.
+    void discover(std::string_view kind, std::string_view id);
+    bool found(std::string_view kind, std::string_view id) const;
+
+    bool tip_seen(std::string_view id) const;
+    void see_tip(std::string_view id);
+
+    // Writes run.json, or removes it when the run is lost.
+    void save_run(const Run& run);
+    // The saved run; none when run.json is missing or cannot be read back as a run.
+    std::unique_ptr<Run> load_run();
+    // Whether run.json holds a run that can be resumed (neither lost nor won).
+    bool has_run();
+    void clear_run();
+
+    // Adds a finished run to the profile and saves; returns the lines of what it newly opened.
+    std::vector<std::string> record_end(const Run& run, bool won);
+
+    // Feats and unlocks.
+    bool earned(std::string_view id) const;
+    // What is locked for a run started now.
+    std::vector<std::string> locked_keys() const;
+    bool unlocked(std::string_view key) const;
+    // The first feat whose unlocks hold the key, or null.
+    static const Data::Feat* feat_for(std::string_view key);
+    static int _nights_cleared(const Run& run);
+    bool _met(std::string_view id, const Run& run, bool won) const;
+    // Earns every feat whose condition holds now; returns them in feat order.
+    std::vector<const Data::Feat*> check(const Run* run, bool won = false);
+    // Grants the feats that an old profile's records prove, and saves.
+    void _grant_earned();
+    bool set_ok(std::string_view set) const;
+
+  private:
+    // Whether the key names a charm, trick or boss that the player has found.
+    bool found_content(std::string_view key) const;
+    // Whether the feat, listing the key, keeps it locked.
+    bool locks(const Data::Feat& feat, std::string_view key) const;
+    std::size_t found_count(std::string_view kind) const;
+
+    Profile profile_;
+    SavedFile profile_file_;
+    SavedFile run_file_;
+};
+
+}  // namespace tumbra

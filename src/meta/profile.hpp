@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tumbra {
+
+// A set of ids, saved as an object of id → true.
+using IdSet = std::set<std::string, std::less<>>;
+
+// Lifetime totals over all recorded runs.
+struct Totals {
+    std::int64_t runs = 0;
+    std::int64_t nights = 0;
+    std::int64_t tumbra = 0;
+    std::int64_t stars = 0;
+    std::int64_t perfect = 0;
+    std::int64_t best = 0;  // best score of a single box
+    std::string bestName;   // the name of that box
+    // Counters of a newer version of the game, kept so they survive a save.
+    std::map<std::string, std::int64_t, std::less<>> other;
+
+    bool operator==(const Totals&) const = default;
+};
+
+// The player's profile, saved whole as meta.json.
+struct Profile {
+    std::int64_t wins = 0;
+    std::int64_t bestAnte = 0;  // the highest Night on which a run ended
+    int maxLevel = 1;           // the highest difficulty level offered, 1 to 6
+    IdSet winsAt;               // levels won at, as texts ("2")
+    IdSet tips;                 // tips seen
+    // Content discovered, by kind: "charm" and "trick" bought, "boss" beaten. The three kinds are
+    // always present.
+    std::map<std::string, IdSet, std::less<>> found{{"boss", {}}, {"charm", {}}, {"trick", {}}};
+    IdSet comps;  // feats earned
+    Totals totals;
+    // Settings that were stored; a setting not here takes its default (setting_default).
+    std::map<std::string, bool, std::less<>> settings{
+        {"music", true}, {"sound", true}, {"haptics", true}, {"fast", false}, {"retro", false}};
+    bool tutorialDone = false;
+    // Top-level keys this version does not know, kept as they were read.
+    nlohmann::json other = nlohmann::json::object();
+
+    bool operator==(const Profile&) const = default;
+};
+
+// The default of a setting that was never stored: off for "fast" and "retro", on for all others.
+bool setting_default(std::string_view key);
+
+// The largest count the profile keeps; every count stays within 0 and this, so it survives the
+// JSON round trip exactly.
+inline constexpr std::int64_t MAX_COUNT = std::int64_t{1} << 53;
+
+// Adds a non-negative amount to a count without passing MAX_COUNT.
+std::int64_t add_count(std::int64_t count, std::int64_t more);
+
+// What reading meta.json gave.
+struct ProfileRead {
+    Profile profile;         // the defaults when the text could not be read
+    bool readable = false;   // the text was a JSON object
+    bool has_comps = false;  // it held an object of earned feats (a profile from before feats has none)
+};
+
+// Reads the object of meta.json: each top-level key replaces its default whole, and every field is
+// brought back to its type (numbers to whole counts, wrong types to the default).
+ProfileRead read_profile(const nlohmann::json& file);
+// The same from the file's text; not readable unless the text holds a JSON object.
+ProfileRead read_profile_text(std::string_view text);
+
+// The text of meta.json for a profile.
+std::string write_profile(const Profile& profile);
+
+}  // namespace tumbra

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/storage/storage.hpp"
+
+namespace tumbra {
+
+// The steps of an atomic write, in order. A fault hook can make any one of them fail.
+enum class WriteStep { make_dir, open_temp, write, flush, sync, close, rename };
+
+// Files in one directory on a POSIX file system. The directory is created by the first write.
+//
+// A write goes to a temporary file beside the target (named with the process id), is flushed and
+// synced to disk, closed and then renamed over the target, checking every step; a write that fails
+// at any step removes its temporary file and leaves the old file whole.
+class FileStorage final : public Storage {
+  public:
+    // Called before each step of a write; returning true makes that step fail (for tests).
+    // A failing "write" step has already written the first half of the text.
+    using FaultHook = std::function<bool(WriteStep)>;
+
+    explicit FileStorage(std::filesystem::path root, FaultHook fault = {});
+
+    const std::filesystem::path& root() const { return root_; }
+
+    bool exists(std::string_view name) const override;
+    std::optional<std::string> read(std::string_view name) const override;
+    bool write(std::string_view name, std::string_view text) override;
+    bool remove(std::string_view name) override;
+    bool rename(std::string_view from, std::string_view to) override;
+
+    // The temporary name that a write of `name` uses.
+    static std::string temp_name(std::string_view name);
+
+  private:
+    bool fails(WriteStep step) const { return fault_ && fault_(step); }
+    std::filesystem::path path(std::string_view name) const { return root_ / std::string(name); }
+
+    std::filesystem::path root_;
+    FaultHook fault_;
+};
+
+}  // namespace tumbra

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tumbra {
+
+// Whole-file storage of the player's files (meta.json, run.json), addressed by plain file names.
+// Every operation reports success; none throws.
+class Storage {
+  public:
+    virtual ~Storage() = default;
+
+    virtual bool exists(std::string_view name) const = 0;
+    // The whole text of the file, or nothing when it is missing or cannot be read.
+    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    // Replaces the file whole. On failure the previous file, if any, is left as it was.
+    virtual bool write(std::string_view name, std::string_view text) = 0;
+    // True when the file is gone afterwards (a missing file counts as removed).
+    virtual bool remove(std::string_view name) = 0;
+    // Moves a file to another name, replacing whatever held that name.
+    virtual bool rename(std::string_view from, std::string_view to) = 0;
+};
+
+// A file name the storages accept: not empty, not "." or "..", no path separator, no NUL.
+bool valid_file_name(std::string_view name);
+
+}  // namespace tumbra

@@ -1,0 +1,65 @@
+#include "rules/data/boxes.hpp"
+
+#include "rules/data/lookup.hpp"
+
+namespace tumbra::Data {
+namespace {
+
+constexpr Box BOX_ROWS[] = {
+    {"n1", "Ones", 1, 15, 2, 15, 2},
+    {"n2", "Twos", 2, 15, 2, 15, 2},
+    {"n3", "Threes", 3, 15, 2, 15, 2},
+    {"n4", "Fours", 4, 15, 2, 15, 2},
+    {"n5", "Fives", 5, 15, 2, 15, 2},
+    {"n6", "Sixes", 6, 15, 2, 15, 2},
+    {"chance", "Chance", 0, 0, 1, 10, 1},
+    {"pair", "Pair", 0, 15, 2, 15, 1},
+    {"twopair", "Two Pair", 0, 20, 2, 15, 1},
+    {"three", "Three of a Kind", 0, 30, 3, 20, 2},
+    {"small", "Small Straight", 0, 30, 4, 20, 2},
+    {"full", "Full House", 0, 45, 4, 25, 2},
+    {"large", "Large Straight", 0, 45, 5, 30, 3},
+    {"four", "Four of a Kind", 0, 60, 7, 30, 3},
+    {"yatzy", "TUMBRA!", 0, 100, 10, 35, 3},
+};
+
+struct BoxHelp {
+    std::string_view id;
+    std::string_view text;
+};
+
+constexpr BoxHelp HELP_ROWS[] = {
+    {"n1", "Adds up your 1s. Counts toward the upper bonus."},
+    {"n2", "Adds up your 2s. Counts toward the upper bonus."},
+    {"n3", "Adds up your 3s. Counts toward the upper bonus."},
+    {"n4", "Adds up your 4s. Counts toward the upper bonus."},
+    {"n5", "Adds up your 5s. Counts toward the upper bonus."},
+    {"n6", "Adds up your 6s. Counts toward the upper bonus."},
+    {"chance", "Takes any roll and adds up your five highest dice. A safety net for a bad turn."},
+    {"pair", "Two of the same number."},
+    {"twopair", "Two different pairs, like 3-3 and 5-5."},
+    {"three", "Three of the same number."},
+    {"small", "Four numbers in a row, like 2-3-4-5."},
+    {"full", "Three of one number and two of another."},
+    {"large", "Five in a row: 1-2-3-4-5 or 2-3-4-5-6."},
+    {"four", "Four of the same number."},
+    {"yatzy", "Five of the same number. Rolling another one later pays this bonus again (the joker rule)."},
+};
+
+constexpr Box NO_BOX{};
+
+}  // namespace
+
+constinit const std::span<const Box> CATS{BOX_ROWS};
+
+const Box& cat(std::string_view id) {
+    const Box* row = find_row(CATS, id);
+    return row ? *row : NO_BOX;
+}
+
+std::string_view cat_help(std::string_view id) {
+    const BoxHelp* row = find_row(std::span<const BoxHelp>(HELP_ROWS), id);
+    return row ? row->text : std::string_view{};
+}
+
+}  // namespace tumbra::Data

@@ -1,0 +1,81 @@
+#include <utility>
+
+#include "rules/data/bosses.hpp"
+#include "rules/run.hpp"
+#include "rules/saved_records.hpp"
+
+namespace tumbra {
+namespace {
+
+// Deeper than any run.json of ours; deeper text is refused before it is parsed.
+constexpr int MAX_SAVE_DEPTH = 32;
+
+bool nests_too_deeply(std::string_view text) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_SAVE_DEPTH) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool is_boss(std::string_view id) {
+    return Data::boss(id) != nullptr;
+}
+
+}  // namespace
+
+json Run::to_save() const {
+    return json{{"S", s}, {"rng", rng.state()}, {"seed", rng.seed()}};
+}
+
+std::string Run::save_text() const {
+    return to_save().dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+bool Run::from_save(const json& save) {
+    if (!save.is_object()) return false;
+    const auto state = save.find("S");
+    if (state == save.end()) return false;
+
+    Run loaded;
+    if (!load(*state, loaded.s)) return false;
+    // The seed first: setting it resets the state.
+    Int seed = 0;
+    Int position = 0;
+    if (!Fields(save).opt("seed", seed).opt("rng", position).ok()) return false;
+    loaded.rng.seed(seed);
+    loaded.rng.set_state(static_cast<std::uint64_t>(position));
+
+    // Saves from before The Ban's box was drawn at the Night's start draw it now.
+    if (!state->contains("banPick"))
+        loaded.s.banPick = loaded.s.boss == "ban" && loaded.s.blind < 2 ? loaded._pick_ban() : std::string{};
+    // A boss id the game no longer knows is replaced, for this Night and then the next.
+    if (!is_boss(loaded.s.boss)) loaded.s.boss = loaded.boss_for(loaded.s.ante, {loaded.s.nextBoss});
+    if (!is_boss(loaded.s.nextBoss)) loaded.s.nextBoss = loaded.boss_for(loaded.s.ante + 1, {loaded.s.boss});
+
+    s = std::move(loaded.s);
+    rng = loaded.rng;
+    fresh.clear();
+    return true;
+}
+
+bool Run::from_save_text(std::string_view text) {
+    if (nests_too_deeply(text)) return false;
+    const json save = json::parse(text, nullptr, false);
+    return !save.is_discarded() && from_save(save);
+}
+
+}  // namespace tumbra

@@ -1,0 +1,36 @@
+#pragma once
+// The run state's records in their saved form: writers for nlohmann::json and strict
+// loaders. A loader returns false when the value cannot be one of ours (wrong types,
+// missing required keys, values that later rules would read out of bounds).
+
+#include <nlohmann/json.hpp>
+
+#include "rules/json_fields.hpp"
+#include "rules/run_state.hpp"
+
+namespace tumbra {
+
+// Limits a loaded save is held to, so that later arithmetic stays in range.
+inline constexpr Int MAX_SAVED_ANTE = 1'000'000;
+inline constexpr Int MAX_SAVED_COUNT = 1'000'000'000;  // turns, levels, counters, prices
+
+void to_json(json& j, const Die& die);
+void to_json(json& j, const CharmSlot& slot);
+void to_json(json& j, const RunStats& stats);
+void to_json(json& j, const LastScore& last);
+void to_json(json& j, const Payout& payout);
+void to_json(json& j, const ShopItem& item);
+void to_json(json& j, const Ticket& ticket);
+void to_json(json& j, const RailWager& wager);
+void to_json(json& j, const PointTally& tally);
+void to_json(json& j, const AlleyVisit& visit);
+void to_json(json& j, const S& s);
+
+bool load(const json& j, Die& die);
+bool load(const json& j, CharmSlot& slot);
+bool load(const json& j, RunStats& stats);
+bool load(const json& j, ShopItem& item);
+bool load(const json& j, Ticket& ticket);
+bool load(const json& j, S& s);
+
+}  // namespace tumbra
