@@ -139,7 +139,8 @@ float Font::advance(char32_t cp, float size) const {
 float Font::kerning(char32_t left, char32_t right, float size) const {
     const Resolved a = resolve(left), b = resolve(right);
     if (!a.font || a.font != b.font || options_.pixel) return 0;
-    const std::uint64_t key = (static_cast<std::uint64_t>(a.glyph) << 32) | static_cast<std::uint32_t>(b.glyph);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(a.glyph) << 32) | static_cast<std::uint32_t>(b.glyph);
     // Glyph numbers belong to the font that has them, so that font keeps the pair.
     auto& cache = a.font->kerning_em_;
     auto it = cache.find(key);

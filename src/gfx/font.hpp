@@ -2,7 +2,8 @@
 // A TrueType font read through stb_truetype, with an ordered chain of fallback fonts and drawn
 // stand-ins for the game's symbols that no font has. Measuring needs no GL context.
 //   auto body = gfx::Font::load("assets/fonts/body.ttf");         // nullptr when absent or not a font
-//   if (!body) body = gfx::Font::system_default();                 // DejaVu Sans or another installed font
+//   if (body) body->add_fallback(gfx::Font::system_default());     // symbols the game's font lacks
+//   else body = gfx::Font::system_default();                       // DejaVu Sans or another installed font
 //   float w = body->measure("Chips × Mult", 15);                   // logical pixels
 //   float baseline = top + body->ascent(15);
 //   auto lines = body->wrap("a long tip text ...", 15, 200);
@@ -73,8 +74,8 @@ class Font {
     struct Resolved {
         const Font* font = nullptr;  // nullptr: a drawn stand-in
         int glyph = 0;
-        char32_t standin = 0;    // the code point whose stand-in is drawn
-        float advance_em = 0;    // advance at an em size of 1 px
+        char32_t standin = 0;  // the code point whose stand-in is drawn
+        float advance_em = 0;  // advance at an em size of 1 px
     };
     Font(std::unique_ptr<Face> face, FontOptions options);
     Resolved resolve(char32_t cp) const;

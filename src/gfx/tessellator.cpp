@@ -83,19 +83,14 @@ struct Builder {
         if (pass.batch_count > 0) {
             Batch& b = out.batches.back();
             if (b.material == material() && b.scissor == sc) {
-                bool other_filter = false;
                 for (int i = 0; i < b.slot_count; ++i) {
                     const TextureSlot& s = b.slots[static_cast<std::size_t>(i)];
-                    if (s.texture != tex || s.atlas_page != page) continue;
-                    if (any_filter || s.filter == filter) {
+                    if (s.texture == tex && s.atlas_page == page && (any_filter || s.filter == filter)) {
                         slot = static_cast<std::uint8_t>(i);
                         return;
                     }
-                    other_filter = true;
                 }
-                // One texture under two samplers in one draw is not something every driver gets right
-                // (Mesa's llvmpipe samples both alike), so that takes a batch of its own.
-                if (!b.material && !other_filter && b.slot_count < MAX_TEXTURE_SLOTS) {
+                if (!b.material && b.slot_count < MAX_TEXTURE_SLOTS) {
                     slot = static_cast<std::uint8_t>(b.slot_count);
                     b.slots[static_cast<std::size_t>(b.slot_count++)] = {tex, page, filter};
                     return;

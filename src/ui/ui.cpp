@@ -80,6 +80,28 @@ void Ui::frame(float dt) {
     end_frame();
 }
 
+bool Ui::animating() {
+    if (!tweens_.empty()) return true;
+    struct Walk {
+        static bool run(const Control* c) {
+            if (c->processing()) return true;
+            for (auto& child : c->children())
+                if (run(child.get())) return true;
+            return false;
+        }
+    };
+    for (auto& [index, layer_root] : layers_)
+        if (Walk::run(layer_root.get())) return true;
+    return false;
+}
+
+std::optional<double> Ui::next_timer_due() const {
+    std::optional<double> due;
+    for (const auto& t : timers_)
+        if (!due || t.due < *due) due = t.due;
+    return due;
+}
+
 void Ui::process_tree(Control* c, float dt) {
     if (c->processing()) c->process(dt);
     // Copy: processing may add or remove children.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/control.hpp"
@@ -60,6 +61,10 @@ class Ui {
     // A tween that starts with the next frame; with an owner it dies with it.
     std::shared_ptr<Tween> tween(Control* owner = nullptr);
     std::size_t running_tweens() const { return tweens_.size(); }
+    // True while something moves on its own (tweens, particles): the frames must keep coming.
+    bool animating();
+    // Seconds on this clock at which the next timer falls due; none without timers.
+    std::optional<double> next_timer_due() const;
 
     // Routes one pointer event. A hook set here sees every event first and may consume it.
     void pointer(const PointerEvent& e);

@@ -108,15 +108,34 @@ TEST(Font, RejectsWhatIsNotAFont) {
     EXPECT_FALSE(gfx::Font::from_memory(fake));
 }
 
-TEST_F(FontTest, FallbackFontIsUsedForMissingGlyphs) {
-    // A second font with the system font behind it: glyphs of either are found, others are not.
-    auto chain = gfx::Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
-    ASSERT_TRUE(chain);
-    chain->add_fallback(font);
-    chain->add_fallback(nullptr);  // ignored
-    EXPECT_TRUE(chain->has_glyph(U'A'));
-    EXPECT_FALSE(chain->has_glyph(U'\U0001F3B2'));
-    EXPECT_TRUE(chain->can_draw(U'\u2699'));
+TEST_F(FontTest, MissingSymbolsComeFromTheFallbackThenFromTheStandIns) {
+    // DejaVu Serif has no star, check mark, cross, gear or scissors.
+    const std::string serif_path = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+    auto serif = gfx::Font::load(serif_path);
+    ASSERT_TRUE(serif);
+    ASSERT_FALSE(serif->has_glyph(U'\u2605'));
+    auto same = [](const gfx::GlyphBitmap& a, const gfx::GlyphBitmap& b) {
+        return a.width == b.width && a.height == b.height && a.left == b.left && a.top == b.top &&
+               a.coverage == b.coverage;
+    };
+    // Alone it draws its own stand-in.
+    for (char32_t cp : {U'\u2605', U'\u2713', U'\u2715', U'\u2699', U'\u2702'}) {
+        EXPECT_TRUE(serif->can_draw(cp));
+        EXPECT_TRUE(same(serif->rasterize(cp, 20), gfx::draw_standin(cp, 20, true)))
+            << static_cast<std::uint32_t>(cp);
+        EXPECT_FLOAT_EQ(serif->advance(cp, 20), gfx::standin_advance(cp) * 20);
+    }
+    // With the system font behind it, the real glyph is used; its own letters stay its own.
+    auto chained = gfx::Font::load(serif_path);
+    chained->add_fallback(font);
+    chained->add_fallback(nullptr);  // ignored
+    EXPECT_TRUE(chained->has_glyph(U'\u2605'));
+    EXPECT_TRUE(same(chained->rasterize(U'\u2605', 20), font->rasterize(U'\u2605', 20)));
+    EXPECT_FLOAT_EQ(chained->advance(U'\u2605', 20), font->advance(U'\u2605', 20));
+    EXPECT_TRUE(same(chained->rasterize(U'g', 20), serif->rasterize(U'g', 20)));
+    EXPECT_FALSE(same(chained->rasterize(U'g', 20), font->rasterize(U'g', 20)));
+    // Kerning never pairs glyphs of two different fonts.
+    EXPECT_EQ(chained->kerning(U'A', U'\u2605', 20), 0.0f);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <epoxy/gl.h>
+
 #include <numbers>
 
 #include "gl_fixture.hpp"
@@ -93,7 +95,7 @@ TEST_F(Renderer, ImagesWithFiltersAndPixelWritesUploadAgain) {
     list_.begin_target(target, gfx::BLACK);
     list_.image(tex, {{0, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Nearest);
     list_.image(tex, {{16, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Linear);
-    list_.image(copy, {{48, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Linear);  // shares the nearest one's draw
+    list_.image(copy, {{48, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Linear);
     list_.image(tex, {{32, 0}, {16, 16}}, GREEN, gfx::Filter::Nearest,
                 {{0.5f, 0}, {0.5f, 0.5f}});  // tinted part
     auto img = render(target);
@@ -201,6 +203,37 @@ TEST_F(Renderer, TargetsNestAndCanBeDrawnAfterwards) {
     EXPECT_PIXEL(img, 10, 5, RED, 0);
     EXPECT_PIXEL(img, 10, 25, GREEN, 0);
     EXPECT_PIXEL(img, 40, 40, gfx::BLACK, 0);
+}
+
+TEST_F(Renderer, OwnGlDrawingIntoATargetMixesWithTheDrawList) {
+    auto table = gfx::Texture::render_target(16, 16, true);
+    ASSERT_TRUE(renderer_->bind_target(*table));
+    EXPECT_FALSE(renderer_->bind_target(*gfx::Texture::from_image(gfx::Image(2, 2))));
+    glEnable(GL_DEPTH_TEST);  // left on, as a 3D pass might
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list_.begin_target(target, gfx::BLACK);
+    list_.image(table, {{0, 0}, {16, 16}});
+    list_.rect({{4, 4}, {4, 4}}, RED);
+    const auto img = render(target);
+    EXPECT_PIXEL(img, 12, 12, BLUE, 0);
+    EXPECT_PIXEL(img, 5, 5, RED, 0);
+}
+
+TEST_F(Renderer, TexturesSharingADrawEachSampleTheirOwn) {
+    auto green = gfx::Texture::from_image(gfx::Image(2, 2, GREEN));
+    auto blue = gfx::Texture::from_image(gfx::Image(2, 2, BLUE));
+    list_.begin_target(target, gfx::BLACK);
+    list_.image(green, {{0, 0}, {16, 16}});
+    list_.image(blue, {{16, 0}, {16, 16}});
+    list_.rect({{32, 0}, {16, 16}}, RED);
+    list_.image(green, {{48, 0}, {16, 16}}, RED);  // tinted red: green × red is black
+    const auto img = render(target);
+    EXPECT_EQ(renderer_->last_frame().batches, 1u);
+    EXPECT_PIXEL(img, 8, 8, GREEN, 0);
+    EXPECT_PIXEL(img, 24, 8, BLUE, 0);
+    EXPECT_PIXEL(img, 40, 8, RED, 0);
+    EXPECT_PIXEL(img, 56, 8, gfx::BLACK, 0);
 }
 
 TEST_F(Renderer, BatchesStayFewForManyQuads) {

@@ -23,11 +23,14 @@ TEST_F(GlTest, SampleFrameRendersAndSavesAsPng) {
     list_.text(font, "Night 1 · First Point — ×2 ½", 15, {40, 145}, {.color = hex(0xf6ecdc)});
     // A row of symbols as the screens use them.
     list_.text(font, "▸ ✓ ✕ ★ ◀ → · — × ½ ⚙ ✂ ‘a’ “b”", 20, {30, 200}, {.color = hex(0xf6ecdc)});
+    // The drawn stand-ins, through a font that lacks these symbols.
+    if (auto serif = gfx::Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"))
+        list_.text(serif, "drawn: ✓ ✕ ★ ⚙ ✂", 20, {30, 222}, {.color = hex(0xd8c7a4)});
     // Chips and Mult boxes.
-    list_.frame_rect({{40, 230}, {170, 60}}, hex(0x3f8fe0), hex(0x1d1210), 2, 5);
-    list_.frame_rect({{240, 230}, {170, 60}}, hex(0xe2493f), hex(0x1d1210), 2, 5);
-    list_.text(font, "120", 30, {70, 272}, {.color = gfx::WHITE, .outline = 3});
-    list_.text(font, "×4.5", 30, {270, 272}, {.color = gfx::WHITE, .outline = 3});
+    list_.frame_rect({{40, 236}, {170, 60}}, hex(0x3f8fe0), hex(0x1d1210), 2, 5);
+    list_.frame_rect({{240, 236}, {170, 60}}, hex(0xe2493f), hex(0x1d1210), 2, 5);
+    list_.text(font, "120", 30, {70, 278}, {.color = gfx::WHITE, .outline = 3});
+    list_.text(font, "×4.5", 30, {270, 278}, {.color = gfx::WHITE, .outline = 3});
     // A die drawn from rectangles, tilted, and a polygon star.
     list_.push_transform({.position = {80, 340}, .rotation = 0.2f, .pivot = {30, 30}});
     list_.rect({{0, 4}, {60, 60}}, hex(0xf1e8d4) * glm::vec4(0.65f, 0.65f, 0.65f, 1));
@@ -54,7 +57,7 @@ TEST_F(GlTest, SampleFrameRendersAndSavesAsPng) {
     list_.pop_material();
     // The coach's dim with a hole over the Mult box, then the retro screen pass.
     auto spot = std::make_shared<gfx::Material>("spotlight");
-    spot->set("size", glm::vec2(450, 900)).set("dim", 0.62f).set("hole", glm::vec4(240, 230, 170, 60));
+    spot->set("size", glm::vec2(450, 900)).set("dim", 0.62f).set("hole", glm::vec4(240, 236, 170, 60));
     list_.push_material(spot);
     list_.rect({{0, 0}, {450, 900}}, gfx::BLACK);
     list_.pop_material();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "gl_fixture.hpp"
 
 namespace {
@@ -6,6 +8,18 @@ using gfx::hex;
 
 class Shaders : public GlTest {
   protected:
+    // Draws what `beneath` draws, then the whole target through the material, and reads it back.
+    gfx::Image pass(
+        const std::shared_ptr<gfx::Material>& m, gfx::Color clear,
+        const std::function<void()>& beneath = [] {}) {
+        list_.clear();
+        list_.begin_target(target, clear);
+        beneath();
+        list_.push_material(m);
+        list_.rect({{0, 0}, {64, 64}}, gfx::WHITE);
+        list_.pop_material();
+        return render(target);
+    }
     std::shared_ptr<gfx::Texture> target = gfx::Texture::render_target(64, 64);
 };
 
@@ -27,11 +41,7 @@ TEST_F(Shaders, MissingShaderDrawsPlainAndSaysWhy) {
 TEST_F(Shaders, SpotlightDimsAllButTheHole) {
     auto m = std::make_shared<gfx::Material>("spotlight");
     m->set("size", glm::vec2(64, 64)).set("dim", 0.5f).set("hole", glm::vec4(16, 16, 32, 32));
-    list_.begin_target(target, gfx::WHITE);
-    list_.push_material(m);
-    list_.rect({{0, 0}, {64, 64}}, gfx::WHITE);
-    list_.pop_material();
-    const auto img = render(target);
+    const auto img = pass(m, gfx::WHITE);
     EXPECT_PIXEL(img, 32, 32, gfx::WHITE, 2);
     EXPECT_PIXEL(img, 2, 2, hex(0x808080), 2);
     EXPECT_PIXEL(img, 62, 32, hex(0x808080), 2);
@@ -40,23 +50,12 @@ TEST_F(Shaders, SpotlightDimsAllButTheHole) {
 TEST_F(Shaders, ScreenPassIsCleanAtZeroAndDrawsScanlines) {
     auto m = std::make_shared<gfx::Material>("screen");
     m->set("scanlines", 0.0f).set("fringe", 0.0f);
-    list_.begin_target(target, gfx::BLACK);
-    list_.rect({{0, 0}, {32, 64}}, hex(0xc08040));
-    list_.push_material(m);
-    list_.rect({{0, 0}, {64, 64}}, gfx::WHITE);
-    list_.pop_material();
-    auto img = render(target);
+    auto img = pass(m, gfx::BLACK, [&] { list_.rect({{0, 0}, {32, 64}}, hex(0xc08040)); });
     EXPECT_PIXEL(img, 10, 10, hex(0xc08040), 1);
     EXPECT_PIXEL(img, 40, 10, gfx::BLACK, 0);
 
     m->set("scanlines", 0.5f);
-    list_.clear();
-    list_.begin_target(target, gfx::BLACK);
-    list_.rect({{0, 0}, {64, 64}}, gfx::WHITE);
-    list_.push_material(m);
-    list_.rect({{0, 0}, {64, 64}}, gfx::WHITE);
-    list_.pop_material();
-    img = render(target);
+    img = pass(m, gfx::WHITE);
     int darkest = 255, brightest = 0;
     for (int y = 28; y < 36; ++y) {
         const int v = static_cast<int>(img.pixel_rgba8(32, y) & 0xff);
@@ -69,12 +68,7 @@ TEST_F(Shaders, ScreenPassIsCleanAtZeroAndDrawsScanlines) {
 TEST_F(Shaders, ScreenFringeSplitsRedAndBlue) {
     auto m = std::make_shared<gfx::Material>("screen");
     m->set("scanlines", 0.0f).set("fringe", 4.0f / 64.0f);
-    list_.begin_target(target, gfx::BLACK);
-    list_.rect({{24, 0}, {16, 64}}, gfx::WHITE);
-    list_.push_material(m);
-    list_.rect({{0, 0}, {64, 64}}, gfx::WHITE);
-    list_.pop_material();
-    const auto img = render(target);
+    const auto img = pass(m, gfx::BLACK, [&] { list_.rect({{24, 0}, {16, 64}}, gfx::WHITE); });
     EXPECT_PIXEL(img, 32, 32, gfx::WHITE, 2);
     // Just left of the bar only red reaches (sampled from the right); just right of it only blue.
     EXPECT_PIXEL(img, 22, 32, hex(0xff0000), 2);
@@ -117,12 +111,7 @@ TEST_F(Shaders, SplitFaceFadesFromAToB) {
     m->set("to_b", 1.0f).set("glow_color", glm::vec3(1, 1, 0));  // a vec3 colour reaches the vec4 uniform
     auto draw = [&](float blend, float glint) {
         m->set("blend", blend).set("glint", glint);
-        list_.clear();
-        list_.begin_target(target, gfx::BLACK);
-        list_.push_material(m);
-        list_.rect({{0, 0}, {64, 64}}, gfx::WHITE);
-        list_.pop_material();
-        return render(target);
+        return pass(m, gfx::BLACK);
     };
     EXPECT_PIXEL(draw(0, 0), 32, 32, hex(0xff0000), 1);
     EXPECT_PIXEL(draw(1, 0), 32, 32, hex(0x0000ff), 1);

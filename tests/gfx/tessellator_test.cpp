@@ -50,24 +50,24 @@ TEST_F(TessellatorTest, TexturesShareABatchUntilMaterialOrClipChanges) {
     list.image(tex, {{16, 0}, {8, 8}});
     list.pop_clip();
     const auto geo = build();
-    ASSERT_EQ(geo.batches.size(), 5u);
+    ASSERT_EQ(geo.batches.size(), 4u);
     const auto& plain = geo.batches[0];
-    ASSERT_EQ(plain.slot_count, 2);
+    ASSERT_EQ(plain.slot_count, 3);
     EXPECT_EQ(plain.slots[0].texture, nullptr);
     EXPECT_EQ(plain.slots[1], (gfx::TextureSlot{tex.get(), 0, gfx::Filter::Linear}));
-    EXPECT_EQ(plain.index_count, 18u);
+    EXPECT_EQ(plain.slots[2], (gfx::TextureSlot{tex.get(), 0, gfx::Filter::Nearest}));
+    EXPECT_EQ(plain.index_count, 24u);
     // Each vertex names the slot of its texture.
     EXPECT_EQ(geo.vertices[0].slot, 0);
     EXPECT_EQ(geo.vertices[4].slot, 1);
     EXPECT_EQ(geo.vertices[8].slot, 1);
-    // The same texture under the other filter goes to a batch of its own.
-    EXPECT_EQ(geo.batches[1].slots[0], (gfx::TextureSlot{tex.get(), 0, gfx::Filter::Nearest}));
+    EXPECT_EQ(geo.vertices[12].slot, 2);
+    EXPECT_EQ(geo.batches[1].material, foil.get());
+    EXPECT_EQ(geo.batches[1].slot_count, 1);
     EXPECT_EQ(geo.batches[2].material, foil.get());
-    EXPECT_EQ(geo.batches[2].slot_count, 1);
-    EXPECT_EQ(geo.batches[3].material, foil.get());
-    ASSERT_TRUE(geo.batches[4].scissor);
-    EXPECT_EQ(*geo.batches[4].scissor, (gfx::ScissorRect{1, 2, 30, 40}));
-    EXPECT_FALSE(geo.batches[2].scissor);
+    ASSERT_TRUE(geo.batches[3].scissor);
+    EXPECT_EQ(*geo.batches[3].scissor, (gfx::ScissorRect{1, 2, 30, 40}));
+    EXPECT_FALSE(geo.batches[1].scissor);
 }
 
 TEST_F(TessellatorTest, ManyTexturesSpillIntoAnotherBatch) {

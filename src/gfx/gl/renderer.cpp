@@ -97,6 +97,8 @@ Renderer::Renderer(ShaderSource shaders) : shaders_(std::move(shaders)) {
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, local)));
+    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, slot)));
     glBindVertexArray(0);
     for (auto [sampler, filter] :
          {std::pair{&sampler_linear_, GL_LINEAR}, std::pair{&sampler_nearest_, GL_NEAREST}}) {
@@ -311,6 +313,14 @@ void Renderer::draw(const DrawList& list, const FrameParams& params) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+bool Renderer::bind_target(const Texture& target) {
+    if (!target.is_render_target()) return false;
+    prepare(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.gpu().framebuffer);
+    glViewport(0, 0, target.width(), target.height());
+    return true;
 }
 
 Image Renderer::read_pixels(const Texture* target, glm::ivec2 screen_pixels) {

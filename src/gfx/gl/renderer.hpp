@@ -58,6 +58,11 @@ class Renderer {
         return read_pixels(target, screen_pixels).write_png(png_path);
     }
 
+    // For drawing into a render target with GL calls of one's own (the 3D dice table): makes its
+    // framebuffer current with a viewport over it. False for a texture that is not a target.
+    // The next draw() sets every GL state it relies on again.
+    bool bind_target(const Texture& target);
+
     GlyphAtlas& atlas() { return atlas_; }
     const FrameStats& last_frame() const { return stats_; }
     const std::string& last_error() const { return error_; }
