@@ -192,6 +192,22 @@ TEST_F(ScreenRenderer, BackBufferReadsTopRowFirst) {
     EXPECT_PIXEL(img, 2, size.y - 3, gfx::BLACK, 0);
 }
 
+TEST_F(ScreenRenderer, ScreenPassWorksOnTheBackBuffer) {
+    const glm::ivec2 size = platform_->drawable_size();
+    auto m = std::make_shared<gfx::Material>("screen");
+    m->set("scanlines", 0.0f).set("fringe", 0.0f);
+    list_.clear_color(gfx::BLACK);
+    list_.rect({{0, 0}, {10, 10}}, GREEN);
+    list_.push_material(m);
+    list_.rect({{0, 0}, glm::vec2(size)}, gfx::WHITE);
+    list_.pop_material();
+    renderer_->draw(list_, {size, 1, 0});
+    EXPECT_TRUE(renderer_->last_error().empty()) << renderer_->last_error();
+    const auto img = renderer_->read_pixels(nullptr, size);
+    EXPECT_PIXEL(img, 5, 5, GREEN, 1);
+    EXPECT_PIXEL(img, 50, 50, gfx::BLACK, 1);
+}
+
 TEST_F(Renderer, TargetsNestAndCanBeDrawnAfterwards) {
     auto inner = gfx::Texture::render_target(8, 8);
     list_.begin_target(inner, GREEN);

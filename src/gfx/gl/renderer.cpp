@@ -237,8 +237,9 @@ void Renderer::draw_batch(const Batch& b, const Pass& pass, float time) {
             if (!screen_copy_) glGenTextures(1, &screen_copy_);
             glBindTexture(GL_TEXTURE_2D, screen_copy_);
             if (screen_copy_size_ != pass.size) {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pass.size.x, pass.size.y, 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, nullptr);
+                // RGB only: a window's back buffer may have no alpha, and a copy may not add one.
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, pass.size.x, pass.size.y, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                             nullptr);
                 screen_copy_size_ = pass.size;
             }
             glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pass.size.x, pass.size.y);

@@ -13,8 +13,8 @@
 //   in vec4 v_color;  // colour with tint and opacity
 //   in vec2 v_pos;    // position in the target's pixels
 //   uniform sampler2D u_tex;      // the quad's texture
-//   uniform sampler2D u_screen;   // when declared: a copy of what was drawn beneath (sample at
-//                                 // gl_FragCoord.xy / u_resolution)
+//   uniform sampler2D u_screen;   // when declared: a copy of what was drawn beneath, opaque
+//                                 // (sample at gl_FragCoord.xy / u_resolution)
 //   uniform vec2 u_resolution;    // the target's size in pixels
 //   uniform float u_time;         // seconds
 // and every parameter of the material as a uniform of its name (texture parameters as samplers).
