@@ -1,4 +1,7 @@
 // Frames, buttons, stacks and pages of the widget kit.
+#include <algorithm>
+#include <cmath>
+
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
 #include "ui/widgets.hpp"
@@ -45,6 +48,30 @@ class ScrollShades : public ui::Control {
     bool top_ = false, bottom_ = false;
 };
 
+// A button that shares a row: it asks for no width of its own text, and steps its text size
+// down when the width it is given is too narrow for it.
+class SharingButton : public ui::Button {
+  public:
+    SharingButton(std::string text, float size) : ui::Button(std::move(text), size), base_(size) {}
+    glm::vec2 content_min_size() override {
+        const glm::vec2 m = ui::Button::content_min_size();
+        return {current_style().min_size().x, m.y};
+    }
+
+  protected:
+    void size_changed() override {
+        auto f = font_for(base_);
+        if (!f || text().empty()) return;
+        const float room = size().x - current_style().min_size().x;
+        const float need = f->measure(text(), base_);
+        const float fitted = need > room && need > 0 ? std::max(T_S, std::floor(base_ * room / need)) : base_;
+        if (fitted != font_size()) set_font_size(fitted);
+    }
+
+  private:
+    float base_;
+};
+
 }  // namespace
 
 ui::Panel* Main::_panel(ui::Control* parent, std::string_view kind) {
@@ -67,7 +94,17 @@ void Main::style_button(ui::Button* b, std::string_view kind) {
 
 ui::Button* Main::_button(ui::Control* parent, std::string text, std::string_view kind, std::function<void()> action,
                           float size) {
-    auto* b = parent->add<ui::Button>(std::move(text), size);
+    return setup_button(parent->add<ui::Button>(std::move(text), size), kind, std::move(action), size);
+}
+
+ui::Button* Main::_share_button(ui::Control* parent, std::string text, std::string_view kind,
+                                std::function<void()> action, float size) {
+    auto* b = setup_button(parent->add<SharingButton>(std::move(text), size), kind, std::move(action), size);
+    b->size_flags_h = ui::EXPAND_FILL;
+    return b;
+}
+
+ui::Button* Main::setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size) {
     b->set_font(font_for(size));
     style_button(b, kind);
     b->pivot_at_center = true;

@@ -62,6 +62,9 @@ void Main::_charm_strip(ui::Control* parent) {
     const auto& relics = run->s.relics;
     for (int i = 0; i < tumbra::Data::MAX_RELICS; ++i) {
         auto* cell = _panel(row, "dark");
+        auto style = cell->style();
+        style.set_content(4, 4, 4, 4);
+        cell->set_style(style);
         cell->set_custom_min_size({48, 52});
         if (i >= static_cast<int>(relics.size())) {
             cell->modulate.a = 0.5f;

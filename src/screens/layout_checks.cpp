@@ -1,5 +1,6 @@
 #include "screens/layout_checks.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
@@ -15,13 +16,23 @@ void collect(ui::Control* c, const std::string& path, std::map<std::string, std:
     const auto r = c->global_rect();
     if (r.size.x > 4 && r.size.y > 4) {
         places[path] = {r.pos.x, r.size.x};
-        texts[path] = std::string(c->text().substr(0, 30));
+        texts[path] = LayoutChecks::first_chars(c->text());
     }
     int i = 0;
-    for (auto& child : c->children()) collect(child.get(), path + "/" + std::to_string(i++), texts, places);
+    for (auto& child : c->children()) {
+        const ui::Control& kid = *child;
+        collect(child.get(), path + "/" + typeid(kid).name() + std::to_string(i++), texts, places);
+    }
 }
 
 }  // namespace
+
+std::string LayoutChecks::first_chars(std::string_view text) {
+    std::size_t n = std::min<std::size_t>(text.size(), 30);
+    // Never cut a character in two.
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n));
+}
 
 void LayoutChecks::warn(std::string line) {
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -38,6 +49,8 @@ void LayoutChecks::check_shift(const std::string& key, ui::Control* page) {
         auto it = before.find(path);
         if (it == before.end()) continue;
         const Place& old = it->second;
+        // A control showing another text is another control in the same place of the tree.
+        if (old.text != texts[path]) continue;
         if (std::fabs(old.x - place.first) <= 0.5f && std::fabs(old.w - place.second) <= 0.5f) continue;
         const std::string cause = "shift|" + key + "|" + path;
         if (!told_.insert(cause).second) continue;
@@ -66,7 +79,7 @@ void LayoutChecks::check_width(const std::string& key, ui::Control* page, float 
         if (!widest || widest->min_size().x < window_width / 2) break;
         char part[160];
         std::snprintf(part, sizeof part, "%s%s(%d)'%s'", chain.empty() ? "" : " > ", typeid(*widest).name(),
-                      static_cast<int>(widest->min_size().x), std::string(widest->text().substr(0, 30)).c_str());
+                      static_cast<int>(widest->min_size().x), first_chars(widest->text()).c_str());
         chain += part;
         end = part;
         c = widest;

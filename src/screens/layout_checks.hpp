@@ -15,11 +15,16 @@ class LayoutChecks {
   public:
     // Compares the controls of a page with the previous build of the same screen (key).
     void check_shift(const std::string& key, ui::Control* page);
+    // Forgets the places of earlier builds (the warnings already given stay given).
+    void forget() { last_.clear(); }
     // Logs when the page needs more width than the window.
     void check_width(const std::string& key, ui::Control* page, float window_width);
 
     // Every warning written so far.
     const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // The first 30 bytes of a text, cut before a character rather than inside it.
+    static std::string first_chars(std::string_view text);
 
   private:
     struct Place {

@@ -51,6 +51,7 @@ void Main::refresh() {
     _fresh_screen = key != _last_screen;
     if (_fresh_screen) {
         _last_screen = key;
+        checks_.forget();  // a screen entered anew is not compared with its last visit
         scroll_memory.erase(key);
         // The entrance: from transparent and 6 pixels low, into place.
         screen_area_->modulate.a = 0;
@@ -81,13 +82,10 @@ void Main::refresh() {
 
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
     const std::string sub = key + (play_dialog ? "+play" : "") + (table_dialog ? "+table" : "");
-    ui_.defer(
-        [this, sub] {
-            ui_.after(1.0f / 60.0f, [this, sub] {
-                if (!screen_area_->children().empty()) checks_.check_shift(sub, screen_area_->children().back().get());
-            });
-        },
-        screen_area_);
+    if (screen_area_->children().empty()) return;
+    ui::Control* page = screen_area_->children().front().get();
+    ui_.defer([this, sub, page] { ui_.after(1.0f / 60.0f, [this, sub, page] { checks_.check_shift(sub, page); }, page); },
+              page);
 }
 
 void Main::build_screen(const std::string& name) {

@@ -131,6 +131,9 @@ class Main {
     ui::Control* _ring(ui::Control* over, Color color, float width, float grow);
     ui::Button* _button(ui::Control* parent, std::string text, std::string_view kind, std::function<void()> action,
                         float size = T_B);
+    // A button that takes an equal share of its row and shrinks its text to fit it.
+    ui::Button* _share_button(ui::Control* parent, std::string text, std::string_view kind,
+                              std::function<void()> action, float size = T_B);
     // Gives a button the look of a kind (its disabled look is "off").
     static void style_button(ui::Button* b, std::string_view kind);
     ui::VBox* _vbox(ui::Control* parent, float spacing = 6);
@@ -165,6 +168,7 @@ class Main {
 
   private:
     void build_layers();
+    ui::Button* setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size);
     void watch_width();
     void build_screen(const std::string& name);
     void _placeholder(const std::string& title, const std::string& back_text, std::function<void()> back);

@@ -84,7 +84,7 @@ void Main::build_layers() {
 void Main::watch_width() {
     ui_.after(0.25f, [this] {
         if (!screen_area_->children().empty())
-            checks_.check_width(screen_key(), screen_area_->children().back().get(), ui_.window_size().x);
+            checks_.check_width(screen_key(), screen_area_->children().front().get(), ui_.window_size().x);
         watch_width();
     });
 }

@@ -117,7 +117,7 @@ void Main::_play_dialog(const tumbra::Run& saved) {
     }
     _ignore_mouse(face);
 
-    auto* fresh = _button(box, "START NEW RUN", "dark", [this] {
+    auto* fresh = _share_button(box, "START NEW RUN", "dark", [this] {
         play_dialog = false;
         _start_new(true);
     }, T_H);

@@ -92,7 +92,7 @@ void Main::_menu() {
     _grow(page);
 
     if (!prof.tutorialDone) {
-        auto* tut = _button(page, "NEW HERE? PLAY THE TUTORIAL  ▸", "green", [this] { _start_tutorial(); }, T_H);
+        auto* tut = _share_button(page, "NEW HERE? PLAY THE TUTORIAL  ▸", "green", [this] { _start_tutorial(); }, T_H);
         tut->set_custom_min_size({0, small ? 42.0f : 52.0f});
         _breathe(tut, 0.08f);
         _grow(page);
@@ -180,7 +180,7 @@ void Main::_menu() {
     }
 
     _grow(page);
-    auto* start = _button(page, "LET'S PLAY!  ▸", "gold", [this, can_resume] { _lets_play(can_resume ? saved_.get() : nullptr); },
+    auto* start = _share_button(page, "LET'S PLAY!  ▸", "gold", [this, can_resume] { _lets_play(can_resume ? saved_.get() : nullptr); },
                           T_X);
     start->set_custom_min_size({0, small ? 52.0f : 64.0f});
     _breathe(start, 0.06f);
@@ -189,9 +189,7 @@ void Main::_menu() {
     _grow(page);
     auto* row = _hbox(page, 6);
     auto add_nav = [&](const char* text, std::function<void()> action) {
-        auto* b = _button(row, text, "dark", std::move(action));
-        b->set_custom_min_size({0, 46});
-        b->size_flags_h = ui::EXPAND_FILL;
+        _share_button(row, text, "dark", std::move(action))->set_custom_min_size({0, 46});
     };
     add_nav("TUTORIAL", [this] { _start_tutorial(); });
     add_nav("HOW TO PLAY", [this] {

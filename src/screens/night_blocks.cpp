@@ -156,7 +156,7 @@ ui::Control* Main::_boss_card(ui::Control* page) {
     _wrap(words, upper(run->blind_name(2)), T_X, hex(0xff8f86));
     tumbra::Int turns = run->open_boxes();
     if (s.boss == "ban" && !s.banPick.empty() && run->uses_left(s.banPick) > 0) --turns;
-    _label(words, std::to_string(std::max<tumbra::Int>(1, turns)) + " turns to fill the card", T_B, TEXT);
+    _wrap(words, std::to_string(std::max<tumbra::Int>(1, turns)) + " turns to fill the card", T_B, TEXT);
     auto* reward = _vbox(top, 0);
     _label(reward, "REWARD", T_B, MUTED, ui::Align::End);
     _label(reward, "$" + std::to_string(run->blind_pay(2)), T_H, GOLD, ui::Align::End);
@@ -168,11 +168,11 @@ ui::Control* Main::_boss_card(ui::Control* page) {
     const tumbra::Int target = run->target();
     _label(target_row, "NIGHT TARGET " + commas(target), T_B, GOLD);
     if (s.score >= target)
-        _label(target_row, "· already made ✓", T_B, OK_GREEN);
+        _wrap(target_row, "· already made ✓", T_B, OK_GREEN);
     else
-        _label(target_row, "· " + commas(target - s.score) + " to go", T_B, GOLD);
+        _wrap(target_row, "· " + commas(target - s.score) + " to go", T_B, GOLD);
 
-    auto* play = _button(box, "FACE THE PIT BOSS", "gold", [this] { _play_blind(); }, T_H);
+    auto* play = _share_button(box, "FACE THE PIT BOSS", "gold", [this] { _play_blind(); }, T_H);
     play->set_custom_min_size({0, 48});
     _breathe(play, 0.08f);
     _mark("play", play);
