@@ -28,8 +28,8 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
     };
     sources.language = [this] { return platform_.locale_language(); };
     sources.now_ms = [this] { return static_cast<std::int64_t>(platform_.now_ms()); };
-    tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(tumbra::AnalyticsConfig::from_build(), sources,
-                                                                   std::make_unique<tumbra::CurlHttpClient>()));
+    tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(
+        tumbra::AnalyticsConfig::from_build(), sources, std::make_unique<tumbra::CurlHttpClient>()));
 
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();
@@ -64,6 +64,8 @@ std::uint64_t GameApp::wake_ms() const {
     return platform_.now_ms() + static_cast<std::uint64_t>(std::max(0.0, *due - ui_.now()) * 1000);
 }
 
-void GameApp::draw(gfx::DrawList& list) { ui_.draw(list); }
+void GameApp::draw(gfx::DrawList& list) {
+    ui_.draw(list);
+}
 
 }  // namespace app

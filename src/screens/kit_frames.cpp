@@ -16,7 +16,8 @@ class Ring : public ui::Control {
     Color color;
     float width, grow;
     void draw(gfx::DrawList& list, const gfx::Rect& r) override {
-        list.frame_rect({r.pos + glm::vec2(grow), r.size - glm::vec2(2 * grow)}, gfx::TRANSPARENT, color, width, 4);
+        list.frame_rect({r.pos + glm::vec2(grow), r.size - glm::vec2(2 * grow)}, gfx::TRANSPARENT, color,
+                        width, 4);
     }
 };
 
@@ -37,7 +38,8 @@ class ScrollShades : public ui::Control {
     void draw(gfx::DrawList& list, const gfx::Rect& r) override {
         const Color edge{0.02f, 0.06f, 0.04f, 0.85f}, clear{0.02f, 0.06f, 0.04f, 0};
         if (top_) list.vertical_gradient({r.pos, {r.size.x, 22}}, edge, clear);
-        if (bottom_) list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
+        if (bottom_)
+            list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
     }
     bool top() const { return top_; }
     bool bottom() const { return bottom_; }
@@ -92,8 +94,8 @@ void Main::style_button(ui::Button* b, std::string_view kind) {
     b->font_colors = {t, t, t, BTN("off").text};
 }
 
-ui::Button* Main::_button(ui::Control* parent, std::string text, std::string_view kind, std::function<void()> action,
-                          float size) {
+ui::Button* Main::_button(ui::Control* parent, std::string text, std::string_view kind,
+                          std::function<void()> action, float size) {
     return setup_button(parent->add<ui::Button>(std::move(text), size), kind, std::move(action), size);
 }
 
@@ -104,15 +106,17 @@ ui::Button* Main::_share_button(ui::Control* parent, std::string text, std::stri
     return b;
 }
 
-ui::Button* Main::setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size) {
+ui::Button* Main::setup_button(ui::Button* b, std::string_view kind, std::function<void()> action,
+                               float size) {
     b->set_font(font_for(size));
     style_button(b, kind);
     b->pivot_at_center = true;
-    b->on_down = [this, b] {
-        ui_.tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f);
-    };
+    b->on_down = [this, b] { ui_.tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f); };
     b->on_up = [this, b] {
-        ui_.tween(b)->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f).trans(ui::Trans::Back).ease(ui::Ease::Out);
+        ui_.tween(b)
+            ->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f)
+            .trans(ui::Trans::Back)
+            .ease(ui::Ease::Out);
     };
     b->on_pressed = [this, action = std::move(action)] {
         sound_.sfx("click", 1.0f, -6.0f);
@@ -151,7 +155,9 @@ ui::Control* Main::_grow(ui::Control* parent, float min_height, float ratio) {
     return s;
 }
 
-void Main::_ignore_mouse(ui::Control* c) { c->ignore_mouse_recursive(); }
+void Main::_ignore_mouse(ui::Control* c) {
+    c->ignore_mouse_recursive();
+}
 
 ui::VBox* Main::_page(float spacing) {
     const auto in = _safe_insets();

@@ -64,7 +64,10 @@ Color hex_text(std::string_view six, Color fallback) {
     if (six.size() != 6) return fallback;
     std::uint32_t v = 0;
     for (char c : six) {
-        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        const int d = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
         if (d < 0) return fallback;
         v = v * 16 + static_cast<std::uint32_t>(d);
     }
@@ -133,11 +136,13 @@ ui::Control* Main::_relic_icon(ui::Control* parent, std::string_view id, float s
     std::shared_ptr<gfx::Material> foil;
     if (pic && rarity != "c") {
         foil = std::make_shared<gfx::Material>("foil");
-        const glm::vec3 tint = rarity == "r" ? glm::vec3(1.0f, 0.9f, 0.55f)
+        const glm::vec3 tint = rarity == "r"   ? glm::vec3(1.0f, 0.9f, 0.55f)
                                : rarity == "l" ? glm::vec3(0.85f, 0.6f, 1.0f)
                                                : glm::vec3(0.6f, 1.0f, 0.75f);
         const float strength = rarity == "r" ? 0.6f : rarity == "l" ? 0.9f : 0.35f;
-        foil->set("tint", tint).set("strength", strength).set("offset", static_cast<float>(stable_hash(id) % 100) / 100.0f);
+        foil->set("tint", tint)
+            .set("strength", strength)
+            .set("offset", static_cast<float>(stable_hash(id) % 100) / 100.0f);
     }
     if (pic && frame) {
         auto* holder = parent->add<ui::CenterBox>();
@@ -166,8 +171,8 @@ ui::Control* Main::_relic_icon(ui::Control* parent, std::string_view id, float s
     auto* box = parent->add<ui::Panel>(ui::StyleBox::flat(hex(0x1d1210), rarity_color(rarity), 2));
     box->set_custom_min_size(glm::vec2(36 * scale));
     box->mouse_filter = ui::MouseFilter::Ignore;
-    _label(box, initials(charm ? charm->name : id), T_H, fam ? hex_text(fam->color, hex(0x5b4323)) : hex(0x5b4323),
-           ui::Align::Center);
+    _label(box, initials(charm ? charm->name : id), scale >= 1 ? T_H : T_B,
+           fam ? hex_text(fam->color, hex(0x5b4323)) : hex(0x5b4323), ui::Align::Center);
     return box;
 }
 

@@ -15,7 +15,8 @@ ui::Label* Main::_money_label(ui::Control* parent, float size) {
         const float from = static_cast<float>(_money_last);
         l->set_text("$" + std::to_string(_money_last));
         ui_.tween(l)->property(
-            ui::props::method(l, [l](float v) { l->set_text("$" + std::to_string(std::llround(v))); }, from),
+            ui::props::method(
+                l, [l](float v) { l->set_text("$" + std::to_string(std::llround(v))); }, from),
             static_cast<float>(money), 0.4f);
         l->pivot_at_center = true;
         ui_.defer(
@@ -43,7 +44,10 @@ void Main::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
         auto t = ui_.tween(c);
         t->set_parallel();
         t->property(ui::props::opacity(c), was, 0.18f).delay(delay);
-        t->property(ui::props::scale(c), glm::vec2(1.0f), 0.24f).delay(delay).trans(ui::Trans::Back).ease(ui::Ease::Out);
+        t->property(ui::props::scale(c), glm::vec2(1.0f), 0.24f)
+            .delay(delay)
+            .trans(ui::Trans::Back)
+            .ease(ui::Ease::Out);
     }
 }
 
@@ -65,7 +69,7 @@ void Main::_charm_strip(ui::Control* parent) {
         auto style = cell->style();
         style.set_content(4, 4, 4, 4);
         cell->set_style(style);
-        cell->set_custom_min_size({48, 52});
+        cell->set_custom_min_size({48, _short() ? 44.0f : 52.0f});
         if (i >= static_cast<int>(relics.size())) {
             cell->modulate.a = 0.5f;
             continue;

@@ -34,7 +34,9 @@ std::shared_ptr<const gfx::Font> font_for(float size) {
     return a.font();
 }
 
-float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+float luminance(Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
 
 ui::StyleBox _flat(Color fill, Color border, float border_width, float inset) {
     auto s = ui::StyleBox::flat(fill, border, border_width);

@@ -86,8 +86,8 @@ void LayoutChecks::check_width(const std::string& key, ui::Control* page, float 
     }
     if (!told_.insert("width|" + key + "|" + end).second) return;
     char buf[128];
-    std::snprintf(buf, sizeof buf, "WIDTH OVERFLOW on %s: needs %d of %d. ", key.c_str(), static_cast<int>(need),
-                  static_cast<int>(window_width));
+    std::snprintf(buf, sizeof buf, "WIDTH OVERFLOW on %s: needs %d of %d. ", key.c_str(),
+                  static_cast<int>(need), static_cast<int>(window_width));
     warn(buf + chain);
 }
 

@@ -14,7 +14,9 @@ namespace screens {
 Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound)
     : ui_(ui), platform_(platform), meta_(meta), sound_(sound) {}
 
-Main::~Main() { ui_.input_hook = nullptr; }
+Main::~Main() {
+    ui_.input_hook = nullptr;
+}
 
 void Main::start() {
     ui::theme().font = art::art().font();
@@ -63,7 +65,8 @@ void Main::refresh() {
             .trans(ui::Trans::Quad)
             .ease(ui::Ease::Out);
     }
-    const bool menu_music = !run || view == "menu" || view == "settings" || view == "collection" || view == "howto";
+    const bool menu_music =
+        !run || view == "menu" || view == "settings" || view == "collection" || view == "howto";
     sound_.play_music(menu_music ? "music_menu" : "music_game");
 
     if (!play_dialog && !table_dialog) _last_dialog.clear();
@@ -73,8 +76,8 @@ void Main::refresh() {
     const std::string name = screen_name();
     build_screen(name);
 
-    const bool game_row = view != "build" && name != "menu" && name != "settings" && name != "collection" &&
-                          name != "howto";
+    const bool game_row =
+        view != "build" && name != "menu" && name != "settings" && name != "collection" && name != "howto";
     if (game_row && run && !run->s.tutorial.value_or(false)) {
         meta_.save_run(*run);
         ++saves_;
@@ -84,8 +87,12 @@ void Main::refresh() {
     const std::string sub = key + (play_dialog ? "+play" : "") + (table_dialog ? "+table" : "");
     if (screen_area_->children().empty()) return;
     ui::Control* page = screen_area_->children().front().get();
-    ui_.defer([this, sub, page] { ui_.after(1.0f / 60.0f, [this, sub, page] { checks_.check_shift(sub, page); }, page); },
-              page);
+    ui_.defer(
+        [this, sub, page] {
+            ui_.after(
+                1.0f / 60.0f, [this, sub, page] { checks_.check_shift(sub, page); }, page);
+        },
+        page);
 }
 
 void Main::build_screen(const std::string& name) {
@@ -113,8 +120,8 @@ void Main::build_screen(const std::string& name) {
         });
     if (name == "build") return _placeholder("YOUR BUILD", "BACK", to_game);
     static const std::map<std::string, std::string> titles{
-        {"play", "PLAY"},   {"cleared", "POINT CLEARED"}, {"pack", "PACK"},        {"apply", "FACE UPGRADE"},
-        {"shop", "SHOP"},   {"alley", "BACK ALLEY"},      {"end", "RUN OVER"},
+        {"play", "PLAY"}, {"cleared", "POINT CLEARED"}, {"pack", "PACK"},    {"apply", "FACE UPGRADE"},
+        {"shop", "SHOP"}, {"alley", "BACK ALLEY"},      {"end", "RUN OVER"},
     };
     const auto it = titles.find(name);
     _placeholder(it != titles.end() ? it->second : name, "MENU", to_menu);

@@ -65,7 +65,8 @@ class Main {
     // The long-press info pop-up.
     using Extra = std::function<void(ui::Control* parent)>;
     void _hold_info(ui::Control* c, std::string title, std::string body, Extra extra = {});
-    void _show_info(const std::string& title, const std::string& body, gfx::Rect near, const Extra& extra = {});
+    void _show_info(const std::string& title, const std::string& body, gfx::Rect near,
+                    const Extra& extra = {});
     void _hide_info();
     bool info_open() const;
 
@@ -129,8 +130,8 @@ class Main {
     std::string _ante_label() const;
     ui::Panel* _panel(ui::Control* parent, std::string_view kind = "panel");
     ui::Control* _ring(ui::Control* over, Color color, float width, float grow);
-    ui::Button* _button(ui::Control* parent, std::string text, std::string_view kind, std::function<void()> action,
-                        float size = T_B);
+    ui::Button* _button(ui::Control* parent, std::string text, std::string_view kind,
+                        std::function<void()> action, float size = T_B);
     // A button that takes an equal share of its row and shrinks its text to fit it.
     ui::Button* _share_button(ui::Control* parent, std::string text, std::string_view kind,
                               std::function<void()> action, float size = T_B);
@@ -177,8 +178,8 @@ class Main {
     // The title menu and its dialogs (menu_screen.cpp, menu_dialogs.cpp).
     void _menu();
     void _logo(ui::Control* parent);
-    ui::Button* _choice_card(ui::Control* parent, const std::string& title, const std::string& subtitle, bool picked,
-                             bool available, const std::function<void(ui::Control*)>& icon,
+    ui::Button* _choice_card(ui::Control* parent, const std::string& title, const std::string& subtitle,
+                             bool picked, bool available, const std::function<void(ui::Control*)>& icon,
                              std::function<void()> action);
     ui::Panel* _dialog_panel();
     void _table_dialog();
@@ -198,6 +199,8 @@ class Main {
     ui::Control* _boss_card(ui::Control* page);
     void _tags_waiting(ui::Control* page);
     void _play_blind();
+    // Display size for a Point's title when it fits beside an item that wide, else heading size.
+    float title_size(const std::string& title, float beside) const;
 
     ui::Ui& ui_;
     platform::Platform& platform_;

@@ -12,7 +12,9 @@ void Main::_hold_info(ui::Control* c, std::string title, std::string body, Extra
     };
 }
 
-bool Main::info_open() const { return !info_.expired(); }
+bool Main::info_open() const {
+    return !info_.expired();
+}
 
 void Main::_show_info(const std::string& title, const std::string& body, gfx::Rect near, const Extra& extra) {
     if (auto old = info_.lock()) old->queue_free();

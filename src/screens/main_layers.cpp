@@ -28,7 +28,8 @@ class Background : public ui::Control {
         if (image_) return list.image(image_, r);
         // Centred at 50% across and 40% down; the far point (110%, 110%) is the rim.
         const float reach = std::hypot(0.6f, 0.7f);
-        list.radial_rect(r, r.pos + r.size * glm::vec2(0.5f, 0.4f), r.size * reach, hex(0x1f4b34), hex(0x0a1c13));
+        list.radial_rect(r, r.pos + r.size * glm::vec2(0.5f, 0.4f), r.size * reach, hex(0x1f4b34),
+                         hex(0x0a1c13));
     }
 
   private:
@@ -112,7 +113,8 @@ void Main::_dust(ui::Control* parent) {
     c.size_min = 1;
     c.size_max = 2;
     c.color = {1, 0.9f, 0.7f, 1};
-    c.color_ramp = {{0, {1, 1, 1, 0}}, {0.3f, {1, 1, 1, 0.28f}}, {0.75f, {1, 1, 1, 0.18f}}, {1, {1, 1, 1, 0}}};
+    c.color_ramp = {
+        {0, {1, 1, 1, 0}}, {0.3f, {1, 1, 1, 0.28f}}, {0.75f, {1, 1, 1, 0.18f}}, {1, {1, 1, 1, 0}}};
     auto* dust = parent->add<ui::Particles>(c, 28);
     dust->name = "dust";
     dust->mouse_filter = ui::MouseFilter::Ignore;
@@ -158,7 +160,8 @@ void Main::burst(glm::vec2 point, Color color, int count, const std::string& ima
     p->mouse_filter = ui::MouseFilter::Ignore;
     p->set_place(point, {0, 0});
     p->start();
-    ui_.after(1.2f, [p] { p->queue_free(); }, p);
+    ui_.after(
+        1.2f, [p] { p->queue_free(); }, p);
 }
 
 }  // namespace screens

@@ -34,7 +34,10 @@ ui::Panel* Main::_dialog_panel() {
     if (which != _last_dialog) {
         _last_dialog = which;
         panel->scale = glm::vec2(0.92f);
-        ui_.tween(panel)->property(ui::props::scale(panel), glm::vec2(1.0f), 0.18f).trans(ui::Trans::Back).ease(ui::Ease::Out);
+        ui_.tween(panel)
+            ->property(ui::props::scale(panel), glm::vec2(1.0f), 0.18f)
+            .trans(ui::Trans::Back)
+            .ease(ui::Ease::Out);
     }
     return panel;
 }
@@ -97,7 +100,8 @@ void Main::_play_dialog(const tumbra::Run& saved) {
     _label(face, "CONTINUE RUN  ▸", T_H, TEXT, ui::Align::Center);
     char buf[200];
     if (s.ante <= tumbra::Data::FINAL_ANTE)
-        std::snprintf(buf, sizeof buf, "Night %lld/%d", static_cast<long long>(s.ante), tumbra::Data::FINAL_ANTE);
+        std::snprintf(buf, sizeof buf, "Night %lld/%d", static_cast<long long>(s.ante),
+                      tumbra::Data::FINAL_ANTE);
     else
         std::snprintf(buf, sizeof buf, "Night %lld · Endless", static_cast<long long>(s.ante));
     std::string night = buf;
@@ -107,7 +111,8 @@ void Main::_play_dialog(const tumbra::Run& saved) {
     const auto* set = tumbra::Data::set(s.set);
     const auto level_index = static_cast<std::size_t>(std::clamp(s.level, 1, 6) - 1);
     std::snprintf(buf, sizeof buf, "%s · %s · $%lld", set ? std::string(set->name).c_str() : s.set.c_str(),
-                  std::string(tumbra::Data::LEVELS[level_index].name).c_str(), static_cast<long long>(s.money));
+                  std::string(tumbra::Data::LEVELS[level_index].name).c_str(),
+                  static_cast<long long>(s.money));
     _label(face, buf, T_S, soft, ui::Align::Center);
     _label(face, "Card " + commas(s.score) + " / " + commas(saved.target()), T_S, soft, ui::Align::Center);
     if (!s.relics.empty()) {
@@ -117,10 +122,13 @@ void Main::_play_dialog(const tumbra::Run& saved) {
     }
     _ignore_mouse(face);
 
-    auto* fresh = _share_button(box, "START NEW RUN", "dark", [this] {
-        play_dialog = false;
-        _start_new(true);
-    }, T_H);
+    auto* fresh = _share_button(
+        box, "START NEW RUN", "dark",
+        [this] {
+            play_dialog = false;
+            _start_new(true);
+        },
+        T_H);
     fresh->set_custom_min_size({0, 48});
     _label(box, "Starting over ends your current run", T_S, MUTED, ui::Align::Center);
     _button(box, "Cancel", "dark", [this] {

@@ -25,7 +25,9 @@ std::string upper(std::string_view s) {
     return out;
 }
 
-bool resumable(const tumbra::Run* r) { return r && r->s.phase != "over" && r->s.phase != "won"; }
+bool resumable(const tumbra::Run* r) {
+    return r && r->s.phase != "over" && r->s.phase != "won";
+}
 
 }  // namespace
 
@@ -43,12 +45,14 @@ void Main::_logo(ui::Control* parent) {
     _label(row, "MBRA", T_X, GOLD);
 }
 
-ui::Button* Main::_choice_card(ui::Control* parent, const std::string& title, const std::string& subtitle, bool picked,
-                               bool available, const std::function<void(ui::Control*)>& icon,
+ui::Button* Main::_choice_card(ui::Control* parent, const std::string& title, const std::string& subtitle,
+                               bool picked, bool available, const std::function<void(ui::Control*)>& icon,
                                std::function<void()> action) {
     auto* b = _button(parent, "", "dark", std::move(action));
     const Color lip = hex(0x000000, 0.4f);
-    const auto frame = picked ? _card_box(hex(0x15301f), GOLD, lip) : _card_box(hex(0x132017), hex(0x3f4a3c), lip);
+    auto frame = picked ? _card_box(hex(0x15301f), GOLD, lip) : _card_box(hex(0x132017), hex(0x3f4a3c), lip);
+    // Short screens pack the cards: a die picture still fits in a 50-high card.
+    if (_short()) frame.content.y = frame.content.w = 3;
     b->set_styles(frame, frame, frame, frame);
     b->set_custom_min_size({0, 48});
     b->size_flags_h = ui::EXPAND_FILL;
@@ -88,14 +92,16 @@ void Main::_menu() {
 
     auto* page = _framed_page();
     page->name = "menu";
+    const float gap = small ? 2.0f : 4.0f;
     _logo(page);
-    _grow(page);
+    _grow(page, gap);
 
     if (!prof.tutorialDone) {
-        auto* tut = _share_button(page, "NEW HERE? PLAY THE TUTORIAL  ▸", "green", [this] { _start_tutorial(); }, T_H);
+        auto* tut = _share_button(
+            page, "NEW HERE? PLAY THE TUTORIAL  ▸", "green", [this] { _start_tutorial(); }, T_H);
         tut->set_custom_min_size({0, small ? 42.0f : 52.0f});
         _breathe(tut, 0.08f);
-        _grow(page);
+        _grow(page, gap);
     }
 
     _divider(page, "NEW RUN");
@@ -111,7 +117,8 @@ void Main::_menu() {
             [this, sid](ui::Control* row) {
                 if (_pic(row, "sets/" + sid + ".png", 64)) return;
                 for (const auto& d : SET_DICE)
-                    if (d.set == sid) _mini_die(row, d.value, std::string(d.mod))->size_flags_v = ui::SHRINK_CENTER;
+                    if (d.set == sid)
+                        _mini_die(row, d.value, std::string(d.mod))->size_flags_v = ui::SHRINK_CENTER;
             },
             [this, sid] {
                 pick_set = sid;
@@ -133,7 +140,7 @@ void Main::_menu() {
     for (std::string_view id : tumbra::Data::TABLE_ORDER)
         if (id != "standard" && meta_.unlocked("table:" + std::string(id))) other_tables = true;
     if (other_tables) {
-        _grow(page);
+        _grow(page, gap);
         auto* row = _hbox(page, 8);
         _label(row, "TABLE", T_B, MUTED);
         const auto* table = tumbra::Data::table(pick_table);
@@ -146,7 +153,7 @@ void Main::_menu() {
         _mark("table", b);
     }
 
-    _grow(page);
+    _grow(page, gap);
     _divider(page, "DIFFICULTY");
     auto* levels = page->add<ui::Grid>(3, 6, 6);
     levels->mouse_filter = ui::MouseFilter::Pass;
@@ -155,7 +162,8 @@ void Main::_menu() {
         const auto& level = tumbra::Data::LEVELS[static_cast<std::size_t>(n - 1)];
         const bool ok = n <= prof.maxLevel;
         const std::string sub =
-            ok ? "Available" : "Win on " + std::string(tumbra::Data::LEVELS[static_cast<std::size_t>(n - 2)].name);
+            ok ? "Available"
+               : "Win on " + std::string(tumbra::Data::LEVELS[static_cast<std::size_t>(n - 2)].name);
         auto* card = _choice_card(
             levels, std::to_string(n) + "  " + std::string(level.name), sub, pick_level == n, ok,
             [this, n](ui::Control* row) { _pic(row, "levels/level_" + std::to_string(n) + ".png", 28); },
@@ -172,21 +180,24 @@ void Main::_menu() {
         _hold_info(card, upper(level.name), body);
     }
     {
-        const auto& level = tumbra::Data::LEVELS[static_cast<std::size_t>(std::clamp(pick_level, 1, n_levels) - 1)];
-        std::string text = pick_level == 1 ? "Standard rules." : std::string(level.name) + ": " + std::string(level.desc);
+        const auto& level =
+            tumbra::Data::LEVELS[static_cast<std::size_t>(std::clamp(pick_level, 1, n_levels) - 1)];
+        std::string text =
+            pick_level == 1 ? "Standard rules." : std::string(level.name) + ": " + std::string(level.desc);
         if (pick_level >= 3) text += ", plus the rules below";
         auto* box = _panel(page, "dark");
         _fixed_lines(box, text, small ? 1 : 2);
     }
 
-    _grow(page);
-    auto* start = _share_button(page, "LET'S PLAY!  ▸", "gold", [this, can_resume] { _lets_play(can_resume ? saved_.get() : nullptr); },
-                          T_X);
+    _grow(page, gap);
+    auto* start = _share_button(
+        page, "LET'S PLAY!  ▸", "gold",
+        [this, can_resume] { _lets_play(can_resume ? saved_.get() : nullptr); }, T_X);
     start->set_custom_min_size({0, small ? 52.0f : 64.0f});
     _breathe(start, 0.06f);
     _mark("play", start);
 
-    _grow(page);
+    _grow(page, gap);
     auto* row = _hbox(page, 6);
     auto add_nav = [&](const char* text, std::function<void()> action) {
         _share_button(row, text, "dark", std::move(action))->set_custom_min_size({0, 46});
@@ -213,7 +224,7 @@ void Main::_menu() {
         gear->set_text("⚙");
     }
 
-    _grow(page, 4, 0.5f);
+    _grow(page, gap, 0.5f);
     const std::string version = platform_.version();
     char buf[160];
     std::snprintf(buf, sizeof buf, "Wins %lld  ·  Best Night %lld  ·  v%s", static_cast<long long>(prof.wins),

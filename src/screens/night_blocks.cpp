@@ -37,9 +37,19 @@ dice::Chip* chip(ui::Control* parent, Color c, std::string label, float size) {
 
 }  // namespace
 
+float Main::title_size(const std::string& title, float beside) const {
+    // The card's insets, the chip or icon beside it, two gaps and the reward column.
+    const float room = ui_.window_size().x - 2 * M - 20 - beside - 16 - 80;
+    const auto display = font_for(T_X);
+    return !display || display->measure(title, T_X) <= room ? T_X : T_H;
+}
+
 ui::Control* Main::_played_row(ui::Control* page, int b) {
     const auto& s = run->s;
     auto* panel = _panel(page, "dark");
+    auto style = panel->style();
+    style.content.y = style.content.w = 4;
+    panel->set_style(style);
     panel->modulate.a = 0.8f;
     auto* row = _hbox(panel, 8);
     chip(row, POINT_COLOR[b], "", 24);
@@ -47,7 +57,8 @@ ui::Control* Main::_played_row(ui::Control* page, int b) {
     words->size_flags_v = ui::SHRINK_CENTER;
     _label(words, upper(run->blind_name(b)), T_B, MUTED);
     if (s.blindState[static_cast<std::size_t>(b)] == "bonus")
-        _label(words, "bonus: " + tag_name(s.skipTags[static_cast<std::size_t>(std::min(b, 1))]), T_S, OK_GREEN);
+        _label(words, "bonus: " + tag_name(s.skipTags[static_cast<std::size_t>(std::min(b, 1))]), T_S,
+               OK_GREEN);
     _spacer(row);
     if (static_cast<int>(s.pointScores.size()) > b)
         _label(row, "card " + commas(s.pointScores[static_cast<std::size_t>(b)]), T_B, MUTED);
@@ -97,13 +108,15 @@ ui::Control* Main::_point_card(ui::Control* page, int b) {
     auto* title = _vbox(top, 0);
     title->size_flags_h = ui::EXPAND_FILL;
     _label(title, "UP NEXT", T_B, GOLD);
-    auto* name = _label(title, upper(run->blind_name(b)), T_X, TEXT);
+    const std::string point_name = upper(run->blind_name(b));
+    auto* name = _label(title, point_name, title_size(point_name, 44), TEXT);
     name->set_ellipsis(true);
     auto* reward = _vbox(top, 0);
     _label(reward, "REWARD", T_B, MUTED, ui::Align::End);
     _label(reward, "$" + std::to_string(run->blind_pay(b)), T_H, GOLD, ui::Align::End);
 
-    _label(box, std::string("Turns ") + (b == 0 ? "1–5" : "6–10") + " · pace " + commas(run->pace()), T_B, MUTED);
+    _label(box, std::string("Turns ") + (b == 0 ? "1–5" : "6–10") + " · pace " + commas(run->pace()), T_B,
+           MUTED);
 
     const std::string tag_id = s.skipTags[static_cast<std::size_t>(b)];
     auto* tag_row = _hbox(box, 8);
@@ -125,7 +138,8 @@ ui::Control* Main::_point_card(ui::Control* page, int b) {
 
     auto* choice = _hbox(box, 6);
     _mark("choice", choice);
-    auto* play = _button(choice, "PLAY", "gold", [this] { _play_blind(); }, T_H);
+    auto* play = _button(
+        choice, "PLAY", "gold", [this] { _play_blind(); }, T_H);
     play->set_custom_min_size({0, 44});
     play->size_flags_h = ui::EXPAND_FILL;
     _breathe(play, 0.08f);
@@ -137,10 +151,10 @@ ui::Control* Main::_boss_card(ui::Control* page) {
     const auto& s = run->s;
     auto* panel = _panel(page, "boss");
     panel->name = "boss_card";
-    auto* box = _vbox(panel, 8);
+    auto* box = _vbox(panel, _short() ? 4.0f : 8.0f);
 
     auto* top = _hbox(box, 8);
-    auto* icon = _boss_icon(top, s.boss, 3);
+    auto* icon = _boss_icon(top, s.boss, _short() ? 2.0f : 3.0f);
     icon->size_flags_v = ui::SHRINK_CENTER;
     icon->pivot_at_center = true;
     const float tilt = 4.0f * std::numbers::pi_v<float> / 180.0f;
@@ -153,7 +167,8 @@ ui::Control* Main::_boss_card(ui::Control* page) {
     auto* words = _vbox(top, 0);
     words->size_flags_h = ui::EXPAND_FILL;
     _wrap(words, "PIT BOSS · THE FINAL STRETCH", T_B, hex(0xffb3a8));
-    _wrap(words, upper(run->blind_name(2)), T_X, hex(0xff8f86));
+    const std::string boss_name = upper(run->blind_name(2));
+    _wrap(words, boss_name, title_size(boss_name, icon->min_size().x), hex(0xff8f86));
     tumbra::Int turns = run->open_boxes();
     if (s.boss == "ban" && !s.banPick.empty() && run->uses_left(s.banPick) > 0) --turns;
     _wrap(words, std::to_string(std::max<tumbra::Int>(1, turns)) + " turns to fill the card", T_B, TEXT);
@@ -172,7 +187,8 @@ ui::Control* Main::_boss_card(ui::Control* page) {
     else
         _wrap(target_row, "· " + commas(target - s.score) + " to go", T_B, GOLD);
 
-    auto* play = _share_button(box, "FACE THE PIT BOSS", "gold", [this] { _play_blind(); }, T_H);
+    auto* play = _share_button(
+        box, "FACE THE PIT BOSS", "gold", [this] { _play_blind(); }, T_H);
     play->set_custom_min_size({0, 48});
     _breathe(play, 0.08f);
     _mark("play", play);

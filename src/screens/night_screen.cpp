@@ -14,7 +14,7 @@ void Main::_select() {
     page->name = "night";
     _night_header(page);
     _card_strip(page);
-    _grow(page, 2, 0.3f);
+    _grow(page, 2, 0.1f);
 
     const auto& s = run->s;
     std::vector<ui::Control*> upcoming;
@@ -41,7 +41,8 @@ void Main::_select() {
     for (const auto& t : s.tricks) {
         auto* icon = _trick_icon(row, t, 28);
         icon->size_flags_v = ui::SHRINK_CENTER;
-        if (const auto* trick = tumbra::Data::trick(t)) _hold_info(icon, std::string(trick->name), std::string(trick->desc));
+        if (const auto* trick = tumbra::Data::trick(t))
+            _hold_info(icon, std::string(trick->name), std::string(trick->desc));
     }
     if (!s.tricks.empty()) _label(row, "TRICKS", T_B, MUTED);
     _charm_strip(page);
@@ -108,8 +109,9 @@ void Main::_card_strip(ui::Control* page) {
     bar->fill = ui::StyleBox::flat(hex(0x3fbf6a));
     bar->mouse_filter = ui::MouseFilter::Ignore;
     if (s.blind < 2) {
-        const float f = std::clamp(static_cast<float>(run->pace()) / static_cast<float>(std::max<tumbra::Int>(1, target)),
-                                   0.0f, 1.0f);
+        const float f =
+            std::clamp(static_cast<float>(run->pace()) / static_cast<float>(std::max<tumbra::Int>(1, target)),
+                       0.0f, 1.0f);
         auto* tick = bar->add<ui::ColorRect>(hex(0x8a6a30));
         tick->set_anchors({f, 0, f, 1}, {-1, 0, 1, 0});
         tick->mouse_filter = ui::MouseFilter::Ignore;
@@ -117,8 +119,10 @@ void Main::_card_strip(ui::Control* page) {
     std::string bonus = "✓";
     if (!s.upperBonus)
         bonus = std::to_string(std::min<tumbra::Int>(s.upperPips, 99)) + "/" +
-                std::to_string(tumbra::Data::UPPER_BONUS_PIPS) + " pips for +" + commas(run->upper_bonus_value());
-    _label(box, std::to_string(run->open_boxes()) + " boxes open  ·  upper bonus " + bonus, T_S, hex(0x6d5a40));
+                std::to_string(tumbra::Data::UPPER_BONUS_PIPS) + " pips for +" +
+                commas(run->upper_bonus_value());
+    _label(box, std::to_string(run->open_boxes()) + " boxes open  ·  upper bonus " + bonus, T_S,
+           hex(0x6d5a40));
 }
 
 void Main::_tags_waiting(ui::Control* page) {

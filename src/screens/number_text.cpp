@@ -56,7 +56,9 @@ std::string short_number(std::int64_t n, std::int64_t from) {
     return commas(n);
 }
 
-std::string _chips_text(std::int64_t chips) { return short_number(chips, 10000); }
+std::string _chips_text(std::int64_t chips) {
+    return short_number(chips, 10000);
+}
 
 std::string _mult_text(double mult) {
     if (mult >= 1000) return short_number(static_cast<std::int64_t>(std::floor(mult)), 1000);

@@ -101,7 +101,8 @@ void Sound::buzz(int milliseconds, float amplitude) {
 
 void Sound::buzz_twice(ui::Ui& ui, int milliseconds) {
     buzz(milliseconds, 1.0f);
-    ui.after(static_cast<float>(milliseconds) / 1000.0f + 0.07f, [this, milliseconds] { buzz(milliseconds, 1.0f); });
+    ui.after(static_cast<float>(milliseconds) / 1000.0f + 0.07f,
+             [this, milliseconds] { buzz(milliseconds, 1.0f); });
 }
 
 }  // namespace screens

@@ -25,8 +25,8 @@ TEST(NumberText, ShortWithTheDefaultThreshold) {
 }
 
 TEST(NumberText, Chips) {
-    for (const auto& c : {IntCase{12345, "12.3K"}, IntCase{9999, "9,999"}, IntCase{10000, "10K"},
-                          IntCase{0, "0"}})
+    for (const auto& c :
+         {IntCase{12345, "12.3K"}, IntCase{9999, "9,999"}, IntCase{10000, "10K"}, IntCase{0, "0"}})
         EXPECT_EQ(screens::_chips_text(c.n), c.text) << c.n;
 }
 
@@ -35,9 +35,9 @@ TEST(NumberText, Mult) {
         double mult;
         const char* text;
     };
-    for (const auto& c : {Case{4.0, "4"}, Case{2.5, "2.5"}, Case{12.34, "12.3"}, Case{150.4, "150"},
-                          Case{1000, "1K"}, Case{2250, "2.25K"}, Case{1.25, "1.25"}, Case{9.999, "10"},
-                          Case{10.0, "10"}, Case{0.5, "0.5"}})
+    for (const auto& c :
+         {Case{4.0, "4"}, Case{2.5, "2.5"}, Case{12.34, "12.3"}, Case{150.4, "150"}, Case{1000, "1K"},
+          Case{2250, "2.25K"}, Case{1.25, "1.25"}, Case{9.999, "10"}, Case{10.0, "10"}, Case{0.5, "0.5"}})
         EXPECT_EQ(screens::_mult_text(c.mult), c.text) << c.mult;
 }
 

@@ -9,8 +9,8 @@
 #include "app/game_app.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "meta/meta.hpp"
-#include "rules/data.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "rules/data.hpp"
 
 namespace {
 
@@ -25,7 +25,8 @@ class Screenshots : public ::testing::TestWithParam<Size> {};
 
 TEST_P(Screenshots, MenuDialogsAndNightOverview) {
     const Size size = GetParam();
-    auto p = platform::make_sdl_platform({.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true});
+    auto p = platform::make_sdl_platform(
+        {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true});
     if (!p) GTEST_SKIP() << "no GL ES 3.0 window (run under xvfb-run)";
     const fs::path data = fs::temp_directory_path() / ("tumbra_shots_" + std::string(size.name));
     fs::remove_all(data);
@@ -85,6 +86,8 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, Screenshots,
                          ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
-                         [](const ::testing::TestParamInfo<Size>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<Size>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

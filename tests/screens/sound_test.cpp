@@ -41,8 +41,9 @@ void write_wav(const fs::path& path) {
 class SoundTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tumbra_sound_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("tumbra_sound_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "assets" / "audio");
         art::install_art(std::make_unique<art::Art>([this](std::string_view rel) -> std::optional<fs::path> {
             const fs::path p = root / std::string(rel);
