@@ -57,7 +57,8 @@ std::shared_ptr<const gfx::Font> Art::tex_font(const std::string& path) {
     return nullptr;
 }
 
-ui::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::Color border, float border_width) {
+ui::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::Color border,
+                      float border_width) {
     if (!name.empty()) {
         if (auto t = tex("ui/" + std::string(name) + ".png")) {
             auto s = ui::StyleBox::nine_slice(std::move(t), static_cast<float>(margin));
@@ -72,14 +73,15 @@ ui::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::C
     return s;
 }
 
-std::shared_ptr<const gfx::Font> Art::font_or(const std::string& path,
-                                              const std::function<std::shared_ptr<const gfx::Font>()>& fallback) {
+std::shared_ptr<const gfx::Font> Art::font_or(
+    const std::string& path, const std::function<std::shared_ptr<const gfx::Font>()>& fallback) {
     if (auto f = tex_font(path)) return f;
     return fallback();
 }
 
 std::shared_ptr<const gfx::Font> Art::font() {
-    return font_or("fonts/body.ttf", [] { return std::shared_ptr<const gfx::Font>(gfx::Font::system_default()); });
+    return font_or("fonts/body.ttf",
+                   [] { return std::shared_ptr<const gfx::Font>(gfx::Font::system_default()); });
 }
 
 std::shared_ptr<const gfx::Font> Art::display_font() {
@@ -109,6 +111,8 @@ Art& art() {
     return *a;
 }
 
-void install_art(std::unique_ptr<Art> a) { global_art() = std::move(a); }
+void install_art(std::unique_ptr<Art> a) {
+    global_art() = std::move(a);
+}
 
 }  // namespace art

@@ -52,7 +52,8 @@ class Art {
   private:
     using Entry = std::variant<std::monostate, std::shared_ptr<gfx::Texture>, std::shared_ptr<gfx::Font>>;
     const Entry& lookup(const std::string& path, bool want_font);
-    std::shared_ptr<const gfx::Font> font_or(const std::string& path, const std::function<std::shared_ptr<const gfx::Font>()>& fallback);
+    std::shared_ptr<const gfx::Font> font_or(
+        const std::string& path, const std::function<std::shared_ptr<const gfx::Font>()>& fallback);
 
     FindFile find_;
     std::unordered_map<std::string, Entry> cache_;

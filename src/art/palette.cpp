@@ -5,13 +5,27 @@ namespace art {
 using gfx::hex;
 
 const std::array<NamedColor, 21> PALETTE = {{
-    {"felt", PAL::felt},         {"felt_dark", PAL::felt_dark},   {"panel", PAL::panel},
-    {"wood", PAL::wood},         {"brass", PAL::brass},           {"brass_light", PAL::brass_light},
-    {"parchment", PAL::parchment}, {"ink", PAL::ink},             {"bone", PAL::bone},
-    {"bone_shade", PAL::bone_shade}, {"chips", PAL::chips},       {"mult", PAL::mult},
-    {"gold", PAL::gold},         {"glass", PAL::glass},           {"wild", PAL::wild},
-    {"boss", PAL::boss},         {"ok", PAL::ok},                 {"text", PAL::text},
-    {"muted", PAL::muted},       {"dim", PAL::dim},               {"uncommon", PAL::uncommon},
+    {"felt", PAL::felt},
+    {"felt_dark", PAL::felt_dark},
+    {"panel", PAL::panel},
+    {"wood", PAL::wood},
+    {"brass", PAL::brass},
+    {"brass_light", PAL::brass_light},
+    {"parchment", PAL::parchment},
+    {"ink", PAL::ink},
+    {"bone", PAL::bone},
+    {"bone_shade", PAL::bone_shade},
+    {"chips", PAL::chips},
+    {"mult", PAL::mult},
+    {"gold", PAL::gold},
+    {"glass", PAL::glass},
+    {"wild", PAL::wild},
+    {"boss", PAL::boss},
+    {"ok", PAL::ok},
+    {"text", PAL::text},
+    {"muted", PAL::muted},
+    {"dim", PAL::dim},
+    {"uncommon", PAL::uncommon},
 }};
 
 gfx::Color pal(std::string_view name) {

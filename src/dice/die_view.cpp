@@ -52,7 +52,9 @@ void DieView::setup(int value, bool held, std::string mod, bool active, bool dea
     wild_value_ = wild_value;
 }
 
-std::string_view DieView::kind() const { return active_ ? std::string_view(mod_) : std::string_view(); }
+std::string_view DieView::kind() const {
+    return active_ ? std::string_view(mod_) : std::string_view();
+}
 
 void DieView::draw(gfx::DrawList& list, const ui::Rect& r) {
     art::Art& a = art::art();

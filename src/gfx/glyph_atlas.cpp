@@ -104,10 +104,25 @@ void GlyphAtlas::add_builtin_blocks() {
                  (static_cast<float>(white.y) + WHITE_SIZE / 2.0f) / page};
 }
 
+void GlyphAtlas::add_page() {
+    // Blank texels are white with no coverage, so that filtering at a glyph's edge stays white.
+    Page p{Image(page_size_, page_size_, {1, 1, 1, 0})};
+    p.dirty_bottom = page_size_;  // a new page goes up whole
+    pages_.push_back(std::move(p));
+}
+
+std::pair<int, int> GlyphAtlas::take_dirty_rows(int i) {
+    Page& p = pages_[static_cast<std::size_t>(i)];
+    const std::pair<int, int> rows{p.dirty_top, std::max(p.dirty_top, p.dirty_bottom)};
+    p.dirty_top = page_size_;
+    p.dirty_bottom = 0;
+    return rows;
+}
+
 std::pair<int, glm::ivec2> GlyphAtlas::allocate(int w, int h) {
     w = std::min(w, page_size_ - GAP);
     h = std::min(h, page_size_ - GAP);
-    if (pages_.empty()) pages_.push_back({Image(page_size_, page_size_, {1, 1, 1, 0}), 1, 0, 0, 0});
+    if (pages_.empty()) add_page();
     Page* p = &pages_.back();
     if (p->cursor_x + w + GAP > page_size_) {  // next shelf
         p->shelf_y += p->shelf_h;
@@ -115,13 +130,15 @@ std::pair<int, glm::ivec2> GlyphAtlas::allocate(int w, int h) {
         p->cursor_x = 0;
     }
     if (p->shelf_y + h + GAP > page_size_) {  // next page
-        pages_.push_back({Image(page_size_, page_size_, {1, 1, 1, 0}), 1, 0, 0, 0});
+        add_page();
         p = &pages_.back();
     }
     const glm::ivec2 at{p->cursor_x + GAP, p->shelf_y + GAP};
     p->cursor_x += w + GAP;
     p->shelf_h = std::max(p->shelf_h, h + GAP);
     ++p->version;
+    p->dirty_top = std::min(p->dirty_top, at.y);
+    p->dirty_bottom = std::max(p->dirty_bottom, at.y + h);
     return {static_cast<int>(pages_.size()) - 1, at};
 }
 

@@ -40,6 +40,8 @@ class GlyphAtlas {
     const Image& page(int i) const { return pages_[static_cast<std::size_t>(i)].image; }
     // Grows with each change of a page, so the renderer knows to upload it again.
     std::uint64_t page_version(int i) const { return pages_[static_cast<std::size_t>(i)].version; }
+    // The rows [first, second) of a page written since the last call, so that only they go up again.
+    std::pair<int, int> take_dirty_rows(int i);
 
     // Texture coordinates of the centre of the white block on page 0.
     glm::vec2 white_uv() const { return white_uv_; }
@@ -54,6 +56,7 @@ class GlyphAtlas {
         Image image;
         std::uint64_t version = 1;
         int shelf_y = 0, shelf_h = 0, cursor_x = 0;
+        int dirty_top = 0, dirty_bottom = 0;
     };
     struct Key {
         std::uint32_t font;
@@ -69,6 +72,7 @@ class GlyphAtlas {
     // Finds room for a w × h block; returns the page and the top-left corner.
     std::pair<int, glm::ivec2> allocate(int w, int h);
     void add_builtin_blocks();
+    void add_page();
 
     int page_size_;
     std::vector<Page> pages_;

@@ -98,7 +98,8 @@ void BoxContainer::layout_children() {
         if (alignment_ == Align::End) ofs = spare;
     }
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        const Rect slot = vertical_ ? Rect{{0, ofs}, {size().x, sizes[i]}} : Rect{{ofs, 0}, {sizes[i], size().y}};
+        const Rect slot =
+            vertical_ ? Rect{{0, ofs}, {size().x, sizes[i]}} : Rect{{ofs, 0}, {sizes[i], size().y}};
         fit_child_in_rect(*kids[i], slot);
         ofs += sizes[i] + separation_;
     }

@@ -25,7 +25,9 @@ void Button::set_font_size(float s) {
     minimum_size_changed();
 }
 
-float Button::font_size() const { return size_ > 0 ? size_ : theme().font_size; }
+float Button::font_size() const {
+    return size_ > 0 ? size_ : theme().font_size;
+}
 
 void Button::set_styles(const StyleBox& normal, const StyleBox& hover, const StyleBox& pressed,
                         const StyleBox& disabled) {
@@ -48,24 +50,33 @@ Button::State Button::state() const {
 }
 
 void Button::state_changed() {
-    // The pressed frame may have other insets (a face that sinks onto its lip).
-    minimum_size_changed();
+    // The pressed frame may have other insets (a face that sinks onto its lip): the children
+    // move, the button's size stays.
+    queue_layout();
 }
 
 void Button::cancel_press() {
     if (!pressing_) return;
     pressing_ = false;
     state_changed();
+    // The press is over for the look too (a button shrunk on press springs back).
+    if (on_up) on_up();
 }
 
 glm::vec2 Button::content_min_size() {
-    glm::vec2 inner{0.0f};
+    text_size_ = {0, 0};
     if (!text_.empty()) {
         auto f = font_ ? font_ : default_font();
-        if (f) inner = {f->measure(text_, font_size()), f->ascent(font_size()) + f->descent(font_size())};
+        if (f)
+            text_size_ = {f->measure(text_, font_size()), f->ascent(font_size()) + f->descent(font_size())};
     }
+    glm::vec2 inner = text_size_;
     for (auto* c : visible_children()) inner = glm::max(inner, c->min_size());
-    return inner + (flat ? glm::vec2(0.0f) : current_style().min_size());
+    // As large as the largest frame needs, so the button keeps its size from state to state.
+    glm::vec2 frame{0.0f};
+    if (!flat)
+        for (const auto& st : styles) frame = glm::max(frame, st.min_size());
+    return inner + frame;
 }
 
 void Button::layout_children() {
@@ -81,10 +92,11 @@ void Button::draw(gfx::DrawList& list, const Rect& r) {
     if (!f) return;
     const float fs = font_size();
     const Rect inner = flat ? r : style.content_rect(r);
-    const float w = f->measure(text_, fs);
-    const float h = f->ascent(fs) + f->descent(fs);
-    const glm::vec2 pen{inner.pos.x + std::floor((inner.size.x - w) / 2),
-                        std::round(inner.pos.y + std::floor((inner.size.y - h) / 2) + f->ascent(fs))};
+    // The text's size was measured with the minimum, which layout always asks for first.
+    min_size();
+    const glm::vec2 pen{
+        inner.pos.x + std::floor((inner.size.x - text_size_.x) / 2),
+        std::round(inner.pos.y + std::floor((inner.size.y - text_size_.y) / 2) + f->ascent(fs))};
     list.text(f, text_, fs, pen, {.color = font_colors[state()]});
 }
 
@@ -115,7 +127,8 @@ bool Button::gui_input(const PointerEvent& e) {
             if (activate && on_pressed) on_pressed();
             return true;
         }
-        case PointerKind::Wheel: return false;
+        case PointerKind::Wheel:
+            return false;
     }
     return false;
 }

@@ -47,7 +47,7 @@ class Button : public Control {
 
     std::function<void()> on_pressed;  // activated: released over the button after a press on it
     std::function<void()> on_down;     // the press starts
-    std::function<void()> on_up;       // the press ends, activated or not (not after a cancel)
+    std::function<void()> on_up;       // the press ends: activated, released elsewhere or cancelled
 
     glm::vec2 content_min_size() override;
     void layout_children() override;
@@ -65,6 +65,7 @@ class Button : public Control {
     std::string text_;
     std::shared_ptr<const gfx::Font> font_;
     float size_ = 0;
+    glm::vec2 text_size_{0.0f};
     bool disabled_ = false;
     bool pressing_ = false;
     bool inside_ = false;

@@ -1,7 +1,7 @@
+#include "ui/containers.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "ui/containers.hpp"
 
 namespace ui {
 namespace {
@@ -36,9 +36,13 @@ void MarginBox::layout_children() {
     fit_all(*this, {lo, glm::max(size() - lo - glm::vec2(margins_.z, margins_.w), glm::vec2(0.0f))});
 }
 
-CenterBox::CenterBox() { mouse_filter = MouseFilter::Pass; }
+CenterBox::CenterBox() {
+    mouse_filter = MouseFilter::Pass;
+}
 
-glm::vec2 CenterBox::content_min_size() { return largest_child_min(*this); }
+glm::vec2 CenterBox::content_min_size() {
+    return largest_child_min(*this);
+}
 
 void CenterBox::layout_children() {
     for (auto* child : visible_children()) {
@@ -47,18 +51,26 @@ void CenterBox::layout_children() {
     }
 }
 
-Panel::Panel(StyleBox style) : style_(std::move(style)) { mouse_filter = MouseFilter::Pass; }
+Panel::Panel(StyleBox style) : style_(std::move(style)) {
+    mouse_filter = MouseFilter::Pass;
+}
 
 void Panel::set_style(StyleBox s) {
     style_ = std::move(s);
     minimum_size_changed();
 }
 
-glm::vec2 Panel::content_min_size() { return largest_child_min(*this) + style_.min_size(); }
+glm::vec2 Panel::content_min_size() {
+    return largest_child_min(*this) + style_.min_size();
+}
 
-void Panel::layout_children() { fit_all(*this, style_.content_rect({{0, 0}, size()})); }
+void Panel::layout_children() {
+    fit_all(*this, style_.content_rect({{0, 0}, size()}));
+}
 
-void Panel::draw(gfx::DrawList& list, const Rect& r) { style_.draw(list, r); }
+void Panel::draw(gfx::DrawList& list, const Rect& r) {
+    style_.draw(list, r);
+}
 
 Grid::Grid(int columns, float h_separation, float v_separation)
     : columns_(std::max(1, columns)), h_sep_(h_separation), v_sep_(v_separation) {
@@ -102,10 +114,8 @@ void Grid::layout_children() {
     const auto kids = visible_children();
     if (kids.empty()) return;
     const Lines l = measure();
-    const auto widths =
-        share_space(l.cols, size().x - h_sep_ * static_cast<float>(l.cols.size() - 1));
-    const auto heights =
-        share_space(l.rows, size().y - v_sep_ * static_cast<float>(l.rows.size() - 1));
+    const auto widths = share_space(l.cols, size().x - h_sep_ * static_cast<float>(l.cols.size() - 1));
+    const auto heights = share_space(l.rows, size().y - v_sep_ * static_cast<float>(l.rows.size() - 1));
     const std::size_t cols = static_cast<std::size_t>(columns_);
     float y = 0;
     for (std::size_t r = 0; r < l.rows.size(); ++r) {

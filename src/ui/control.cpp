@@ -56,9 +56,11 @@ void Control::queue_free() {
         parent_->remove_child(this);
         return;
     }
-    ui_->defer([this] {
-        if (parent_) parent_->remove_child(this);
-    }, this);
+    ui_->defer(
+        [this] {
+            if (parent_) parent_->remove_child(this);
+        },
+        this);
 }
 
 bool Control::is_ancestor_of(const Control* other) const {
@@ -81,7 +83,8 @@ void Control::set_custom_min_size(glm::vec2 s) {
 glm::vec2 Control::min_size() {
     if (!min_valid_) {
         const glm::vec2 content = content_min_size();
-        min_cache_ = {std::ceil(std::max(content.x, custom_min_.x)), std::ceil(std::max(content.y, custom_min_.y))};
+        min_cache_ = {std::ceil(std::max(content.x, custom_min_.x)),
+                      std::ceil(std::max(content.y, custom_min_.y))};
         min_valid_ = true;
     }
     return min_cache_;
@@ -143,6 +146,7 @@ void Control::set_size(glm::vec2 s) {
     if (s == size_) return;
     size_ = s;
     size_changed();
+    if (on_resized) on_resized();
 }
 
 void Control::set_rect(const Rect& r) {

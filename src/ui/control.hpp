@@ -128,10 +128,17 @@ class Control : public std::enable_shared_from_this<Control> {
     Color modulate = gfx::WHITE;       // multiplies this control and its children
     Color self_modulate = gfx::WHITE;  // multiplies this control only
     bool clip_contents = false;
+    // A shader material for this control's own drawing (not its children's).
+    std::shared_ptr<const gfx::Material> material;
+
+    // Called after layout gives the control another size ("once laid out" work).
+    std::function<void()> on_resized;
 
     // --- input
     MouseFilter mouse_filter = MouseFilter::Stop;
-    // Called once the pointer has been held on this control (or a child that passes) long enough.
+    // Called once the pointer has been held on this control (or a child that passes) long enough,
+    // while it is still down; a held button inside forgets its press first. A control that
+    // ignores the pointer must pass it to be held.
     std::function<void()> on_long_press;
     // Sets the filter to Ignore on this control and every control inside it.
     void ignore_mouse_recursive();

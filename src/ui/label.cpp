@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gfx/utf8.hpp"
+#include "ui/text_wrap.hpp"
 #include "ui/theme.hpp"
 
 namespace ui {
@@ -24,16 +25,18 @@ std::vector<std::string> split_lines(const std::string& text) {
 }
 }  // namespace
 
-std::string ellipsize(const gfx::Font& font, const std::string& text, float size, float max_width) {
-    if (font.measure(text, size) <= max_width) return text;
+std::string ellipsize(const gfx::Font& font, const std::string& text, float size, float max_width,
+                      bool always) {
+    if (!always && font.measure(text, size) <= max_width) return text;
     // Cut whole code points from the end until the rest and the mark fit.
-    std::vector<std::size_t> starts;
+    std::vector<std::size_t> cuts;
     for (std::size_t i = 0; i < text.size();) {
-        starts.push_back(i);
+        cuts.push_back(i);
         gfx::next_codepoint(text, i);
     }
-    for (std::size_t n = starts.size(); n-- > 0;) {
-        std::string candidate = text.substr(0, starts[n]);
+    cuts.push_back(text.size());
+    for (std::size_t n = cuts.size(); n-- > 0;) {
+        std::string candidate = text.substr(0, cuts[n]);
         while (!candidate.empty() && candidate.back() == ' ') candidate.pop_back();
         candidate += ELLIPSIS;
         if (font.measure(candidate, size) <= max_width || n == 0) return candidate;
@@ -66,7 +69,9 @@ void Label::set_font_size(float s) {
     text_changed();
 }
 
-float Label::font_size() const { return size_ > 0 ? size_ : theme().font_size; }
+float Label::font_size() const {
+    return size_ > 0 ? size_ : theme().font_size;
+}
 
 const gfx::Font* Label::font() const {
     // The theme keeps its font alive, and the platform default lives for the whole program.
@@ -113,10 +118,14 @@ std::vector<std::string> Label::shown_lines(float width) const {
     std::vector<std::string> out;
     if (!f) return split_lines(text_);
     if (autowrap_ && width > 0)
-        out = f->wrap(text_, font_size(), width);
+        out = wrap_lines(*f, text_, font_size(), width);
     else
         out = split_lines(text_);
-    if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_) out.resize(static_cast<std::size_t>(max_lines_));
+    if (max_lines_ > 0 && static_cast<int>(out.size()) > max_lines_) {
+        out.resize(static_cast<std::size_t>(max_lines_));
+        // With an ellipsis, the last line shown says that more text was cut.
+        if (ellipsis_ && width > 0) out.back() = ellipsize(*f, out.back(), font_size(), width, true);
+    }
     return out;
 }
 
@@ -162,16 +171,20 @@ void Label::draw(gfx::DrawList& list, const Rect& r) {
     float top = r.pos.y;
     if (v_align_ == Align::Center) top += std::floor((r.size.y - block) / 2);
     if (v_align_ == Align::End) top += r.size.y - block;
-    gfx::TextStyle style{.color = color, .outline_color = outline_color, .outline = outline,
-                         .shadow_color = shadow_color, .shadow_offset = shadow_offset};
+    gfx::TextStyle style{.color = color,
+                         .outline_color = outline_color,
+                         .outline = outline,
+                         .shadow_color = shadow_color,
+                         .shadow_offset = shadow_offset};
     if (clip_) list.push_clip(r);
     float baseline = top + font_ref->ascent(fs);
     for (const auto& raw : ls) {
         const std::string line = ellipsis_ ? ellipsize(*font_ref, raw, fs, r.size.x) : raw;
-        const float w = font_ref->measure(line, fs);
         float x = r.pos.x;
-        if (h_align_ == Align::Center) x += std::floor((r.size.x - w) / 2);
-        if (h_align_ == Align::End) x += r.size.x - w;
+        if (h_align_ != Align::Begin) {
+            const float w = font_ref->measure(line, fs);
+            x += h_align_ == Align::Center ? std::floor((r.size.x - w) / 2) : r.size.x - w;
+        }
         list.text(font_ref, line, fs, {x, std::round(baseline)}, style);
         baseline += line_step();
     }

@@ -34,7 +34,8 @@ class Label : public Control {
     void set_ellipsis(bool on);
     // Extra pixels between lines (negative packs them).
     void set_line_spacing(float px);
-    // At most this many lines are shown and measured; 0 for all.
+    // At most this many lines are shown and measured; 0 for all. With the ellipsis on, the last
+    // line shown ends in "…" when lines were left out.
     void set_max_lines(int n);
 
     Color color;
@@ -68,7 +69,9 @@ class Label : public Control {
     float lines_width_ = -1;  // width the lines were made for; negative when stale
 };
 
-// The text cut to fit max_width, ending in "…" when anything was cut.
-std::string ellipsize(const gfx::Font& font, const std::string& text, float size, float max_width);
+// The text cut to fit max_width, ending in "…" when anything was cut (or always, when asked:
+// the last line shown of a longer text).
+std::string ellipsize(const gfx::Font& font, const std::string& text, float size, float max_width,
+                      bool always = false);
 
 }  // namespace ui

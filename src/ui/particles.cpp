@@ -16,18 +16,23 @@ void Particles::start() {
     emitting_ = true;
     finished_sent_ = false;
     set_processing(true);
-    for (float t = 0; t < config.preprocess; t += 1.0f / 30.0f) step(std::min(1.0f / 30.0f, config.preprocess - t));
+    for (float t = 0; t < config.preprocess; t += 1.0f / 30.0f)
+        step(std::min(1.0f / 30.0f, config.preprocess - t));
 }
 
-void Particles::stop() { emitting_ = false; }
+void Particles::stop() {
+    emitting_ = false;
+}
 
 std::size_t Particles::alive() const {
-    return static_cast<std::size_t>(std::count_if(particles_.begin(), particles_.end(), [](auto& p) { return p.alive; }));
+    return static_cast<std::size_t>(
+        std::count_if(particles_.begin(), particles_.end(), [](auto& p) { return p.alive; }));
 }
 
 float Particles::birth_time(std::size_t i) const {
     const float n = static_cast<float>(std::max<std::size_t>(1, particles_.size()));
-    return static_cast<float>(i) / n * config.lifetime * (1.0f - std::clamp(config.explosiveness, 0.0f, 1.0f));
+    return static_cast<float>(i) / n * config.lifetime *
+           (1.0f - std::clamp(config.explosiveness, 0.0f, 1.0f));
 }
 
 void Particles::spawn(Particle& p) {

@@ -24,8 +24,8 @@ struct ParticleConfig {
     int amount = 8;
     float lifetime = 1;
     bool one_shot = false;
-    float explosiveness = 0;  // 0 spreads the births over a lifetime, 1 makes them all at once
-    float preprocess = 0;     // seconds simulated at start, so the air is already full
+    float explosiveness = 0;           // 0 spreads the births over a lifetime, 1 makes them all at once
+    float preprocess = 0;              // seconds simulated at start, so the air is already full
     glm::vec2 emission_extents{0.0f};  // half-size of the emission rectangle around the origin
     glm::vec2 direction{1, 0};
     float spread_degrees = 45;  // either side of the direction

@@ -5,11 +5,20 @@ namespace ui {
 std::optional<PointerEvent> to_pointer_event(const platform::Event& e) {
     PointerEvent p{.pos = e.pos, .wheel = e.wheel, .pointer = e.pointer, .touch = e.touch};
     switch (e.type) {
-        case platform::EventType::PointerDown: p.kind = PointerKind::Down; return p;
-        case platform::EventType::PointerMove: p.kind = PointerKind::Move; return p;
-        case platform::EventType::PointerUp: p.kind = PointerKind::Up; return p;
-        case platform::EventType::Wheel: p.kind = PointerKind::Wheel; return p;
-        default: return std::nullopt;
+        case platform::EventType::PointerDown:
+            p.kind = PointerKind::Down;
+            return p;
+        case platform::EventType::PointerMove:
+            p.kind = PointerKind::Move;
+            return p;
+        case platform::EventType::PointerUp:
+            p.kind = PointerKind::Up;
+            return p;
+        case platform::EventType::Wheel:
+            p.kind = PointerKind::Wheel;
+            return p;
+        default:
+            return std::nullopt;
     }
 }
 

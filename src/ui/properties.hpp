@@ -31,10 +31,12 @@ Property<T> make(C* c, Get get, Set set) {
 }
 
 inline Property<float> opacity(Control* c) {
-    return make<float>(c, [](Control& x) { return x.modulate.a; }, [](Control& x, float v) { x.modulate.a = v; });
+    return make<float>(
+        c, [](Control& x) { return x.modulate.a; }, [](Control& x, float v) { x.modulate.a = v; });
 }
 inline Property<Color> modulate(Control* c) {
-    return make<Color>(c, [](Control& x) { return x.modulate; }, [](Control& x, Color v) { x.modulate = v; });
+    return make<Color>(
+        c, [](Control& x) { return x.modulate; }, [](Control& x, Color v) { x.modulate = v; });
 }
 inline Property<Color> self_modulate(Control* c) {
     return make<Color>(
@@ -45,10 +47,12 @@ inline Property<glm::vec2> translation(Control* c) {
         c, [](Control& x) { return x.translation; }, [](Control& x, glm::vec2 v) { x.translation = v; });
 }
 inline Property<glm::vec2> scale(Control* c) {
-    return make<glm::vec2>(c, [](Control& x) { return x.scale; }, [](Control& x, glm::vec2 v) { x.scale = v; });
+    return make<glm::vec2>(
+        c, [](Control& x) { return x.scale; }, [](Control& x, glm::vec2 v) { x.scale = v; });
 }
 inline Property<float> rotation(Control* c) {
-    return make<float>(c, [](Control& x) { return x.rotation; }, [](Control& x, float v) { x.rotation = v; });
+    return make<float>(
+        c, [](Control& x) { return x.rotation; }, [](Control& x, float v) { x.rotation = v; });
 }
 // Drives a callback with the tweened value (counting numbers, say); starts at `from`.
 inline Property<float> method(Control* c, std::function<void(float)> fn, float start) {

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-ScrollContainer::ScrollContainer(bool vertical, bool horizontal) : vertical_(vertical), horizontal_(horizontal) {
+ScrollContainer::ScrollContainer(bool vertical, bool horizontal)
+    : vertical_(vertical), horizontal_(horizontal) {
     clip_contents = true;
     mouse_filter = MouseFilter::Pass;
 }

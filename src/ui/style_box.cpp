@@ -22,7 +22,8 @@ StyleBox StyleBox::nine_slice(std::shared_ptr<gfx::Texture> texture, float margi
 
 void StyleBox::draw(gfx::DrawList& list, const gfx::Rect& r) const {
     switch (kind) {
-        case Kind::Empty: return;
+        case Kind::Empty:
+            return;
         case Kind::Flat: {
             if (shadow_color.a > 0) {
                 const gfx::Rect sr{r.pos + shadow_offset - glm::vec2(shadow_size),

@@ -46,8 +46,7 @@ class StyleBox {
 
     glm::vec2 min_size() const { return {content.x + content.z, content.y + content.w}; }
     gfx::Rect content_rect(const gfx::Rect& r) const {
-        return {r.pos + glm::vec2(content.x, content.y),
-                glm::max(r.size - min_size(), glm::vec2(0.0f))};
+        return {r.pos + glm::vec2(content.x, content.y), glm::max(r.size - min_size(), glm::vec2(0.0f))};
     }
     void draw(gfx::DrawList& list, const gfx::Rect& r) const;
 };

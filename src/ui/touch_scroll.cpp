@@ -11,7 +11,8 @@ namespace {
 
 ScrollContainer* draggable_page_at(Control* hit) {
     for (Control* c = hit; c; c = c->parent())
-        if (auto* s = dynamic_cast<ScrollContainer*>(c); s && s->drag_scroll && s->scrolls_vertically()) return s;
+        if (auto* s = dynamic_cast<ScrollContainer*>(c); s && s->drag_scroll && s->scrolls_vertically())
+            return s;
     return nullptr;
 }
 
@@ -72,7 +73,8 @@ bool TouchScroll::pointer(Ui& ui, const PointerEvent& e, Control* hit) {
                 .ease(Ease::Out);
             return true;
         }
-        case PointerKind::Wheel: return false;
+        case PointerKind::Wheel:
+            return false;
     }
     return false;
 }

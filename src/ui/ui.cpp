@@ -7,7 +7,9 @@
 
 namespace ui {
 
-Ui::Ui(glm::vec2 window_size) : window_size_(window_size) { root(); }
+Ui::Ui(glm::vec2 window_size) : window_size_(window_size) {
+    root();
+}
 
 Ui::~Ui() {
     // Controls must not reach back into a Ui that is going away.
@@ -51,11 +53,12 @@ void Ui::layout_if_dirty() {
     layout_dirty_ = false;
 }
 
-void Ui::frame(float dt) {
-    now_ += dt;
+void Ui::frame_at(double clock_seconds, float dt) {
+    now_ = std::max(now_, clock_seconds);
     in_frame_ = true;
     // Timers due by now fire in the order they fall due.
-    std::stable_sort(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    std::stable_sort(timers_.begin(), timers_.end(),
+                     [](const Timer& a, const Timer& b) { return a.due < b.due; });
     while (!timers_.empty() && timers_.front().due <= now_ + 1e-9) {
         Timer t = std::move(timers_.front());
         timers_.erase(timers_.begin());
@@ -104,9 +107,11 @@ std::optional<double> Ui::next_timer_due() const {
 
 void Ui::process_tree(Control* c, float dt) {
     if (c->processing()) c->process(dt);
-    // Copy: processing may add or remove children.
-    auto kids = c->children();
-    for (auto& child : kids) process_tree(child.get(), dt);
+    // By index, each child held while it runs: processing may add or remove children.
+    for (std::size_t i = 0; i < c->children().size(); ++i) {
+        std::shared_ptr<Control> child = c->children()[i];
+        process_tree(child.get(), dt);
+    }
 }
 
 void Ui::end_frame() {
@@ -229,7 +234,6 @@ void Ui::start_long_press(Control* hit_control, glm::vec2 pos) {
         if (!c || !c->ui()) return;
         // Lifting the finger after the long press must not also tap.
         cancel_presses_inside(c.get());
-        if (auto* b = dynamic_cast<Button*>(c.get())) b->cancel_press();
         c->on_long_press();
     });
 }
@@ -251,11 +255,13 @@ void Ui::pointer(const PointerEvent& e) {
         case PointerKind::Move: {
             if (long_press_.armed && glm::length(e.pos - long_press_.start) > LONG_PRESS_SLOP)
                 long_press_.armed = false;
-            if (!e.touch) update_hover(target);
-            if (auto c = captured_.lock(); c && c->ui() == this)
+            // While a press is held, the pressed control keeps the pointer and nothing else lights up.
+            if (auto c = captured_.lock(); c && c->ui() == this) {
                 deliver(c.get(), e);
-            else
+            } else {
+                if (!e.touch) update_hover(target);
                 deliver(target, e);
+            }
             break;
         }
         case PointerKind::Up: {
@@ -266,10 +272,12 @@ void Ui::pointer(const PointerEvent& e) {
                 deliver(c.get(), e);
             else
                 deliver(target, e);
-            if (e.touch) update_hover(nullptr);
+            update_hover(e.touch ? nullptr : hit(e.pos));
             break;
         }
-        case PointerKind::Wheel: deliver(target, e); break;
+        case PointerKind::Wheel:
+            deliver(target, e);
+            break;
     }
 }
 
@@ -298,13 +306,12 @@ void Ui::draw_tree(Control* c, gfx::DrawList& list, glm::vec2 origin) {
                              .rotation = c->rotation,
                              .pivot = origin + (c->pivot_at_center ? c->size() / 2.0f : c->pivot)});
     if (tinted) list.push_tint(c->modulate);
-    if (c->self_modulate != gfx::WHITE) {
-        list.push_tint(c->self_modulate);
-        c->draw(list, r);
-        list.pop_modulate();
-    } else {
-        c->draw(list, r);
-    }
+    const bool self_tinted = c->self_modulate != gfx::WHITE;
+    if (self_tinted) list.push_tint(c->self_modulate);
+    if (c->material) list.push_material(c->material);
+    c->draw(list, r);
+    if (c->material) list.pop_material();
+    if (self_tinted) list.pop_modulate();
     if (c->clip_contents) list.push_clip(r);
     for (auto& child : c->children()) draw_tree(child.get(), list, origin);
     if (c->clip_contents) list.pop_clip();

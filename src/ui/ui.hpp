@@ -47,7 +47,10 @@ class Ui {
 
     // One frame: the clock moves by dt, due timers fire, tweens and processing controls step,
     // then the end-of-frame work runs.
-    void frame(float dt);
+    void frame(float dt) { frame_at(now_ + static_cast<double>(dt), dt); }
+    // The same, with the clock of timers set from outside (the platform's clock, which keeps
+    // running while the frame loop rests) and tweens stepping by dt.
+    void frame_at(double clock_seconds, float dt);
     // Layout and deferred calls, as at the end of a frame.
     void end_frame();
     void layout_if_dirty();

@@ -51,7 +51,9 @@ void UiTest::send(PointerKind kind, glm::vec2 pos) {
     ui_.pointer({.kind = kind, .pos = pos, .touch = true});
 }
 
-void UiTest::tap(Control* c) { tap_at(center_of(c)); }
+void UiTest::tap(Control* c) {
+    tap_at(center_of(c));
+}
 
 void UiTest::tap_at(glm::vec2 pos) {
     press_at(pos);
@@ -59,10 +61,18 @@ void UiTest::tap_at(glm::vec2 pos) {
     settle();
 }
 
-void UiTest::press(Control* c) { press_at(center_of(c)); }
-void UiTest::press_at(glm::vec2 pos) { send(PointerKind::Down, pos); }
-void UiTest::move_to(glm::vec2 pos) { send(PointerKind::Move, pos); }
-void UiTest::release_at(glm::vec2 pos) { send(PointerKind::Up, pos); }
+void UiTest::press(Control* c) {
+    press_at(center_of(c));
+}
+void UiTest::press_at(glm::vec2 pos) {
+    send(PointerKind::Down, pos);
+}
+void UiTest::move_to(glm::vec2 pos) {
+    send(PointerKind::Move, pos);
+}
+void UiTest::release_at(glm::vec2 pos) {
+    send(PointerKind::Up, pos);
+}
 
 void UiTest::drag(Control* c, glm::vec2 delta, int steps) {
     const glm::vec2 from = center_of(c);

@@ -5,10 +5,14 @@
 
 namespace ui {
 
-ColorRect::ColorRect(Color c, glm::vec2 min) : color(c) { set_custom_min_size(min); }
+ColorRect::ColorRect(Color c, glm::vec2 min) : color(c) {
+    set_custom_min_size(min);
+}
 
 void ColorRect::draw(gfx::DrawList& list, const Rect& r) {
-    if (bottom_color)
+    if (radial)
+        list.radial_rect(r, r.pos + radial->center * r.size, radial->radius * r.size, color, radial->outer);
+    else if (bottom_color)
         list.vertical_gradient(r, color, *bottom_color);
     else if (color.a > 0)
         list.rect(r, color);
@@ -26,7 +30,8 @@ void PolygonShape::draw(gfx::DrawList& list, const Rect& r) {
     list.polygon(std::move(at), color);
 }
 
-TextureRect::TextureRect(std::shared_ptr<gfx::Texture> tex, Stretch s) : stretch(s), texture_(std::move(tex)) {
+TextureRect::TextureRect(std::shared_ptr<gfx::Texture> tex, Stretch s)
+    : stretch(s), texture_(std::move(tex)) {
     mouse_filter = MouseFilter::Pass;
 }
 
@@ -49,14 +54,18 @@ Rect TextureRect::image_rect(const Rect& r) const {
     if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return r;
     const glm::vec2 ts(texture_->width(), texture_->height());
     switch (stretch) {
-        case Stretch::Scale: return r;
-        case Stretch::Keep: return {r.pos, ts};
-        case Stretch::KeepCentered: return {r.pos + glm::floor((r.size - ts) / 2.0f), ts};
+        case Stretch::Scale:
+            return r;
+        case Stretch::Keep:
+            return {r.pos, ts};
+        case Stretch::KeepCentered:
+            return {r.pos + glm::floor((r.size - ts) / 2.0f), ts};
         case Stretch::KeepAspect:
         case Stretch::KeepAspectCentered:
         case Stretch::KeepAspectCovered: {
-            const float k = stretch == Stretch::KeepAspectCovered ? std::max(r.size.x / ts.x, r.size.y / ts.y)
-                                                                  : std::min(r.size.x / ts.x, r.size.y / ts.y);
+            const float k = stretch == Stretch::KeepAspectCovered
+                                ? std::max(r.size.x / ts.x, r.size.y / ts.y)
+                                : std::min(r.size.x / ts.x, r.size.y / ts.y);
             const glm::vec2 s = ts * k;
             if (stretch == Stretch::KeepAspect) return {r.pos, s};
             return {r.pos + (r.size - s) / 2.0f, s};
@@ -69,7 +78,7 @@ void TextureRect::draw(gfx::DrawList& list, const Rect& r) {
     if (!texture_) return;
     const bool cover = stretch == Stretch::KeepAspectCovered;
     if (cover) list.push_clip(r);
-    list.image(texture_, image_rect(r), gfx::WHITE, filter);
+    list.image(texture_, image_rect(r), gfx::WHITE, filter.value_or(texture_->filter()));
     if (cover) list.pop_clip();
 }
 
@@ -80,7 +89,9 @@ float ProgressBar::ratio() const {
     return std::clamp((value_ - min_value) / (max_value - min_value), 0.0f, 1.0f);
 }
 
-glm::vec2 ProgressBar::content_min_size() { return glm::max(background.min_size(), fill.min_size()); }
+glm::vec2 ProgressBar::content_min_size() {
+    return glm::max(background.min_size(), fill.min_size());
+}
 
 void ProgressBar::draw(gfx::DrawList& list, const Rect& r) {
     background.draw(list, r);

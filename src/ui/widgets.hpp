@@ -22,6 +22,14 @@ class ColorRect : public Control {
     Color color;
     // When set, a vertical gradient from color at the top to this at the bottom.
     std::optional<Color> bottom_color;
+    // When set, a radial gradient from color at the centre to outer at the radius; centre and
+    // radius are fractions of the control's size.
+    struct Radial {
+        glm::vec2 center{0.5f};
+        glm::vec2 radius{0.5f};
+        Color outer;
+    };
+    std::optional<Radial> radial;
     void draw(gfx::DrawList& list, const Rect& r) override;
 };
 
@@ -38,13 +46,15 @@ enum class Stretch { Scale, Keep, KeepCentered, KeepAspect, KeepAspectCentered, 
 
 class TextureRect : public Control {
   public:
-    explicit TextureRect(std::shared_ptr<gfx::Texture> tex = nullptr, Stretch stretch = Stretch::KeepAspectCentered);
+    explicit TextureRect(std::shared_ptr<gfx::Texture> tex = nullptr,
+                         Stretch stretch = Stretch::KeepAspectCentered);
     void set_texture(std::shared_ptr<gfx::Texture> tex);
     const std::shared_ptr<gfx::Texture>& texture() const { return texture_; }
     // The minimum is the texture's size times this (0: no minimum from the texture).
     void set_min_scale(float s);
     Stretch stretch;
-    gfx::Filter filter = gfx::Filter::Linear;
+    // Unset: the texture's own filter (Art's images are pixel-sharp).
+    std::optional<gfx::Filter> filter;
     // The rectangle the texture is drawn in for a given control rectangle.
     Rect image_rect(const Rect& r) const;
     glm::vec2 content_min_size() override;

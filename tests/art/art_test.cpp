@@ -1,11 +1,13 @@
 // Art's lookups: the cache of hits and misses, frame styles, font and sound fallbacks.
+#include "art/art.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 
-#include "art/art.hpp"
 #include "art/palette.hpp"
+#include "art/particle_looks.hpp"
 #include "gfx/image.hpp"
 
 namespace {
@@ -101,8 +103,8 @@ TEST_F(ArtTest, NineSliceInsetsFollowTheMargin) {
         int margin;
         glm::vec4 insets;
     };
-    for (const Case c : {Case{16, {8, 8, 8, 8}}, Case{8, {4, 4, 4, 4}}, Case{4, {4, 3, 4, 3}}, Case{7, {4, 3, 4, 3}},
-                         Case{24, {12, 12, 12, 12}}}) {
+    for (const Case c : {Case{16, {8, 8, 8, 8}}, Case{8, {4, 4, 4, 4}}, Case{4, {4, 3, 4, 3}},
+                         Case{7, {4, 3, 4, 3}}, Case{24, {12, 12, 12, 12}}}) {
         const auto s = a.box("frame_brass", c.margin, gfx::WHITE);
         EXPECT_EQ(s.kind, ui::StyleBox::Kind::Texture) << c.margin;
         EXPECT_EQ(s.slice_margins, glm::vec4(static_cast<float>(c.margin))) << c.margin;
@@ -131,8 +133,10 @@ TEST_F(ArtTest, FontsFallBackToTheBodyFontThenThePlatformFont) {
         EXPECT_EQ(a.display_font(), system);
         EXPECT_EQ(a.small_font(), system);
     }
+    const fs::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!fs::exists(dejavu)) GTEST_SKIP() << "DejaVu Sans is not installed";
     fs::create_directories(root / "assets/fonts");
-    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "assets/fonts/body.ttf");
+    fs::copy_file(dejavu, root / "assets/fonts/body.ttf");
     looked.clear();
     art::Art a = make();
     auto body = a.font();
@@ -146,6 +150,17 @@ TEST_F(ArtTest, FontsFallBackToTheBodyFontThenThePlatformFont) {
     EXPECT_EQ(looked["assets/fonts/display.ttf"], 1);
 }
 
+TEST_F(ArtTest, OverTheResourceFoldersNamesCannotClimbOut) {
+    write_png("ui/logo.png", 4, 4);
+    fs::create_directories(root / "outside");
+    ASSERT_TRUE(gfx::Image(4, 4).write_png((root / "outside/secret.png").string()));
+    art::Art a(platform::Resources({root}));
+    EXPECT_NE(a.tex("ui/logo.png"), nullptr);
+    // A name made from a saved id must not reach files outside assets/.
+    EXPECT_EQ(a.tex("../outside/secret.png"), nullptr);
+    EXPECT_EQ(a.tex("/etc/passwd"), nullptr);
+}
+
 TEST(Palette, NamesAndDieColours) {
     EXPECT_EQ(art::pal("brass"), gfx::hex(0xb8893a));
     EXPECT_EQ(art::pal("uncommon"), gfx::hex(0x6fcf97));
@@ -154,6 +169,23 @@ TEST(Palette, NamesAndDieColours) {
     EXPECT_EQ(art::die_colors("mult").body, gfx::hex(0xc2352b));
     EXPECT_EQ(art::die_colors("glass").pips, gfx::hex(0x20515f));
     EXPECT_EQ(art::die_colors("split").body, art::die_colors("").body);  // unknown kinds are plain
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleLooks, BurstAndDustFollowTheGamesNumbers) {
+    const auto b = art::burst(art::PAL::gold, 22);
+    EXPECT_TRUE(b.one_shot);
+    EXPECT_EQ(b.amount, 22);
+    EXPECT_FLOAT_EQ(b.lifetime, 0.7f);
+    EXPECT_EQ(b.size_min, 2);
+    auto image = gfx::Texture::from_image(gfx::Image(3, 3, gfx::WHITE));
+    EXPECT_EQ(art::burst(art::PAL::gold, 8, image).size_max, 1);  // images at their own size
+    const auto d = art::dust_motes({450, 900});
+    EXPECT_EQ(d.emission_extents, glm::vec2(247.5f, 495));
+    EXPECT_FLOAT_EQ(d.preprocess, d.lifetime);
 }
 
 }  // namespace

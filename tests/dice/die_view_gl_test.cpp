@@ -39,7 +39,7 @@ TEST_F(DieGl, FallbackDiceRenderTheirPips) {
         EXPECT_PIXEL(img, 10 + 17 + 3, 20 + 8 + 9 * row + 3, plain.body, 8);
     }
     // The edge below the body is the body colour darkened.
-    EXPECT_PIXEL(img, 30, 20 + 42, ui::darkened(plain.body, 0.35f), 8) ;
+    EXPECT_PIXEL(img, 30, 20 + 42, ui::darkened(plain.body, 0.35f), 8);
     // The one: a single centre pip.
     EXPECT_PIXEL(img, 60 + 20, 20 + 20, plain.pips, 8);
     EXPECT_PIXEL(img, 60 + 11, 20 + 11, plain.body, 8);

@@ -1,10 +1,11 @@
 // The die button and the chip drawn without any images: what goes into the draw list.
+#include "dice/die_view.hpp"
+
 #include <gtest/gtest.h>
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
 #include "dice/chip.hpp"
-#include "dice/die_view.hpp"
 #include "ui/containers.hpp"
 #include "ui/ui.hpp"
 

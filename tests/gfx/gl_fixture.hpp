@@ -13,7 +13,7 @@ class GlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform_ = platform::make_sdl_platform(
-            {.title = "tumbra gl test", .window_size = {200, 300}, .hidden = true});
+            {.title = "tumbra gl test", .window_size = {240, 400}, .hidden = true});
         if (!platform_) {
             if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
             FAIL() << "no GL ES 3.0 context: run under xvfb-run, or set TUMBRA_NO_GL to skip";
@@ -23,9 +23,6 @@ class GlTest : public ::testing::Test {
         renderer_ =
             std::make_unique<gfx::gl::Renderer>(gfx::gl::shader_files(screen->parent_path().string()));
     }
-
-    // Reading the screen's back buffer needs a window on screen: a hidden one owns no pixels.
-    virtual bool hidden_window() const { return true; }
 
     // Draws the list with the given target as the only pass of interest and reads it back.
     gfx::Image render(const std::shared_ptr<gfx::Texture>& target, float time = 0) {

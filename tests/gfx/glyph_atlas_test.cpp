@@ -40,6 +40,20 @@ TEST_F(GlyphAtlasTest, GlyphIsCopiedIntoThePageAndCached) {
     EXPECT_EQ(atlas.page_version(0), after) << "a cached glyph does not touch the page";
 }
 
+TEST_F(GlyphAtlasTest, DirtyRowsCoverWhatChanged) {
+    gfx::GlyphAtlas atlas(512);
+    EXPECT_EQ(atlas.take_dirty_rows(0), std::make_pair(0, 512)) << "a new page goes up whole";
+    EXPECT_EQ(atlas.take_dirty_rows(0).first, atlas.take_dirty_rows(0).second) << "then nothing is left";
+    const auto& g = atlas.glyph(*font, U'Q', 24);
+    const auto [top, bottom] = atlas.take_dirty_rows(0);
+    EXPECT_LE(top, static_cast<int>(g.uv.y * 512));
+    EXPECT_GE(bottom, static_cast<int>(g.uv.w * 512));
+    EXPECT_LT(bottom - top, 100);
+    atlas.glyph(*font, U'Q', 24);  // cached: nothing new
+    const auto again = atlas.take_dirty_rows(0);
+    EXPECT_EQ(again.first, again.second);
+}
+
 TEST_F(GlyphAtlasTest, OutlineAndSoftVariantsAreLarger) {
     gfx::GlyphAtlas atlas;
     const auto plain = atlas.glyph(*font, U'O', 30);

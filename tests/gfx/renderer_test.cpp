@@ -157,6 +157,22 @@ TEST_F(Renderer, TextDrawsEveryGameSymbol) {
         EXPECT_GT(lit_pixels(img, spans[i].first, 0, spans[i].second, 64), 2) << symbols[i];
 }
 
+TEST_F(Renderer, GlyphsAddedInALaterFrameDrawToo) {
+    auto font = gfx::Font::system_default();
+    ASSERT_TRUE(font);
+    list_.begin_target(target, gfx::BLACK);
+    list_.text(font, "A", 30, {4, 40});
+    const auto first = render(target);
+    list_.clear();
+    list_.begin_target(target, gfx::BLACK);
+    list_.text(font, "A", 30, {4, 40});
+    list_.text(font, "W", 30, {34, 40});
+    const auto second = render(target);
+    EXPECT_EQ(lit_pixels(first, 34, 0, 64, 64), 0);
+    EXPECT_GT(lit_pixels(second, 34, 0, 64, 64), 20);
+    EXPECT_EQ(lit_pixels(second, 0, 0, 32, 64), lit_pixels(first, 0, 0, 32, 64));
+}
+
 TEST_F(Renderer, OutlinedTextHasItsOutlineAroundTheFill) {
     auto font = gfx::Font::system_default();
     ASSERT_TRUE(font);
@@ -176,12 +192,7 @@ TEST_F(Renderer, OutlinedTextHasItsOutlineAroundTheFill) {
     EXPECT_NE(seen.find("GRWRG"), std::string::npos) << seen;
 }
 
-class ScreenRenderer : public GlTest {
-  protected:
-    bool hidden_window() const override { return false; }
-};
-
-TEST_F(ScreenRenderer, BackBufferReadsTopRowFirst) {
+TEST_F(Renderer, BackBufferReadsTopRowFirst) {
     const glm::ivec2 size = platform_->drawable_size();
     list_.clear_color(gfx::BLACK);
     list_.rect({{0, 0}, {10, 10}}, RED);
@@ -192,7 +203,7 @@ TEST_F(ScreenRenderer, BackBufferReadsTopRowFirst) {
     EXPECT_PIXEL(img, 2, size.y - 3, gfx::BLACK, 0);
 }
 
-TEST_F(ScreenRenderer, ScreenPassWorksOnTheBackBuffer) {
+TEST_F(Renderer, ScreenPassWorksOnTheBackBuffer) {
     const glm::ivec2 size = platform_->drawable_size();
     auto m = std::make_shared<gfx::Material>("screen");
     m->set("scanlines", 0.0f).set("fringe", 0.0f);
@@ -219,6 +230,19 @@ TEST_F(Renderer, TargetsNestAndCanBeDrawnAfterwards) {
     EXPECT_PIXEL(img, 10, 5, RED, 0);
     EXPECT_PIXEL(img, 10, 25, GREEN, 0);
     EXPECT_PIXEL(img, 40, 40, gfx::BLACK, 0);
+}
+
+TEST_F(Renderer, SeeThroughTargetDrawsLikeItsContent) {
+    // Half-transparent white drawn into a clear target, then the target over black: mid grey, as if
+    // the white had been drawn straight onto the black.
+    auto layer = gfx::Texture::render_target(8, 8);
+    list_.begin_target(layer, gfx::TRANSPARENT);
+    list_.rect({{0, 0}, {8, 8}}, {1, 1, 1, 0.5f});
+    list_.end_target();
+    list_.begin_target(target, gfx::BLACK);
+    list_.image(layer, {{0, 0}, {8, 8}});
+    const auto img = render(target);
+    EXPECT_PIXEL(img, 4, 4, GREY, 2);
 }
 
 TEST_F(Renderer, OwnGlDrawingIntoATargetMixesWithTheDrawList) {

@@ -1,10 +1,29 @@
 #include "platform/null/null_platform.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <regex>
 
 namespace {
+
+TEST(NullPlatform, OwnDataDirIsFreshAndGoesAway) {
+    std::filesystem::path dir;
+    {
+        auto p = platform::make_null_platform();
+        auto q = platform::make_null_platform();
+        dir = p->data_dir();
+        EXPECT_TRUE(std::filesystem::is_directory(dir));
+        EXPECT_NE(dir, q->data_dir());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir));
+    // A folder given by the test stays.
+    const auto given =
+        std::filesystem::temp_directory_path() / ("tumbra-given-" + std::to_string(::getpid()));
+    { auto p = platform::make_null_platform({.data_dir = given}); }
+    EXPECT_TRUE(std::filesystem::is_directory(given));
+    std::filesystem::remove_all(given);
+}
 
 TEST(NullPlatform, ClockStandsStillUntilAdvanced) {
     auto p = platform::make_null_platform();

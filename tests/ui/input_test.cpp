@@ -33,6 +33,10 @@ struct FilterCase {
     int child_downs, parent_downs, behind_downs;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FilterTable : public ::testing::TestWithParam<FilterCase> {};
 
 // A parent over a control lying behind it; the child inside the parent is tapped.
@@ -140,11 +144,15 @@ TEST_F(ButtonTest, DisabledDoesNothingAndShowsItsOffLook) {
 }
 
 TEST_F(ButtonTest, CancelledPressDoesNotActivate) {
+    int ups = 0;
+    button->on_up = [&] { ++ups; };
     t.press(button);
     ui::Ui::cancel_presses_inside(t.ui().root());
     EXPECT_FALSE(button->is_pressing());
+    EXPECT_EQ(ups, 1);  // the look springs back at the cancel, not at the release
     t.release_at(t.center_of(button));
     EXPECT_EQ(taps, 0);
+    EXPECT_EQ(ups, 1);
 }
 
 TEST_F(ButtonTest, HoverLookFollowsTheMouse) {
@@ -249,6 +257,101 @@ TEST_F(LongPressTest, APressOnAnIgnoringChildReachesTheHolder) {
     icon->mouse_filter = MouseFilter::Ignore;
     t.long_press(icon);
     EXPECT_EQ(holds, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiTestDriver, FindsVisibleControlsByTextOrName) {
+    ui::UiTest t({300, 300});
+    auto* col = t.ui().root()->add<ui::VBox>();
+    col->set_full_rect();
+    auto* play = col->add<ui::Button>("PLAY");
+    play->name = "play";
+    auto* hidden = col->add<ui::Control>();
+    hidden->set_visible(false);
+    hidden->add<ui::Button>("SECRET")->name = "secret";
+    t.ui().layer(9)->add<ui::Button>("PLAY AGAIN");
+    EXPECT_EQ(t.find_text("PLAY"), play);
+    EXPECT_EQ(t.find_name("play"), play);
+    EXPECT_EQ(t.find_text("SECRET"), nullptr);  // inside a hidden parent
+    EXPECT_EQ(t.find_name("secret"), nullptr);
+    EXPECT_EQ(t.find_all_containing("PLAY").size(), 2u);
+    int taps = 0;
+    play->on_pressed = [&] { ++taps; };
+    t.tap(t.find_text("PLAY"));
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ButtonLook, KeepsItsSizeWhilePressedAndItsContentSinks) {
+    ui::UiTest t({300, 300});
+    auto* row = t.ui().root()->add<ui::HBox>();
+    row->set_place({0, 0}, {0, 0});
+    auto* b = row->add<ui::Button>();
+    auto up = ui::StyleBox::flat(gfx::WHITE);
+    up.set_content(12, 4, 12, 4);
+    auto down = up;
+    down.set_content(12, 7, 12, 4);
+    b->set_styles(up, up, down, up);
+    auto* icon = b->add<ui::ColorRect>(gfx::BLACK, glm::vec2(20, 20));
+    icon->mouse_filter = ui::MouseFilter::Ignore;
+    t.settle();
+    const glm::vec2 size = b->size();
+    EXPECT_EQ(size, glm::vec2(44, 31));  // the larger frame's insets
+    const float top = icon->position().y;
+    t.press(b);
+    t.settle();
+    EXPECT_EQ(b->size(), size);
+    EXPECT_EQ(icon->position().y, top + 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A control that follows the pointer once pressed, as a slider or a dragged card would.
+class Grip : public ui::Control {
+  public:
+    bool gui_input(const ui::PointerEvent& e) override {
+        if (e.kind == ui::PointerKind::Down) held = true;
+        if (e.kind == ui::PointerKind::Move && held) last = e.local;
+        if (e.kind == ui::PointerKind::Up) held = false;
+        return true;
+    }
+    bool held = false;
+    glm::vec2 last{0.0f};
+};
+
+TEST(Input, APressedControlKeepsTheMovesAndTheReleaseOutsideItself) {
+    ui::UiTest t({300, 300});
+    auto* grip = t.ui().root()->add<Grip>();
+    grip->set_place({10, 10}, {20, 20});
+    auto* other = t.ui().root()->add<Probe>(true);
+    other->set_place({100, 100}, {100, 100});
+    t.drag(grip, {150, 150});
+    EXPECT_EQ(grip->last, glm::vec2(20 + 150 - 10, 20 + 150 - 10));  // local to the grip
+    EXPECT_FALSE(grip->held);
+    EXPECT_EQ(other->downs, 0);
+}
+
+TEST(Input, WindowHookSeesEveryEventFirst) {
+    ui::UiTest t({300, 300});
+    auto* b = t.ui().root()->add<ui::Button>("OK");
+    b->set_place({0, 0}, {100, 100});
+    int taps = 0, seen = 0;
+    b->on_pressed = [&] { ++taps; };
+    t.ui().input_hook = [&](const ui::PointerEvent& e) {
+        ++seen;
+        return e.kind == ui::PointerKind::Down;  // a coach that blocks presses
+    };
+    t.tap(b);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(taps, 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Text measuring, wrapping inside boxes, clipping and the ellipsis.
+#include "ui/label.hpp"
+
 #include <gtest/gtest.h>
 
 #include "ui/containers.hpp"
-#include "ui/label.hpp"
+#include "ui/text_wrap.hpp"
 #include "ui/theme.hpp"
 #include "ui/ui.hpp"
 
@@ -70,6 +72,12 @@ TEST_F(LabelTest, MaxLinesLimitsWhatIsShownAndMeasured) {
     u.layout_if_dirty();
     EXPECT_EQ(text->lines().size(), 2u);
     EXPECT_EQ(text->min_size().y, std::ceil(font->ascent(15) + font->descent(15) + font->line_height(15)));
+    EXPECT_EQ(text->lines()[1], font->wrap(LONG_TEXT, 15, 120)[1]);
+    text->set_ellipsis(true);
+    u.layout_if_dirty();
+    const std::string last = text->lines()[1];
+    EXPECT_EQ(last.substr(last.size() - 3), "\xE2\x80\xA6");
+    EXPECT_LE(font->measure(last, 15), 120);
 }
 
 TEST_F(LabelTest, EllipsisCutsAtWholeLettersAndMarksTheCut) {
@@ -102,7 +110,8 @@ TEST_F(LabelTest, ClippedAndEllipsisLabelsDoNotAskForTheirTextWidth) {
     u.draw(list);
     bool found = false;
     for (const auto& c : list.commands())
-        if (auto* t = std::get_if<gfx::cmd::Text>(&c); t && t->text.find("\xE2\x80\xA6") != std::string::npos) {
+        if (auto* t = std::get_if<gfx::cmd::Text>(&c);
+            t && t->text.find("\xE2\x80\xA6") != std::string::npos) {
             EXPECT_LE(font->measure(t->text, 15), 90);
             found = true;
         }
@@ -121,6 +130,27 @@ TEST_F(LabelTest, AlignmentPlacesTheLineInItsRectangle) {
     EXPECT_NEAR(t->baseline.x, (300 - font->measure("MID", 15)) / 2, 1.0f);
     const float block = font->ascent(15) + font->descent(15);
     EXPECT_NEAR(t->baseline.y, (40 - block) / 2 + font->ascent(15), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextWrap, GivesTheFontsOwnLinesInOnePass) {
+    auto font = ui::default_font();
+    if (!font) GTEST_SKIP() << "no font installed";
+    const char* const texts[] = {
+        "Glass faces break one time in eight, but double the Mult while they last.",
+        "Supercalifragilisticexpialidocious words are cut between letters",
+        "Two\nparagraphs  with  double spaces\n\nand an empty line",
+        "AVAWAY To kerned pairs: \xC3\x97 Mult \xE2\x98\x85 stars",
+        "",
+    };
+    for (const char* text : texts)
+        for (float width : {1.0f, 30.0f, 64.0f, 130.0f, 280.0f, 1000.0f})
+            for (float size : {10.0f, 15.0f, 20.0f})
+                EXPECT_EQ(ui::wrap_lines(*font, text, size, width), font->wrap(text, size, width))
+                    << text << " at " << width << " size " << size;
 }
 
 }  // namespace

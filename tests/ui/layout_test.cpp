@@ -13,7 +13,8 @@ using ui::Control;
 using ui::Rect;
 
 // A control with a fixed minimum, as a stand-in for any child.
-Control* block(Control* parent, glm::vec2 min, int flags_h = ui::FILL, int flags_v = ui::FILL, float ratio = 1) {
+Control* block(Control* parent, glm::vec2 min, int flags_h = ui::FILL, int flags_v = ui::FILL,
+               float ratio = 1) {
     auto* c = parent->add<Control>();
     c->set_custom_min_size(min);
     c->size_flags_h = flags_h;
@@ -34,6 +35,10 @@ struct LayoutCase {
     std::function<std::vector<Control*>(Control* root)> build;
     std::vector<Rect> expected;  // window rectangles of the returned controls
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -87,14 +92,16 @@ const LayoutCase CASES[] = {
     {"a share below the minimum keeps the minimum and the rest is shared again",
      [](Control* root) {
          auto* row = full<ui::HBox>(root, 4);
-         return std::vector<Control*>{block(row, {0, 0}, ui::EXPAND_FILL), block(row, {200, 0}, ui::EXPAND_FILL)};
+         return std::vector<Control*>{block(row, {0, 0}, ui::EXPAND_FILL),
+                                      block(row, {200, 0}, ui::EXPAND_FILL)};
      },
      {{{0, 0}, {96, 200}}, {{100, 0}, {200, 200}}}},
     {"fractional pixels are carried so the sizes add up",
      [](Control* root) {
          auto* row = root->add<ui::HBox>(0);
          row->set_place({0, 0}, {100, 10});
-         return std::vector<Control*>{block(row, {0, 0}, ui::EXPAND_FILL), block(row, {0, 0}, ui::EXPAND_FILL),
+         return std::vector<Control*>{block(row, {0, 0}, ui::EXPAND_FILL),
+                                      block(row, {0, 0}, ui::EXPAND_FILL),
                                       block(row, {0, 0}, ui::EXPAND_FILL)};
      },
      {{{0, 0}, {33, 10}}, {{33, 0}, {33, 10}}, {{66, 0}, {34, 10}}}},
@@ -108,7 +115,8 @@ const LayoutCase CASES[] = {
     {"column: cross axis without fill sits centred",
      [](Control* root) {
          auto* col = full<ui::VBox>(root, 6);
-         return std::vector<Control*>{block(col, {40, 20}, ui::SHRINK_CENTER), block(col, {10, 10}, ui::SHRINK_END),
+         return std::vector<Control*>{block(col, {40, 20}, ui::SHRINK_CENTER),
+                                      block(col, {10, 10}, ui::SHRINK_END),
                                       block(col, {0, 0}, ui::FILL, ui::EXPAND_FILL)};
      },
      {{{130, 0}, {40, 20}}, {{290, 26}, {10, 10}}, {{0, 42}, {300, 158}}}},

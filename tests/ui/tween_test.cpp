@@ -14,6 +14,10 @@ struct EaseCase {
     float t, expected;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << "trans " << static_cast<int>(c.trans) << " ease " << static_cast<int>(c.how) << " at " << c.t;
+}
+
 class EaseTable : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(EaseTable, Value) {
@@ -128,7 +132,8 @@ TEST_F(TweenTest, KilledTweenStopsWhereItIs) {
 
 TEST_F(TweenTest, CountingMethodTween) {
     int shown = -1;
-    t.ui().tween(c)->property(ui::props::method(c, [&](float v) { shown = static_cast<int>(std::lround(v)); }, 10.0f),
+    t.ui().tween(c)->property(ui::props::method(
+                                  c, [&](float v) { shown = static_cast<int>(std::lround(v)); }, 10.0f),
                               30.0f, 0.4f);
     t.advance(0.2f, 0.1f);
     EXPECT_EQ(shown, 20);
@@ -141,7 +146,8 @@ TEST_F(TweenTest, TimersFireOnceInOrderAndOwnedOnesDieWithTheirOwner) {
     t.ui().after(0.3f, [&] { fired.push_back(3); });
     t.ui().after(0.1f, [&] { fired.push_back(1); });
     const auto cancelled = t.ui().after(0.2f, [&] { fired.push_back(2); });
-    t.ui().after(0.2f, [&] { fired.push_back(99); }, c);
+    t.ui().after(
+        0.2f, [&] { fired.push_back(99); }, c);
     t.ui().cancel_timer(cancelled);
     t.ui().root()->remove_child(c);
     t.advance(0.09f);

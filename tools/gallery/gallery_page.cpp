@@ -6,6 +6,7 @@
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
+#include "art/particle_looks.hpp"
 #include "dice/chip.hpp"
 #include "dice/die_view.hpp"
 #include "ui/button.hpp"
@@ -110,15 +111,25 @@ void buttons(ui::Ui& u, ui::VBox* page) {
     button(row, "TUTORIAL", GREEN_KIND);
     button(row, "BUILD", DARK_KIND);
     button(row, "SOLD OUT", DARK_KIND)->set_disabled(true);
+    // The looks of one kind side by side, frozen: normal, hover, pressed (sunk onto its lip).
+    auto* looks = page->add<ui::HBox>(6);
+    looks->set_alignment(ui::Align::Center);
+    for (auto [name, state] : {std::pair{"NORMAL", ui::Button::Normal}, std::pair{"HOVER", ui::Button::Hover},
+                               std::pair{"PRESSED", ui::Button::Pressed}}) {
+        auto* b = button(looks, name, GOLD_KIND);
+        b->styles[ui::Button::Normal] = button_box(GOLD_KIND, state);
+        b->mouse_filter = ui::MouseFilter::Ignore;
+    }
     // A press shrinks the button; the release springs it back with an overshoot.
     for (auto& child : row->children()) {
         auto* b = static_cast<ui::Button*>(child.get());
         b->pivot_at_center = true;
-        b->on_down = [&u, b] {
-            u.tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f);
-        };
+        b->on_down = [&u, b] { u.tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f); };
         b->on_up = [&u, b] {
-            u.tween(b)->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f).trans(ui::Trans::Back).ease(ui::Ease::Out);
+            u.tween(b)
+                ->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f)
+                .trans(ui::Trans::Back)
+                .ease(ui::Ease::Out);
         };
     }
 }
@@ -137,7 +148,8 @@ void panels(ui::VBox* page) {
     label(cash, "CASH", 15, MUTED)->set_align(ui::Align::End);
     label(cash, "$24", 20, GOLD)->set_align(ui::Align::End);
 
-    auto* parchment = page->add<ui::Panel>(art::art().box("frame_parchment", 8, art::PAL::parchment, hex(0x8a6a30), 3));
+    auto* parchment =
+        page->add<ui::Panel>(art::art().box("frame_parchment", 8, art::PAL::parchment, hex(0x8a6a30), 3));
     auto* strip = parchment->add<ui::VBox>(4);
     auto* head = strip->add<ui::HBox>(6);
     label(head, "TONIGHT'S CARD", 15, INK)->size_flags_h = ui::EXPAND_FILL;
@@ -151,8 +163,9 @@ void panels(ui::VBox* page) {
     label(strip, "9 boxes open  \xC2\xB7  upper bonus 31/63 pips for +35", 10, hex(0x6d5a40));
 
     auto* tip = page->add<ui::Panel>(card_box(hex(0x12301f), hex(0x2f5f45), {0, 0, 0, 0.45f}));
-    auto* wrap = label(tip, "A wrapping label takes all the width it is given and grows in height: glass faces "
-                            "break one time in eight, but double the Mult while they last.",
+    auto* wrap = label(tip,
+                       "A wrapping label takes all the width it is given and grows in height: glass faces "
+                       "break one time in eight, but double the Mult while they last.",
                        15, MUTED);
     wrap->set_autowrap(true);
     wrap->set_line_spacing(-4);
@@ -170,7 +183,8 @@ void shapes_and_images(ui::VBox* page) {
     row->set_alignment(ui::Align::Center);
     std::vector<glm::vec2> star;
     for (int k = 0; k < 10; ++k) {
-        const float a = -std::numbers::pi_v<float> / 2 + static_cast<float>(k) * std::numbers::pi_v<float> / 5;
+        const float a =
+            -std::numbers::pi_v<float> / 2 + static_cast<float>(k) * std::numbers::pi_v<float> / 5;
         const float r = k % 2 ? 9.0f : 22.0f;
         star.push_back({22 + r * std::cos(a), 24 + r * std::sin(a)});
     }
@@ -210,8 +224,8 @@ void dice_row(ui::VBox* page) {
     marks->add<dice::DieView>()->setup(5, true, "mult");
     marks->add<dice::DieView>()->setup(1, false, "", true, true);
     marks->add<dice::DieView>()->setup(4, false, "mult", false);
-    auto* chips = page->add<ui::HBox>(10);
-    chips->set_alignment(ui::Align::Center);
+    auto* centre = page->add<ui::CenterBox>();
+    auto* chips = centre->add<ui::HBox>(10);
     chips->add<dice::Chip>(hex(0x3fa66b), "1", 44)->size_flags_v = ui::SHRINK_CENTER;
     chips->add<dice::Chip>(hex(0x3a7bd5), "2", 28)->size_flags_v = ui::SHRINK_CENTER;
     chips->add<dice::Chip>(hex(0xc0392b), "", 24)->size_flags_v = ui::SHRINK_CENTER;
@@ -226,39 +240,29 @@ void scroll_list(ui::VBox* page) {
     for (int i = 1; i <= 8; ++i) {
         auto* row = list->add<ui::Panel>(card_box(hex(0x150f0b), hex(0x5b4323)));
         auto* r = row->add<ui::HBox>(6);
-        label(r, "Row " + std::to_string(i) + " of a list that scrolls by dragging", 15, MUTED)->size_flags_h =
-            ui::EXPAND_FILL;
+        label(r, "Row " + std::to_string(i) + " of a list that scrolls by dragging", 15, MUTED)
+            ->size_flags_h = ui::EXPAND_FILL;
         label(r, "$" + std::to_string(i * 3), 15, GOLD);
     }
 }
 
 void particles(ui::Ui& u) {
-    auto* sparks = u.layer(3)->add<ui::Particles>();
-    sparks->set_place({225, 880}, {0, 0});
-    sparks->config.amount = 28;
-    sparks->config.lifetime = 9;
-    sparks->config.preprocess = 9;
-    sparks->config.emission_extents = {250, 500};
-    sparks->config.direction = {0, -1};
-    sparks->config.spread_degrees = 25;
-    sparks->config.speed_min = 3;
-    sparks->config.speed_max = 9;
-    sparks->config.gravity = {0, -3};
-    sparks->config.size_min = 1;
-    sparks->config.size_max = 2;
-    const gfx::Color warm{1, 0.9f, 0.7f, 1};
-    sparks->config.color_ramp = {{0, {warm.r, warm.g, warm.b, 0}},
-                                 {0.3f, {warm.r, warm.g, warm.b, 0.28f}},
-                                 {0.75f, {warm.r, warm.g, warm.b, 0.18f}},
-                                 {1, {warm.r, warm.g, warm.b, 0}}};
+    auto* dust = u.layer(3)->add<ui::Particles>(art::dust_motes(u.window_size()));
+    dust->set_place({u.window_size().x / 2, u.window_size().y}, {0, 0});
+    dust->start();
+    // A burst of sparks over the dice, caught mid-flight by the screenshot.
+    auto* sparks =
+        u.layer(3)->add<ui::Particles>(art::burst(art::PAL::gold, 18, art::art().tex("fx/spark.png")));
+    sparks->set_place({380, 700}, {0, 0});
     sparks->start();
 }
 
 }  // namespace
 
 void build(ui::Ui& u) {
+    // The window's fallback background: a radial glow, brightest 40% down.
     auto* bg = u.root()->add<ui::ColorRect>(hex(0x1f4b34));
-    bg->bottom_color = hex(0x0a1c13);
+    bg->radial = ui::ColorRect::Radial{{0.5f, 0.4f}, {0.6f, 0.7f}, hex(0x0a1c13)};
     bg->set_full_rect();
     bg->mouse_filter = ui::MouseFilter::Ignore;
     auto* margin = u.root()->add<ui::MarginBox>(8, 8, 8, 8);

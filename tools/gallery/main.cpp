@@ -11,7 +11,7 @@
 #include "gfx/gl/renderer.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/sdl/sdl_platform.hpp"
-#include "ui/platform_input.hpp"
+#include "ui/frame_bridge.hpp"
 #include "ui/theme.hpp"
 
 int main(int argc, char** argv) {
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         }
     }
     const glm::vec2 size{450, 900};
-    auto p = platform::make_sdl_platform({.title = "Tumbra gallery", .window_size = size, .hidden = !screenshot.empty()});
+    auto p = platform::make_sdl_platform(
+        {.title = "Tumbra gallery", .window_size = size, .hidden = !screenshot.empty()});
     if (!p) {
         std::fprintf(stderr, "no window with GL ES 3.0 (run under xvfb-run for a screenshot)\n");
         return 1;
@@ -54,28 +55,21 @@ int main(int argc, char** argv) {
     }
 
     platform::FrameLoop loop(*p);
-    double clock = 0;
-    loop.run({.event =
-                  [&](const platform::Event& e) {
-                      if (e.type == platform::EventType::Quit || e.type == platform::EventType::Back) loop.quit();
-                      if (e.type == platform::EventType::Resize) u.resize(p->window_size());
-                      if (auto pe = ui::to_pointer_event(e)) u.pointer(*pe);
-                  },
-              .update =
-                  [&](double dt) {
-                      clock += dt;
-                      u.frame(static_cast<float>(dt));
-                      if (auto due = u.next_timer_due())
-                          loop.wake_at(p->now_ms() + static_cast<std::uint64_t>(std::max(0.0, *due - u.now()) * 1000));
-                      return u.animating();
-                  },
-              .draw =
-                  [&] {
-                      list.clear();
-                      list.clear_color(gfx::BLACK);
-                      u.draw(list);
-                      renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(clock)});
-                      p->swap_buffers();
-                  }});
+    ui::FrameBridge bridge(u, *p, loop);
+    loop.run(
+        {.event =
+             [&](const platform::Event& e) {
+                 if (e.type == platform::EventType::Quit || e.type == platform::EventType::Back) loop.quit();
+                 bridge.event(e);
+             },
+         .update = [&](double dt) { return bridge.update(dt); },
+         .draw =
+             [&] {
+                 list.clear();
+                 list.clear_color(gfx::BLACK);
+                 u.draw(list);
+                 renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(u.now())});
+                 p->swap_buffers();
+             }});
     return 0;
 }

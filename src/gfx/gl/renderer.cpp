@@ -42,6 +42,7 @@ in vec2 v_uv;
 in vec4 v_color;
 flat in int v_slot;
 uniform sampler2D u_tex0, u_tex1, u_tex2, u_tex3, u_tex4, u_tex5, u_tex6, u_tex7;
+uniform int u_premultiplied;  // a bit per slot: render targets hold colour already times alpha
 out vec4 frag;
 void main() {
     vec4 t;
@@ -56,6 +57,7 @@ void main() {
         else if (v_slot == 6) t = texture(u_tex6, v_uv);
         else t = texture(u_tex7, v_uv);
     }
+    if (((u_premultiplied >> v_slot) & 1) != 0 && t.a > 0.0) t.rgb /= t.a;
     frag = t * v_color;
 }
 )";
@@ -218,11 +220,14 @@ void Renderer::draw_batch(const Batch& b, const Pass& pass, float time) {
     program.set("u_resolution", glm::vec2(pass.size));
     program.set("u_flip", pass.target ? -1.0f : 1.0f);
     program.set("u_time", time);
+    int premultiplied = 0;
     for (int i = 0; i < b.slot_count; ++i) {
         const TextureSlot& slot = b.slots[static_cast<std::size_t>(i)];
         bind_texture(i, slot.texture, slot.atlas_page, slot.filter);
         program.set_int(&program == plain_.get() ? SLOT_NAMES[i] : "u_tex", i);
+        if (slot.texture && slot.texture->is_render_target()) premultiplied |= 1 << i;
     }
+    program.set_int("u_premultiplied", premultiplied);
     if (b.scissor) {
         glEnable(GL_SCISSOR_TEST);
         const int y = pass.target ? b.scissor->y : pass.size.y - b.scissor->y - b.scissor->h;
@@ -280,13 +285,16 @@ void Renderer::draw(const DrawList& list, const FrameParams& params) {
             atlas_textures_.push_back(t);
             atlas_versions_.push_back(0);
         }
-        if (atlas_versions_[k] != atlas_.page_version(i)) {
+        const auto [top, bottom] = atlas_.take_dirty_rows(i);
+        if (atlas_versions_[k] != atlas_.page_version(i) && bottom > top) {
+            const Image& page = atlas_.page(i);
             glBindTexture(GL_TEXTURE_2D, atlas_textures_[k]);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas_.page(i).width(), atlas_.page(i).height(), GL_RGBA,
-                            GL_UNSIGNED_BYTE, atlas_.page(i).data());
-            atlas_versions_[k] = atlas_.page_version(i);
+            glTexSubImage2D(
+                GL_TEXTURE_2D, 0, 0, top, page.width(), bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                page.data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(page.width()) * 4);
         }
+        atlas_versions_[k] = atlas_.page_version(i);
     }
 
     glBindVertexArray(vao_);

@@ -18,6 +18,8 @@
 //   uniform vec2 u_resolution;    // the target's size in pixels
 //   uniform float u_time;         // seconds
 // and every parameter of the material as a uniform of its name (texture parameters as samplers).
+// A render target holds its colour multiplied by its alpha; the plain shader undoes that when it
+// draws one, a material shader sampling a target must do the same.
 // Fragment shaders use `precision highp float`. A shader that is missing or does not compile
 // draws as the plain one; last_error() says why.
 #include <functional>

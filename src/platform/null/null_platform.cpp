@@ -11,10 +11,20 @@ namespace platform {
 NullPlatform::NullPlatform(NullConfig config)
     : config_(std::move(config)),
       resources_(config_.resource_roots.empty() ? Resources::standard() : Resources(config_.resource_roots)) {
-    if (config_.data_dir.empty())
-        config_.data_dir =
-            std::filesystem::temp_directory_path() / ("tumbra-null-" + std::to_string(::getpid())) / "";
+    if (config_.data_dir.empty()) {
+        // A folder of its own, even for several platforms in one process.
+        static int count = 0;
+        config_.data_dir = std::filesystem::temp_directory_path() /
+                           ("tumbra-null-" + std::to_string(::getpid()) + "-" + std::to_string(++count)) / "";
+        owns_data_dir_ = true;
+    }
     ensure_dir(config_.data_dir);
+}
+
+NullPlatform::~NullPlatform() {
+    if (!owns_data_dir_) return;
+    std::error_code ec;
+    std::filesystem::remove_all(config_.data_dir, ec);
 }
 
 glm::ivec2 NullPlatform::drawable_size() const {

@@ -20,13 +20,15 @@ struct NullConfig {
     bool mobile = false;
     PixelRect safe_area{0, 0, 0, 0};  // all zero: the whole window
     std::string language = "en";
-    std::filesystem::path data_dir{};  // empty: a folder under the system's temporary directory
+    // Empty: a fresh folder under the system's temporary directory, removed with the platform.
+    std::filesystem::path data_dir{};
     std::vector<std::filesystem::path> resource_roots{};  // empty: Resources::standard()
 };
 
 class NullPlatform : public Platform {
   public:
     explicit NullPlatform(NullConfig config);
+    ~NullPlatform() override;
 
     glm::vec2 window_size() const override { return config_.window_size; }
     glm::ivec2 drawable_size() const override;
@@ -86,6 +88,7 @@ class NullPlatform : public Platform {
     std::vector<Vibration> vibrations_;
     std::vector<int> waits_;
     int frames_shown_ = 0;
+    bool owns_data_dir_ = false;
 };
 
 std::unique_ptr<NullPlatform> make_null_platform(NullConfig config = {});

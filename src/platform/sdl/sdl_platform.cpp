@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <glm/common.hpp>
 
 #include "platform/user_dirs.hpp"
 
 namespace platform {
 
 namespace {
+
+// The smallest window the screens can still be laid out in.
+constexpr glm::ivec2 MIN_WINDOW{240, 400};
 
 class SdlPlatform : public Platform {
   public:
@@ -81,12 +85,15 @@ bool SdlPlatform::create_window(const SdlConfig& config) {
                                     0.92f * static_cast<float>(usable.w) / static_cast<float>(size.x)});
         size = glm::ivec2(glm::vec2(size) * fit);
     }
+    // Never below the smallest size the window may take: a window resized by the system just after
+    // it opens loses its first frames.
+    size = glm::max(size, MIN_WINDOW);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                size.y, flags);
     if (!window_) return false;
-    SDL_SetWindowMinimumSize(window_, 240, 400);
+    SDL_SetWindowMinimumSize(window_, MIN_WINDOW.x, MIN_WINDOW.y);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);

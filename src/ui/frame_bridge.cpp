@@ -1,0 +1,29 @@
+#include "ui/frame_bridge.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/platform_input.hpp"
+
+namespace ui {
+
+double FrameBridge::clock() const {
+    return start_ms_ ? static_cast<double>(platform_.now_ms() - *start_ms_) / 1000.0 : 0.0;
+}
+
+void FrameBridge::event(const platform::Event& e) {
+    if (e.type == platform::EventType::Resize) ui_.resize(platform_.window_size());
+    if (auto p = to_pointer_event(e)) ui_.pointer(*p);
+}
+
+bool FrameBridge::update(double dt) {
+    if (!start_ms_) start_ms_ = platform_.now_ms() - static_cast<std::uint64_t>(ui_.now() * 1000.0);
+    ui_.frame_at(clock(), static_cast<float>(dt));
+    if (auto due = ui_.next_timer_due()) {
+        const double wait = std::max(0.0, *due - ui_.now());
+        loop_.wake_at(platform_.now_ms() + static_cast<std::uint64_t>(std::ceil(wait * 1000.0)));
+    }
+    return ui_.animating();
+}
+
+}  // namespace ui
