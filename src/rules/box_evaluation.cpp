@@ -39,11 +39,10 @@ ScoreResult evaluate_box(const eval::State& st, const eval::BoxRef& box) {
     Values best_vals = base;
     eval::Best best;
     eval::Group best_group;
-    for (int k = 0; k < std::max(1, assignments.n); ++k) {
+    // There is always one assignment at least: with no free dice, the values as they are.
+    for (int k = 0; k < assignments.n; ++k) {
         const Values vals =
-            assignments.n == 0
-                ? base
-                : eval::assigned(st, assignments, assignments.picks[static_cast<std::size_t>(k)], base);
+            eval::assigned(st, assignments, assignments.picks[static_cast<std::size_t>(k)], base);
         eval::find_groups(st, box.kind, box.row->face, vals, groups);
         const eval::Best found = eval::best_group(st, box, vals, groups);
         const bool better = k == 0 || found.total > best.total ||
@@ -70,9 +69,7 @@ bool take_values(const eval::State& st, std::span<const int> values, Values& out
 
 const ScoreResult& Run::evaluate(std::string_view box) const {
     EvaluationCache& c = eval_cache;
-    evaluation_key(*this, c.next);
-    if (!c.state || c.next != c.key) {
-        std::swap(c.key, c.next);
+    if (update_evaluation_key(*this, c.key) || !c.state) {
         c.state = eval::build_state(*this);
         for (auto& r : c.results) r.reset();
     }

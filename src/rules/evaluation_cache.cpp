@@ -7,21 +7,39 @@
 namespace tumbra {
 namespace {
 
+// Walks the stored key word by word while the new one matches it, and overwrites it
+// from the first difference on: an unchanged state costs reads only.
 class KeyWriter {
   public:
-    explicit KeyWriter(std::vector<std::uint64_t>& out) : out_(out) { out_.clear(); }
+    explicit KeyWriter(std::vector<std::uint64_t>& key) : key_(key) {}
 
-    void word(std::uint64_t w) { out_.push_back(w); }
+    [[gnu::always_inline]] void word(std::uint64_t w) {
+        if (at_ < key_.size() && key_[at_] == w)
+            ++at_;
+        else
+            differ(w);
+    }
+    // True when the key is not what it was.
+    bool finish() {
+        if (at_ == key_.size()) return changed_;
+        key_.resize(at_);
+        return true;
+    }
+
     void num(Int n) { word(static_cast<std::uint64_t>(n)); }
 
-    // The length, then the bytes eight to a word.
-    void text(std::string_view t) {
-        word(t.size());
-        for (std::size_t at = 0; at < t.size(); at += 8) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, t.data() + at, std::min<std::size_t>(8, t.size() - at));
-            word(w);
+    // A text of up to seven bytes is one word: its bytes under its length in the top
+    // byte. A longer one is its length (a word whose top byte is 0), then its bytes
+    // eight to a word. So no two texts give the same words.
+    [[gnu::always_inline]] void text(std::string_view t) {
+        if (t.size() <= 7) {
+            word(pack(t) | static_cast<std::uint64_t>(t.size()) << 56);
+            return;
         }
+        word(t.size());
+        std::size_t at = 0;
+        for (; at + 8 <= t.size(); at += 8) word(pack(t.substr(at, 8)));
+        if (at < t.size()) word(pack(t.substr(at)));
     }
 
     template <class V, class F>
@@ -34,14 +52,42 @@ class KeyWriter {
     }
 
   private:
-    std::vector<std::uint64_t>& out_;
+    // Up to eight bytes in one word, byte i at byte i; two overlapping loads, no loop.
+    static std::uint64_t pack(std::string_view t) {
+        const char* p = t.data();
+        const std::size_t n = t.size();
+        if (n >= 4) {
+            std::uint32_t lo = 0;
+            std::uint32_t hi = 0;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            return lo | static_cast<std::uint64_t>(hi) << (8 * (n - 4));
+        }
+        if (n == 0) return 0;
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
+        };
+        return byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+    }
+
+    // From here on the key is written anew.
+    [[gnu::noinline]] void differ(std::uint64_t w) {
+        key_.resize(at_);
+        key_.push_back(w);
+        ++at_;
+        changed_ = true;
+    }
+
+    std::vector<std::uint64_t>& key_;
+    std::size_t at_ = 0;
+    bool changed_ = false;
 };
 
 }  // namespace
 
-void evaluation_key(const Run& run, std::vector<std::uint64_t>& out) {
+bool update_evaluation_key(const Run& run, std::vector<std::uint64_t>& key) {
     const S& s = run.s;
-    KeyWriter k(out);
+    KeyWriter k(key);
     k.word(s.dice.size());
     for (const Die& d : s.dice) {
         const bool up_ok = d.fi >= 0 && d.fi < 6;
@@ -78,6 +124,7 @@ void evaluation_key(const Run& run, std::vector<std::uint64_t>& out) {
     k.text(s.table);
     k.text(s.banned);
     k.num(s.spentLast.value_or(0));
+    return k.finish();
 }
 
 }  // namespace tumbra
