@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/art.hpp"
+#include "art/particle_looks.hpp"
 #include "meta/meta.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
@@ -100,22 +101,7 @@ void Main::apply_retro() {
 
 void Main::_dust(ui::Control* parent) {
     const glm::vec2 w = ui_.window_size();
-    ui::ParticleConfig c;
-    c.amount = 28;
-    c.lifetime = 9;
-    c.preprocess = 9;
-    c.emission_extents = w * 0.55f;
-    c.direction = {0, -1};
-    c.spread_degrees = 25;
-    c.speed_min = 3;
-    c.speed_max = 9;
-    c.gravity = {0, -3};
-    c.size_min = 1;
-    c.size_max = 2;
-    c.color = {1, 0.9f, 0.7f, 1};
-    c.color_ramp = {
-        {0, {1, 1, 1, 0}}, {0.3f, {1, 1, 1, 0.28f}}, {0.75f, {1, 1, 1, 0.18f}}, {1, {1, 1, 1, 0}}};
-    auto* dust = parent->add<ui::Particles>(c, 28);
+    auto* dust = parent->add<ui::Particles>(art::dust_motes(w), 28);
     dust->name = "dust";
     dust->mouse_filter = ui::MouseFilter::Ignore;
     // The emitter's origin is the middle of the bottom edge.
@@ -138,30 +124,13 @@ void Main::shake(float strength, float duration) {
 }
 
 void Main::burst(glm::vec2 point, Color color, int count, const std::string& image) {
-    ui::ParticleConfig c;
-    c.amount = count;
-    c.lifetime = 0.7f;
-    c.one_shot = true;
-    c.explosiveness = 1;
-    c.direction = {0, -1};
-    c.spread_degrees = 180;
-    c.speed_min = 50;
-    c.speed_max = 130;
-    c.gravity = {0, 260};
-    c.size_min = 2;
-    c.size_max = 3;
-    c.color = color;
-    if (auto tex = art::art().tex("fx/" + image + ".png")) {
-        c.texture = tex;
-        c.size_min = c.size_max = 1;
-    }
     std::uniform_int_distribution<std::uint32_t> seed;
-    auto* p = moments_->add<ui::Particles>(c, seed(cosmetic_));
+    auto* p = moments_->add<ui::Particles>(art::burst(color, count, art::art().tex("fx/" + image + ".png")),
+                                           seed(cosmetic_));
     p->mouse_filter = ui::MouseFilter::Ignore;
     p->set_place(point, {0, 0});
     p->start();
-    ui_.after(
-        1.2f, [p] { p->queue_free(); }, p);
+    ui_.after(1.2f, [p] { p->queue_free(); }, p);
 }
 
 }  // namespace screens
