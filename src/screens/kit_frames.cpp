@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "screens/main.hpp"
+#include "screens/scroll_shades.hpp"
 #include "screens/sound.hpp"
 #include "ui/widgets.hpp"
 
@@ -19,35 +20,6 @@ class Ring : public ui::Control {
         list.frame_rect({r.pos + glm::vec2(grow), r.size - glm::vec2(2 * grow)}, gfx::TRANSPARENT, color,
                         width, 4);
     }
-};
-
-// The two edge shades of a scroll page: each shows only when there is more to see that way.
-class ScrollShades : public ui::Control {
-  public:
-    explicit ScrollShades(ui::ScrollContainer* view) : view_(view), weak_(view->weak()) {
-        mouse_filter = ui::MouseFilter::Ignore;
-        set_processing(true);
-    }
-    void process(float) override {
-        if (weak_.expired()) return;
-        const float room = view_->scroll_room().y;
-        const float y = view_->scroll_v();
-        top_ = y > 2;
-        bottom_ = room > 2 && y < room - 2;
-    }
-    void draw(gfx::DrawList& list, const gfx::Rect& r) override {
-        const Color edge{0.02f, 0.06f, 0.04f, 0.85f}, clear{0.02f, 0.06f, 0.04f, 0};
-        if (top_) list.vertical_gradient({r.pos, {r.size.x, 22}}, edge, clear);
-        if (bottom_)
-            list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
-    }
-    bool top() const { return top_; }
-    bool bottom() const { return bottom_; }
-
-  private:
-    ui::ScrollContainer* view_;
-    std::weak_ptr<ui::Control> weak_;
-    bool top_ = false, bottom_ = false;
 };
 
 // A button that shares a row: it asks for no width of its own text, and steps its text size
@@ -75,6 +47,25 @@ class SharingButton : public ui::Button {
 };
 
 }  // namespace
+
+ScrollShades::ScrollShades(ui::ScrollContainer* view) : view_(view), weak_(view->weak()) {
+    mouse_filter = ui::MouseFilter::Ignore;
+    set_processing(true);
+}
+
+void ScrollShades::process(float) {
+    if (weak_.expired()) return;
+    const float room = view_->scroll_room().y;
+    const float y = view_->scroll_v();
+    top_ = y > 2;
+    bottom_ = room > 2 && y < room - 2;
+}
+
+void ScrollShades::draw(gfx::DrawList& list, const gfx::Rect& r) {
+    const Color edge{0.02f, 0.06f, 0.04f, 0.85f}, clear{0.02f, 0.06f, 0.04f, 0};
+    if (top_) list.vertical_gradient({r.pos, {r.size.x, 22}}, edge, clear);
+    if (bottom_) list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
+}
 
 ui::Panel* Main::_panel(ui::Control* parent, std::string_view kind) {
     auto* p = parent->add<ui::Panel>(panel_style(kind));
@@ -184,11 +175,13 @@ ui::VBox* Main::_scroll_page() {
     scroller->set_full_rect();
     scroller->mouse_filter = ui::MouseFilter::Pass;
     auto* shades = area->add<ScrollShades>(scroller);
+    shades->name = "scroll_shades";
     shades->set_full_rect();
     const std::string key = screen_key();
     scroller->on_scroll = [this, key](float y) { scroll_memory[key] = y; };
     if (auto it = scroll_memory.find(key); it != scroll_memory.end()) scroller->set_scroll_v(it->second);
     active_scroll = scroller;
+    footer_parent_ = page;
     auto* content = _vbox(scroller, 8);
     content->size_flags_h = ui::EXPAND_FILL;
     content->name = "scroll_content";

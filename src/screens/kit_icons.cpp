@@ -121,6 +121,10 @@ ui::Control* Main::_art(ui::Control* parent, const std::string& path, float base
     return t;
 }
 
+std::shared_ptr<gfx::Texture> Main::_icon_tex(const std::string& name) {
+    return art::art().tex("ui/icons/" + name + ".png");
+}
+
 ui::Control* Main::_relic_icon(ui::Control* parent, std::string_view id, float scale) {
     auto& a = art::art();
     const auto* charm = tumbra::Data::relic(id);

@@ -53,6 +53,34 @@ std::string Main::_ante_label() const {
     return buf;
 }
 
+void Main::_header(const std::string& title, ui::Control* parent) {
+    auto* panel = _panel(parent, "brass");
+    auto* row = _hbox(panel, 6);
+    auto* left = _vbox(row, 0);
+    _label(left, _ante_label(), T_S, MUTED);
+    auto* name = _label(left, title, T_H, GOLD);
+    _spacer(row);
+    auto* cash = _hbox(row, 6);
+    _label(cash, "CASH", T_B, MUTED);
+    _label(cash, "$" + std::to_string(run ? run->s.money : 0), T_H, GOLD);
+    _fit_title(row, name);
+}
+
+void Main::_fit_title(ui::HBox* row, ui::Label* title) {
+    const float usable = ui_.window_size().x - 2 * M - 20;
+    if (row->min_size().x > usable) {
+        const float smaller = title->font_size() > T_H ? T_H : T_B;
+        title->set_font_size(smaller);
+        title->set_font(font_for(smaller));
+    }
+    title->set_ellipsis(true);
+    // The title, or the stack holding it, takes the row's free width; the rest keep theirs.
+    ui::Control* holder = title;
+    while (holder->parent() && holder->parent() != row) holder = holder->parent();
+    holder->set_size_flags(ui::EXPAND_FILL, holder->size_flags_v);
+    holder->set_stretch_ratio(100);
+}
+
 void Main::_divider(ui::Control* parent, const std::string& title) {
     auto* row = _hbox(parent, 8);
     auto line = [&] {

@@ -118,6 +118,8 @@ class Main {
     tumbra::Meta& meta() { return meta_; }
     platform::Platform& platform() { return platform_; }
     ui::Control* screen_area() const { return screen_area_; }
+    // The "screen" shader's material of the finishing overlay.
+    const gfx::Material& finishing_material() const;
     const LayoutChecks& layout_checks() const { return checks_; }
     int saves() const { return saves_; }
 
@@ -147,6 +149,13 @@ class Main {
     ui::VBox* _page(float spacing = 6);
     ui::VBox* _framed_page();
     ui::VBox* _scroll_page();
+    // The page around the last scroll page, for a fixed header or footer outside the scrolling.
+    ui::VBox* footer_parent() const { return footer_parent_; }
+    // A "brass" header with the Night and the title at the left and the cash at the right.
+    void _header(const std::string& title, ui::Control* parent);
+    // Lets a row's title give way: one size smaller when the row is too wide, then an ellipsis,
+    // and the free width of the row.
+    void _fit_title(ui::HBox* row, ui::Label* title);
     // Images: none (nothing added) when the image is absent.
     ui::Control* _tex_rect(ui::Control* parent, const std::string& path, float scale = 1);
     // The image drawn through the foil shader.
@@ -156,6 +165,7 @@ class Main {
     ui::Control* _pic(ui::Control* parent, const std::string& path, float width);
     float _device_scale() const;
     ui::Control* _art(ui::Control* parent, const std::string& path, float base);
+    std::shared_ptr<gfx::Texture> _icon_tex(const std::string& name);
     ui::Control* _relic_icon(ui::Control* parent, std::string_view id, float scale = 1.0f);
     ui::Control* _boss_icon(ui::Control* parent, std::string_view id, float scale = 1.0f);
     ui::Control* _trick_icon(ui::Control* parent, std::string_view id, float size = 40);
@@ -209,6 +219,7 @@ class Main {
 
     ui::Control* screen_area_ = nullptr;
     ui::Control* moments_ = nullptr;
+    ui::VBox* footer_parent_ = nullptr;
     ui::Control* finishing_ = nullptr;
     ui::Control* info_layer_ = nullptr;
     ui::Panel* toast_ = nullptr;

@@ -63,6 +63,7 @@ void Main::build_layers() {
 
     finishing_ = ui_.layer(FINISHING_LAYER)->add<Finishing>();
     finishing_->set_full_rect();
+    finishing_->name = "finishing";
     apply_retro();
 
     info_layer_ = ui_.layer(INFO_LAYER);
@@ -99,6 +100,10 @@ void Main::apply_retro() {
     f->set_visible(retro);
 }
 
+const gfx::Material& Main::finishing_material() const {
+    return *static_cast<Finishing*>(finishing_)->material;
+}
+
 void Main::_dust(ui::Control* parent) {
     const glm::vec2 w = ui_.window_size();
     auto* dust = parent->add<ui::Particles>(art::dust_motes(w), 28);
@@ -130,7 +135,8 @@ void Main::burst(glm::vec2 point, Color color, int count, const std::string& ima
     p->mouse_filter = ui::MouseFilter::Ignore;
     p->set_place(point, {0, 0});
     p->start();
-    ui_.after(1.2f, [p] { p->queue_free(); }, p);
+    ui_.after(
+        1.2f, [p] { p->queue_free(); }, p);
 }
 
 }  // namespace screens

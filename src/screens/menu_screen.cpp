@@ -218,8 +218,8 @@ void Main::_menu() {
     });
     gear->set_custom_min_size({46, 46});
     gear->name = "settings";
-    if (auto icon = art::art().tex("ui/icons/settings.png")) {
-        _tex_rect(gear, "ui/icons/settings.png");
+    if (auto icon = _icon_tex("settings")) {
+        _pic(gear, "ui/icons/settings.png", 24);
     } else {
         gear->set_text("⚙");
     }
