@@ -72,6 +72,7 @@ void Main::refresh() {
     if (!play_dialog && !table_dialog) _last_dialog.clear();
     screen_area_->remove_all_children();
     marks_.clear();
+    dice_nodes.clear();
 
     const std::string name = screen_name();
     build_screen(name);

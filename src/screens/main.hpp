@@ -69,6 +69,8 @@ class Main {
                     const Extra& extra = {});
     void _hide_info();
     bool info_open() const;
+    // The pop-up for die i (from 0), near its tap target; the dice table opens it on a long press.
+    void _die_info(int i);
 
     struct Insets {
         float top = 0, bottom = 0;
@@ -112,6 +114,8 @@ class Main {
     std::vector<std::string> last_unlocked;
     std::map<std::string, float> scroll_memory;
     ui::ScrollContainer* active_scroll = nullptr;
+    // Per build: the tap targets of the dice, in die order.
+    std::vector<ui::Control*> dice_nodes;
 
     ui::Ui& ui() { return ui_; }
     Sound& sound() { return sound_; }

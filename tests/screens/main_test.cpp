@@ -197,3 +197,27 @@ TEST_F(MainTest, ShakeDiesAwayAndReturnsToRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainTest, DieInfoTellsTheFaceAndTheHold) {
+    game->run = std::make_unique<tumbra::Run>();
+    game->run->start("standard", 1, 4);
+    auto& d = game->run->s.dice[1];
+    d.fi = 2;
+    d.v = 3;
+    d.mods[2] = "gold";
+    d.held = true;
+    game->_die_info(1);
+    driver->advance(0.1f);
+    ASSERT_NE(named("info"), nullptr);
+    EXPECT_TRUE(shows("DIE 2"));
+    const auto body = driver->find_all_containing("This die shows 3.");
+    ASSERT_EQ(body.size(), 1u);
+    const std::string text(body[0]->text());
+    EXPECT_NE(text.find(" Gold Face: "), std::string::npos) << text;
+    EXPECT_NE(text.find("Held: it stays when you roll. Tap to let it go."), std::string::npos);
+    game->_die_info(9);  // no such die: nothing changes
+}
+
+}  // namespace
