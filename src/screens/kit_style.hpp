@@ -1,6 +1,7 @@
 #pragma once
 // The look every screen shares: text sizes and colours, button kinds, and the frames of
 // panels, cards and buttons.
+#include <string>
 #include <string_view>
 
 #include "gfx/color.hpp"
@@ -37,6 +38,9 @@ Color rarity_color(std::string_view code);
 
 // The font for a text size: display from 20, small up to 10, body between.
 std::shared_ptr<const gfx::Font> font_for(float size);
+
+// The text in capitals (ASCII letters; the names of the catalogue are ASCII).
+std::string upper(std::string_view s);
 
 // 0.2126 red + 0.7152 green + 0.0722 blue.
 float luminance(Color c);

@@ -18,13 +18,6 @@ struct SetDie {
 constexpr SetDie SET_DICE[] = {{"standard", 5, ""}, {"tumbra", 6, ""}, {"glass", 6, "glass"},
                                {"gambler", 4, ""},  {"heavy", 3, ""},  {"golden", 6, "gold"}};
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 bool resumable(const tumbra::Run* r) {
     return r && r->s.phase != "over" && r->s.phase != "won";
 }

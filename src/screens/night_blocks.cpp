@@ -16,13 +16,6 @@ namespace {
 constexpr Color POINT_COLOR[] = {hex(0x3fa66b), hex(0x3a7bd5), hex(0xc0392b)};
 constexpr Color OK_GREEN = hex(0x7fc79a);
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 std::string tag_name(std::string_view id) {
     const auto* tag = tumbra::Data::tag(id);
     return tag ? std::string(tag->name) : std::string(id);
