@@ -14,8 +14,12 @@ namespace screens {
 Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound)
     : ui_(ui), platform_(platform), meta_(meta), sound_(sound) {}
 
+// The window may go on without this Main (tests make several over one window): everything it put
+// there goes with it, and with those controls every timer, tween and deferred call they own.
 Main::~Main() {
     ui_.input_hook = nullptr;
+    for (int layer : {0, MOMENTS_LAYER, FINISHING_LAYER, INFO_LAYER, TOAST_LAYER})
+        ui_.layer(layer)->remove_all_children();
 }
 
 void Main::start() {

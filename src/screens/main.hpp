@@ -33,6 +33,13 @@ namespace screens {
 
 class Sound;
 
+// The window's overlay layers above the screen area (layer 0).
+inline constexpr int MOMENTS_LAYER = 1;  // slams, flying chips, bursts
+inline constexpr int FINISHING_LAYER = 5;
+inline constexpr int COACH_LAYER = 8;
+inline constexpr int INFO_LAYER = 9;
+inline constexpr int TOAST_LAYER = 10;
+
 class Main {
   public:
     Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound);

@@ -13,11 +13,6 @@
 namespace screens {
 namespace {
 
-constexpr int MOMENTS_LAYER = 1;
-constexpr int FINISHING_LAYER = 5;
-constexpr int INFO_LAYER = 9;
-constexpr int TOAST_LAYER = 10;
-
 // "ui/bg_screen.png" stretched over the window, or a felt-green radial gradient.
 class Background : public ui::Control {
   public:
@@ -85,11 +80,15 @@ void Main::build_layers() {
 }
 
 void Main::watch_width() {
-    ui_.after(0.25f, [this] {
-        if (!screen_area_->children().empty())
-            checks_.check_width(screen_key(), screen_area_->children().front().get(), ui_.window_size().x);
-        watch_width();
-    });
+    ui_.after(
+        0.25f,
+        [this] {
+            if (!screen_area_->children().empty())
+                checks_.check_width(screen_key(), screen_area_->children().front().get(),
+                                    ui_.window_size().x);
+            watch_width();
+        },
+        screen_area_);
 }
 
 void Main::apply_retro() {

@@ -95,7 +95,7 @@ TEST_F(KitTest, FitTitleStepsDownOnceAndTakesTheFreeWidth) {
 }
 
 TEST_F(KitTest, RetroOffPassesThePictureThrough) {
-    auto* finishing = driver->ui().layer(5)->children().front().get();
+    auto* finishing = driver->ui().layer(screens::FINISHING_LAYER)->children().front().get();
     EXPECT_FALSE(finishing->visible());
     const auto& m = game->finishing_material();
     EXPECT_EQ(std::get<float>(*m.get("scanlines")), 0.0f);

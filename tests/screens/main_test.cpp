@@ -89,7 +89,7 @@ TEST_F(MainTest, SavesEveryGameRebuildButNotTheTutorial) {
 }
 
 TEST_F(MainTest, ToastShowsFadesAndHides) {
-    auto* toast = driver->ui().layer(10)->children().front().get();
+    auto* toast = driver->ui().layer(screens::TOAST_LAYER)->children().front().get();
     ASSERT_NE(toast, nullptr);
     game->toast("");
     EXPECT_FALSE(toast->visible());
@@ -218,6 +218,19 @@ TEST_F(MainTest, DieInfoTellsTheFaceAndTheHold) {
     EXPECT_NE(text.find(" Gold Face: "), std::string::npos) << text;
     EXPECT_NE(text.find("Held: it stays when you roll. Tap to let it go."), std::string::npos);
     game->_die_info(9);  // no such die: nothing changes
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainTest, TheWindowOutlivesMain) {
+    game->toast("bye");
+    std::weak_ptr<ui::Control> area = game->screen_area()->weak();
+    game.reset();
+    EXPECT_TRUE(area.expired());
+    driver->advance(3.0f);  // no timer or tween of the old Main runs
+    EXPECT_TRUE(driver->ui().root()->children().empty());
 }
 
 }  // namespace
