@@ -144,6 +144,15 @@ void Main::_menu() {
         b->set_custom_min_size({0, 34});
         b->size_flags_h = ui::EXPAND_FILL;
         _mark("table", b);
+        // With its picture, the picture sits before the name.
+        auto* face = _hbox(b, 6);
+        face->set_alignment(ui::Align::Center);
+        if (_pic(face, "tables/" + pick_table + ".png", 24)) {
+            _label(face, std::string(b->text()), T_B, TEXT);
+            b->name = std::string(b->text());
+            b->set_text("");
+        }
+        _ignore_mouse(face);
     }
 
     _grow(page, gap);

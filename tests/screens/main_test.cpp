@@ -129,11 +129,19 @@ TEST_F(MainTest, LongPressShowsThePopUpWithoutActivating) {
     auto* card = text("Standard Set");
     ASSERT_NE(card, nullptr);
     auto* tumbra_set = text("Tumbra Set");
+    platform->set_mobile(true);
     driver->press(tumbra_set);
     driver->advance(0.5f);
     auto* info = named("info");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(shows("TUMBRA SET"));
+    // A light buzz as it opens, and it sits just above the card it explains.
+    ASSERT_EQ(platform->vibrations().size(), 1u);
+    EXPECT_EQ(platform->vibrations()[0].milliseconds, 12);
+    ui::Control* tumbra_card = tumbra_set;
+    while (tumbra_card && !dynamic_cast<ui::Button*>(tumbra_card)) tumbra_card = tumbra_card->parent();
+    ASSERT_NE(tumbra_card, nullptr);
+    EXPECT_NEAR(info->global_rect().pos.y + info->size().y + 6, tumbra_card->global_rect().pos.y, 1.0f);
     driver->release_at(driver->center_of(tumbra_set));
     driver->advance(0.1f);
     EXPECT_EQ(named("info"), nullptr);
