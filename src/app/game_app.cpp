@@ -59,7 +59,7 @@ bool GameApp::update(double seconds) {
 }
 
 std::uint64_t GameApp::wake_ms() const {
-    auto due = const_cast<ui::Ui&>(ui_).next_timer_due();
+    auto due = ui_.next_timer_due();
     if (!due) return 0;
     return platform_.now_ms() + static_cast<std::uint64_t>(std::max(0.0, *due - ui_.now()) * 1000);
 }
