@@ -1,0 +1,40 @@
+#pragma once
+// Two development warnings about screen layout, written to the error stream once per screen and
+// cause: a control that moves sideways between two builds of the same screen, and a screen
+// that needs more width than the window. They change nothing on screen.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/control.hpp"
+
+namespace screens {
+
+class LayoutChecks {
+  public:
+    // Compares the controls of a page with the previous build of the same screen (key).
+    void check_shift(const std::string& key, ui::Control* page);
+    // Forgets the places of earlier builds (the warnings already given stay given).
+    void forget() { last_.clear(); }
+    // Logs when the page needs more width than the window.
+    void check_width(const std::string& key, ui::Control* page, float window_width);
+
+    // Every warning written so far.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // The first 30 bytes of a text, cut before a character rather than inside it.
+    static std::string first_chars(std::string_view text);
+
+  private:
+    struct Place {
+        float x, w;
+        std::string text;
+    };
+    void warn(std::string line);
+    std::map<std::string, std::map<std::string, Place>> last_;  // key -> control path -> place
+    std::set<std::string> told_;
+    std::vector<std::string> warnings_;
+};
+
+}  // namespace screens

@@ -1,0 +1,108 @@
+#include "screens/sound.hpp"
+
+#include <array>
+#include <utility>
+
+#include "art/art.hpp"
+#include "audio/game_buses.hpp"
+#include "audio/sound.hpp"
+#include "platform/platform.hpp"
+#include "ui/ui.hpp"
+
+namespace screens {
+
+std::string_view SFX_FALLBACK(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> table{{
+        {"trick", "reroll"},
+        {"target", "win"},
+        {"stamp", "hold"},
+        {"star", "coin"},
+        {"bet_place", "chip"},
+        {"bet_win", "coin"},
+        {"bet_lose", "hold"},
+        {"heat_up", "chip"},
+        {"on_fire", "target"},
+        {"fire_out", "hold"},
+        {"comp", "star"},
+        {"alley", "boss"},
+        {"tear", "buy"},
+    }};
+    for (const auto& [sound, substitute] : table)
+        if (sound == name) return substitute;
+    return {};
+}
+
+Sound::Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting)
+    : mixer_(mixer), platform_(platform), setting_(std::move(setting)) {}
+
+void Sound::setup_buses() {
+    if (mixer_) tumbra::audio::add_game_buses(*mixer_);
+}
+
+tumbra::audio::SoundPtr Sound::load(std::string_view name) {
+    auto path = art::art().sound(name);
+    if (!path) return nullptr;
+    const std::string key = path->string();
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    auto sound = tumbra::audio::load_sound_ptr(*path);
+    cache_[key] = sound;
+    return sound;
+}
+
+void Sound::play_music(const std::string& track) {
+    if (!setting_("music")) {
+        if (mixer_) mixer_->stop(music_);
+        music_ = {};
+        music_name_.clear();
+        return;
+    }
+    const bool playing = mixer_ ? mixer_->is_playing(music_) : !music_name_.empty();
+    if (track == music_name_ && playing) return;
+    auto sound = load(track);
+    if (!sound) return;
+    if (mixer_) {
+        mixer_->stop(music_);
+        music_ = mixer_->play(sound, {.volume_db = -12.0f,
+                                      .loop = sound->format == tumbra::audio::SoundFormat::ogg,
+                                      .fade_in_seconds = 0.8f,
+                                      .fade_from_db = -30.0f});
+    }
+    music_name_ = track;
+    ++music_starts_;
+}
+
+bool Sound::sfx(std::string_view name, float pitch, float volume_db, std::string_view bus) {
+    if (!setting_("sound")) return false;
+    std::string_view used = name;
+    auto sound = load(name);
+    if (!sound && !SFX_FALLBACK(name).empty()) {
+        used = SFX_FALLBACK(name);
+        sound = load(used);
+    }
+    if (!sound) return false;
+    last_sfx_ = std::string(used);
+    if (!mixer_) return true;
+    for (auto& player : sfx_players_) {
+        if (mixer_->is_playing(player)) continue;
+        std::uniform_real_distribution<float> wobble(0.97f, 1.03f);
+        auto id = mixer_->find_bus(bus);
+        player = mixer_->play(sound, {.bus = id.valid() ? id : tumbra::audio::Mixer::master(),
+                                      .pitch = pitch * wobble(pitch_rng_),
+                                      .volume_db = volume_db});
+        return player.valid();
+    }
+    return false;  // all six busy: the effect is dropped
+}
+
+void Sound::buzz(int milliseconds, float amplitude) {
+    if (!platform_.is_mobile() || !setting_("haptics")) return;
+    platform_.vibrate(milliseconds, amplitude);
+}
+
+void Sound::buzz_twice(ui::Ui& ui, int milliseconds) {
+    buzz(milliseconds, 1.0f);
+    ui.after(static_cast<float>(milliseconds) / 1000.0f + 0.07f,
+             [this, milliseconds] { buzz(milliseconds, 1.0f); });
+}
+
+}  // namespace screens

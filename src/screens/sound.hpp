@@ -1,0 +1,66 @@
+#pragma once
+// Music, sound effects and vibration, each obeying its setting of the profile ("music",
+// "sound", "haptics"). Sounds are looked up by name through Art; a missing file is skipped, or
+// replaced once by a related sound.
+//   sound.play_music("music_menu");
+//   sound.sfx("click", 1.0f, -6.0f);
+//   sound.buzz(35, 0.7f);
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "audio/mixer.hpp"
+
+namespace platform {
+class Platform;
+}
+namespace ui {
+class Ui;
+}
+
+namespace screens {
+
+// The substitute of a sound that has no file of its own; "" for none.
+std::string_view SFX_FALLBACK(std::string_view name);
+
+class Sound {
+  public:
+    using Setting = std::function<bool(std::string_view)>;
+    // Without a mixer (no audio device) nothing sounds, but the choices are still made.
+    Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting);
+
+    static constexpr int POOL = 6;
+
+    // The "SFX" and "Count" buses; once.
+    void setup_buses();
+    void play_music(const std::string& track);
+    // True when the effect started.
+    bool sfx(std::string_view name, float pitch = 1.0f, float volume_db = 0.0f, std::string_view bus = "SFX");
+    void buzz(int milliseconds = 15, float amplitude = -1.0f);
+    void buzz_twice(ui::Ui& ui, int milliseconds = 40);
+
+    const std::string& music_name() const { return music_name_; }
+    // How many times a track was started (a repeated ask that changes nothing does not count).
+    int music_starts() const { return music_starts_; }
+    // The name of the file the last effect played ("" before any).
+    const std::string& last_sfx() const { return last_sfx_; }
+
+  private:
+    tumbra::audio::SoundPtr load(std::string_view name);
+    tumbra::audio::Mixer* mixer_;
+    platform::Platform& platform_;
+    Setting setting_;
+    std::map<std::string, tumbra::audio::SoundPtr, std::less<>> cache_;
+    std::string music_name_;
+    tumbra::audio::VoiceHandle music_;
+    int music_starts_ = 0;
+    std::array<tumbra::audio::VoiceHandle, POOL> sfx_players_{};
+    std::string last_sfx_;
+    std::minstd_rand pitch_rng_{7};
+};
+
+}  // namespace screens

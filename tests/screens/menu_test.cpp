@@ -1,0 +1,209 @@
+// The title menu and its dialogs, from a first start to the first Point, and resuming after the
+// application restarts.
+#include "rules/data.hpp"
+#include "screen_fixture.hpp"
+#include "ui/button.hpp"
+
+namespace {
+
+using MenuTest = ScreenTest;
+
+ui::Button* button_of(ui::Control* c) {
+    for (; c; c = c->parent())
+        if (auto* b = dynamic_cast<ui::Button*>(c)) return b;
+    return nullptr;
+}
+
+void unlock_table(tumbra::Meta& meta, std::string_view table) {
+    meta.profile().comps.insert(std::string(tumbra::Meta::feat_for("table:" + std::string(table))->id));
+}
+
+TEST_F(MenuTest, FirstStartShowsTheMenuWithTheTutorialOffer) {
+    EXPECT_EQ(game->screen_key(), "menu");
+    EXPECT_TRUE(shows("NEW HERE? PLAY THE TUTORIAL  ▸"));
+    EXPECT_TRUE(shows("NEW RUN"));
+    EXPECT_TRUE(shows("DIFFICULTY"));
+    EXPECT_TRUE(shows("LET'S PLAY!  ▸"));
+    EXPECT_TRUE(shows_containing("Wins 0  ·  Best Night 0  ·  v0.1.0"));
+    // Only the standard table is open: no table row.
+    EXPECT_FALSE(shows("TABLE"));
+    EXPECT_EQ(game->marked("table"), nullptr);
+}
+
+TEST_F(MenuTest, WalkFromFirstStartToThePlayScreen) {
+    meta->profile().maxLevel = 3;
+    unlock_table(*meta, "shortnight");
+    game->refresh();
+    driver->advance(0.3f);
+
+    tap("Tumbra Set");
+    EXPECT_EQ(game->pick_set, "tumbra");
+    tap("2  Bronze");
+    EXPECT_EQ(game->pick_level, 2);
+    EXPECT_TRUE(shows("Bronze: Every Point pays $1 less"));
+
+    ASSERT_TRUE(shows("TABLE"));
+    tap("The Main Floor  ▸");
+    EXPECT_TRUE(game->table_dialog);
+    EXPECT_TRUE(shows("PICK A TABLE"));
+    // A locked table cannot be picked.
+    auto* locked = button_of(text("Blackjack Table  🔒"));
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->disabled());
+    tap("The Short Night");
+    EXPECT_FALSE(game->table_dialog);
+    EXPECT_EQ(game->pick_table, "shortnight");
+    EXPECT_TRUE(shows("The Short Night  ▸"));
+
+    tap("LET'S PLAY!  ▸");
+    ASSERT_NE(game->run, nullptr);
+    EXPECT_EQ(game->screen_key(), "game:select");
+    EXPECT_EQ(game->run->s.set, "tumbra");
+    EXPECT_EQ(game->run->s.level, 2);
+    EXPECT_EQ(game->run->s.table, "shortnight");
+    EXPECT_TRUE(storage.files.contains("run.json"));
+    EXPECT_TRUE(shows("THE POINTS"));
+    EXPECT_TRUE(shows("NIGHT 1/8"));
+    EXPECT_TRUE(shows("TONIGHT'S CARD"));
+
+    tap("PLAY");
+    EXPECT_EQ(game->run->s.phase, "play");
+    EXPECT_EQ(game->screen_key(), "game:play");
+    EXPECT_EQ(meta->load_run()->s.phase, "play");
+    EXPECT_TRUE(shows("MENU"));
+}
+
+TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {
+    tap("LET'S PLAY!  ▸");
+    ASSERT_NE(game->run, nullptr);
+    game->run->s.money = 23;
+    game->refresh();
+    const std::string saved = game->run->save_text();
+
+    restart();
+    EXPECT_EQ(game->run, nullptr);
+    EXPECT_EQ(game->screen_key(), "menu");
+    tap("LET'S PLAY!  ▸");
+    EXPECT_TRUE(game->play_dialog);
+    EXPECT_TRUE(shows("YOU HAVE A RUN GOING"));
+    EXPECT_TRUE(shows("CONTINUE RUN  ▸"));
+    EXPECT_TRUE(shows("Night 1/8 · First Point") || shows_containing("Night 1/8 · "));
+    EXPECT_TRUE(shows("Standard Set · Felt · $23"));
+    tap("CONTINUE RUN  ▸");
+    ASSERT_NE(game->run, nullptr);
+    EXPECT_FALSE(game->play_dialog);
+    EXPECT_EQ(game->screen_key(), "game:select");
+    EXPECT_EQ(game->run->save_text(), saved);
+}
+
+TEST_F(MenuTest, StartNewRunFromTheResumeDialogStartsAtOnce) {
+    tap("LET'S PLAY!  ▸");
+    const auto first_seed = game->run->save_text();
+    game->view = "menu";
+    game->refresh();
+    tap("LET'S PLAY!  ▸");
+    ASSERT_TRUE(game->play_dialog);
+    tap("START NEW RUN");
+    EXPECT_EQ(game->screen_key(), "game:select");
+    EXPECT_NE(game->run->save_text(), first_seed);
+}
+
+TEST_F(MenuTest, CancelAndTheShadeCloseTheDialog) {
+    tap("LET'S PLAY!  ▸");
+    game->view = "menu";
+    game->refresh();
+    tap("LET'S PLAY!  ▸");
+    tap("Cancel");
+    EXPECT_FALSE(game->play_dialog);
+    tap("LET'S PLAY!  ▸");
+    ASSERT_TRUE(game->play_dialog);
+    driver->tap_at({5, 5});
+    driver->advance(0.2f);
+    EXPECT_FALSE(game->play_dialog);
+}
+
+TEST_F(MenuTest, AFinishedRunOnDiskIsNotOffered) {
+    tap("LET'S PLAY!  ▸");
+    game->run->s.phase = "won";
+    game->refresh();
+    game->run.reset();
+    game->view = "menu";
+    game->refresh();
+    tap("LET'S PLAY!  ▸");
+    EXPECT_FALSE(game->play_dialog);
+    EXPECT_EQ(game->screen_key(), "game:select");
+}
+
+TEST_F(MenuTest, LockedSetCannotBePickedAndSaysHowToUnlockIt) {
+    auto* glass = button_of(text("Glass Set"));
+    ASSERT_NE(glass, nullptr);
+    EXPECT_TRUE(glass->disabled());
+    EXPECT_TRUE(shows("Reach Night 4"));
+    tap("Glass Set");
+    EXPECT_EQ(game->pick_set, "standard");
+    driver->long_press(text("Glass Set"), 0.5f);
+    driver->press(text("Glass Set"));
+    driver->advance(0.5f);
+    ASSERT_NE(named("info"), nullptr);
+    EXPECT_TRUE(shows("GLASS SET"));
+    EXPECT_TRUE(shows_containing("\nUnlock: Reach Night 4"));
+    driver->release_at({5, 5});
+    driver->advance(0.1f);
+}
+
+TEST_F(MenuTest, LevelLongPressListsTheRulesItAdds) {
+    driver->press(text("1  Felt"));
+    driver->advance(0.5f);
+    EXPECT_TRUE(shows("The standard game."));
+    driver->release_at({5, 5});
+    driver->advance(0.1f);
+    driver->press(text("4  Gold"));
+    driver->advance(0.5f);
+    EXPECT_TRUE(shows_containing("• Every Point pays $1 less\n• Night targets are 10% higher"));
+    EXPECT_TRUE(shows_containing("\n• Everything in the shop costs $1 more"));
+    driver->release_at({5, 5});
+    driver->advance(0.1f);
+    // Locked levels say what opens them.
+    EXPECT_TRUE(shows("Win on Felt"));
+}
+
+TEST_F(MenuTest, APickedTableNoLongerOpenStartsOnTheStandardTable) {
+    game->pick_table = "marked";
+    tap("LET'S PLAY!  ▸");
+    EXPECT_EQ(game->run->s.table, "standard");
+}
+
+TEST_F(MenuTest, TutorialRunIsNeverWritten) {
+    tap("NEW HERE? PLAY THE TUTORIAL  ▸");
+    ASSERT_NE(game->run, nullptr);
+    EXPECT_TRUE(game->run->s.tutorial.value_or(false));
+    EXPECT_EQ(game->screen_key(), "game:select");
+    tap("PLAY");
+    EXPECT_FALSE(storage.files.contains("run.json"));
+}
+
+TEST_F(MenuTest, NavigationRow) {
+    tap("HOW TO PLAY");
+    EXPECT_EQ(game->view, "howto");
+    tap("BACK");
+    tap("settings");
+    EXPECT_EQ(game->view, "settings");
+    EXPECT_EQ(game->settings_back, "menu");
+    tap("BACK");
+    EXPECT_EQ(game->view, "menu");
+}
+
+class ShortMenuTest : public ScreenTest {
+  protected:
+    ShortMenuTest() : ScreenTest({360, 640}) {}
+};
+
+TEST_F(ShortMenuTest, ShortScreensDropTheSetTextAndKeepOneLevelLine) {
+    EXPECT_TRUE(game->_short());
+    EXPECT_FALSE(shows("Five plain dice. No surprises."));
+    auto* level = dynamic_cast<ui::Label*>(text("Standard rules."));
+    ASSERT_NE(level, nullptr);
+    EXPECT_LT(level->size().y, 24);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The Night overview: the Points as the Night goes on, the boss encounter card and PLAY; and no
+// screen we ship needs more width than the window.
+#include "rules/data.hpp"
+#include "screen_fixture.hpp"
+#include "screens/number_text.hpp"
+
+namespace {
+
+class NightTest : public ScreenTest {
+  protected:
+    void show_night(const std::function<void(tumbra::S&)>& change = {}) {
+        game->run = std::make_unique<tumbra::Run>();
+        game->run->start("standard", 1, 42);
+        if (change) change(game->run->s);
+        game->view = "game";
+        game->refresh();
+        driver->advance(0.5f);
+    }
+    std::string up(std::string_view s) {
+        std::string o(s);
+        for (auto& c : o) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return o;
+    }
+};
+
+TEST_F(NightTest, AtTheStartOfANightTheFirstPointIsTheCard) {
+    show_night();
+    const auto& run = *game->run;
+    EXPECT_TRUE(shows("UP NEXT"));
+    EXPECT_TRUE(shows(up(run.blind_name(0))));
+    EXPECT_TRUE(shows("LATER · " + up(run.blind_name(1))));
+    EXPECT_TRUE(shows("PIT BOSS · " + up(run.blind_name(2))));
+    EXPECT_TRUE(shows("Turns 1–5 · pace " + screens::commas(run.pace())));
+    EXPECT_TRUE(shows("0 / " + screens::commas(run.target())));
+    EXPECT_TRUE(shows("AFTER THIS POINT: THE SHOP, OR"));
+    EXPECT_TRUE(shows(up(tumbra::Data::tag(run.s.skipTags[0])->name)));
+    EXPECT_TRUE(shows("$" + std::to_string(run.blind_pay(0))));
+    EXPECT_NE(game->marked("ladder"), nullptr);
+    EXPECT_NE(game->marked("boss"), nullptr);
+    EXPECT_NE(game->marked("play"), nullptr);
+    EXPECT_FALSE(shows("TRICKS"));
+    EXPECT_FALSE(shows("TAGS WAITING:"));
+}
+
+TEST_F(NightTest, BeforeThePitBossBothEarlierPointsAreDimRows) {
+    show_night([](tumbra::S& s) {
+        s.blind = 2;
+        s.blindState = {"done", "bonus", ""};
+        s.pointScores = {120, 480};
+        s.score = 480;
+    });
+    const auto& run = *game->run;
+    EXPECT_TRUE(shows("card 120"));
+    EXPECT_TRUE(shows("card 480"));
+    EXPECT_TRUE(shows("bonus: " + std::string(tumbra::Data::tag(run.s.skipTags[1])->name)));
+    EXPECT_TRUE(shows("PIT BOSS · THE FINAL STRETCH"));
+    EXPECT_TRUE(shows(run.boss_desc(run.s.boss)));
+    EXPECT_TRUE(shows("FACE THE PIT BOSS"));
+    EXPECT_TRUE(shows("· " + screens::commas(run.target() - 480) + " to go"));
+    EXPECT_FALSE(shows("UP NEXT"));
+}
+
+TEST_F(NightTest, TargetAlreadyMadeBeforeThePitBoss) {
+    show_night([](tumbra::S& s) {
+        s.blind = 2;
+        s.blindState = {"done", "done", ""};
+        s.score = 1000000;
+    });
+    EXPECT_TRUE(shows("· already made ✓"));
+}
+
+TEST_F(NightTest, TheBanTakesOneTurnButNeverTheLast) {
+    show_night([](tumbra::S& s) {
+        s.blind = 2;
+        s.blindState = {"done", "done", ""};
+        s.boss = "ban";
+        s.banPick = "chance";
+    });
+    const auto open = game->run->open_boxes();
+    EXPECT_TRUE(shows(std::to_string(std::max<tumbra::Int>(1, open - 1)) + " turns to fill the card"));
+}
+
+TEST_F(NightTest, EndlessNightsHaveNoLadder) {
+    show_night([](tumbra::S& s) {
+        s.ante = 9;
+        s.endless = true;
+    });
+    EXPECT_TRUE(shows("NIGHT 9 · ENDLESS"));
+    EXPECT_EQ(game->marked("ladder"), nullptr);
+}
+
+TEST_F(NightTest, TricksAndWaitingTags) {
+    show_night([](tumbra::S& s) {
+        s.tricks = {"up", "wind"};
+        s.fx[std::string(tumbra::Data::TAGS[0].id)] = 1;
+    });
+    EXPECT_TRUE(shows("TRICKS"));
+    EXPECT_TRUE(shows("+ROLL"));
+    EXPECT_TRUE(shows("TAGS WAITING:"));
+}
+
+TEST_F(NightTest, PlayStartsThePointAndSaves) {
+    show_night();
+    tap("PLAY");
+    EXPECT_EQ(game->run->s.phase, "play");
+    EXPECT_EQ(meta->load_run()->s.phase, "play");
+    EXPECT_EQ(game->screen_key(), "game:play");
+}
+
+TEST_F(NightTest, MoneyLabelCountsOnlyWhenTheMoneyChanged) {
+    show_night();
+    EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
+    game->refresh();
+    driver->advance(0.05f);
+    EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
+    game->run->s.money += 20;
+    game->refresh();
+    driver->advance(0.05f);
+    EXPECT_FALSE(shows("$" + std::to_string(game->run->s.money)));
+    driver->advance(0.5f);
+    EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
+}
+
+// Every screen we ship, at a tall and a short phone size: no layout warning at all.
+class LayoutTest : public ScreenTest, public ::testing::WithParamInterface<glm::vec2> {
+  protected:
+    LayoutTest() : ScreenTest(GetParam()) {}
+    void visit() {
+        driver->advance(0.6f);
+        game->refresh();
+        driver->advance(0.6f);
+    }
+};
+
+TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
+    meta->profile().maxLevel = 6;
+    meta->profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
+    visit();
+    game->table_dialog = true;
+    visit();
+    game->table_dialog = false;
+    visit();
+    tap("LET'S PLAY!  ▸");
+    ASSERT_NE(game->run, nullptr);
+    visit();
+    // The run changes between two visits of the overview, as it does over a Night.
+    auto revisit = [&](const std::function<void(tumbra::S&)>& change) {
+        game->view = "menu";
+        visit();
+        change(game->run->s);
+        game->view = "game";
+        visit();
+    };
+    revisit([](tumbra::S& s) {
+        s.tricks = {"up", "mirror"};
+        s.relics = {{"echo", 0}, {"kindling", 0}};
+    });
+    game->view = "menu";
+    game->play_dialog = true;
+    visit();
+    game->play_dialog = false;
+    revisit([](tumbra::S& s) {
+        s.blind = 2;
+        s.blindState = {"done", "bonus", ""};
+        s.pointScores = {100, 2000};
+    });
+    revisit([](tumbra::S& s) { s.ante = 12; });
+    for (const auto& w : game->layout_checks().warnings()) ADD_FAILURE() << w;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LayoutTest, ::testing::Values(glm::vec2(390, 844), glm::vec2(360, 640)));
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// A game on the null platform: profile and run files in memory (they survive a restart of the
+// application, which `restart` plays), no audio device, and the toolkit's test driver.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "meta/meta.hpp"
+#include "platform/null/null_platform.hpp"
+#include "platform/storage/memory_storage.hpp"
+#include "screens/main.hpp"
+#include "screens/sound.hpp"
+#include "ui/ui_test.hpp"
+
+class ScreenTest : public ::testing::Test {
+  protected:
+    explicit ScreenTest(glm::vec2 size = {390, 844}) : size_(size) {}
+
+    void SetUp() override { launch(); }
+
+    // Starts the application: a new Meta reads the files, a new Main shows the title menu.
+    void launch() {
+        game.reset();
+        driver.reset();
+        sound.reset();
+        meta.reset();
+        platform = platform::make_null_platform({.window_size = size_});
+        meta = std::make_unique<tumbra::Meta>(storage);
+        sound = std::make_unique<screens::Sound>(nullptr, *platform,
+                                                 [this](std::string_view k) { return meta->setting(k); });
+        driver = std::make_unique<ui::UiTest>(size_);
+        game = std::make_unique<screens::Main>(driver->ui(), *platform, *meta, *sound);
+        before_start();
+        game->start();
+        driver->advance(0.3f);
+    }
+    void restart() { launch(); }
+    // Profile changes to make before the first screen is built.
+    virtual void before_start() {}
+
+    ui::Control* text(std::string_view t) { return driver->find_text(t); }
+    ui::Control* named(std::string_view n) { return driver->find_name(n); }
+    void tap(std::string_view t) {
+        ui::Control* c = text(t);
+        if (!c) c = named(t);
+        ASSERT_NE(c, nullptr) << "nothing shows " << t;
+        driver->tap(c);
+        driver->advance(0.3f);
+    }
+    bool shows(std::string_view t) { return text(t) != nullptr; }
+    bool shows_containing(std::string_view piece) { return !driver->find_all_containing(piece).empty(); }
+
+    glm::vec2 size_;
+    tumbra::MemoryStorage storage;
+    std::unique_ptr<platform::NullPlatform> platform;
+    std::unique_ptr<tumbra::Meta> meta;
+    std::unique_ptr<screens::Sound> sound;
+    std::unique_ptr<ui::UiTest> driver;
+    std::unique_ptr<screens::Main> game;
+};

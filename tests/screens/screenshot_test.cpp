@@ -1,0 +1,93 @@
+// Screenshots of the title menu, its two dialogs and the Night overview at a tall and a short
+// phone size, drawn by the GL renderer on a hidden window (run under xvfb-run). Each is written
+// to SCREENSHOT_DIR for a person to look at; the test checks that something was drawn and that
+// no screen needed more width than the window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_app.hpp"
+#include "gfx/gl/renderer.hpp"
+#include "meta/meta.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+#include "rules/data.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+    int w, h;
+    const char* name;
+};
+
+class Screenshots : public ::testing::TestWithParam<Size> {};
+
+TEST_P(Screenshots, MenuDialogsAndNightOverview) {
+    const Size size = GetParam();
+    auto p = platform::make_sdl_platform(
+        {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true});
+    if (!p) GTEST_SKIP() << "no GL ES 3.0 window (run under xvfb-run)";
+    const fs::path data = fs::temp_directory_path() / ("tumbra_shots_" + std::string(size.name));
+    fs::remove_all(data);
+    auto shader = p->resources().find("shaders/screen.frag");
+    gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
+    {
+        app::GameApp game(*p, data, false);
+        auto& ui = game.ui();
+        ui.resize({static_cast<float>(size.w), static_cast<float>(size.h)});
+        auto& m = game.main();
+        m.meta().profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
+        m.meta().profile().maxLevel = 2;
+        fs::create_directories(SCREENSHOT_DIR);
+
+        auto shoot = [&](const std::string& what) {
+            m.refresh();
+            for (int i = 0; i < 40; ++i) game.update(1.0 / 60.0);
+            auto target = gfx::Texture::render_target(size.w, size.h);
+            gfx::DrawList list;
+            list.begin_target(target, gfx::BLACK);
+            game.draw(list);
+            list.end_target();
+            renderer.draw(list, {p->drawable_size(), 1, 0});
+            const std::string path = std::string(SCREENSHOT_DIR) + "/" + what + "_" + size.name + ".png";
+            EXPECT_TRUE(renderer.screenshot(path, target.get())) << path;
+            const auto image = renderer.read_pixels(target.get());
+            // The felt gradient lies behind every screen: a corner is never plain black.
+            ASSERT_EQ(image.width(), size.w);
+            const gfx::Color corner = image.pixel(2, size.h - 3);
+            EXPECT_GT(corner.g, 0.02f) << what;
+        };
+        shoot("menu");
+        m.table_dialog = true;
+        shoot("table_dialog");
+        m.table_dialog = false;
+        m.pick_level = 2;
+        m.view = "game";
+        m.run = std::make_unique<tumbra::Run>();
+        m.run->start("standard", 2, 1234);
+        m.run->s.relics = {{"echo", 0}, {"kindling", 0}};
+        m.run->s.tricks = {"wind"};
+        shoot("night");
+        m.view = "menu";
+        m.play_dialog = true;
+        shoot("resume_dialog");
+        m.play_dialog = false;
+        m.view = "game";
+        m.run->s.blind = 2;
+        m.run->s.blindState = {"done", "bonus", ""};
+        m.run->s.pointScores = {180, 420};
+        m.run->s.score = 420;
+        shoot("night_boss");
+        for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
+    }
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, Screenshots,
+                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
+                         [](const ::testing::TestParamInfo<Size>& param) {
+                             return std::string(param.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Music, effects and vibration: the settings, the substitutes, the pool of six and the buses.
+#include "screens/sound.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "art/art.hpp"
+#include "platform/null/null_platform.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second of silence as a 16-bit mono WAV file.
+void write_wav(const fs::path& path) {
+    const std::uint32_t rate = 48000, frames = rate, bytes = frames * 2;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + bytes);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(bytes);
+    std::vector<char> zeros(bytes, 0);
+    f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+}
+
+class SoundTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("tumbra_sound_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root / "assets" / "audio");
+        art::install_art(std::make_unique<art::Art>([this](std::string_view rel) -> std::optional<fs::path> {
+            const fs::path p = root / std::string(rel);
+            if (fs::exists(p)) return p;
+            return std::nullopt;
+        }));
+        platform = platform::make_null_platform();
+        sound = std::make_unique<screens::Sound>(&mixer, *platform, [this](std::string_view k) {
+            auto it = settings.find(std::string(k));
+            return it == settings.end() || it->second;
+        });
+        sound->setup_buses();
+    }
+    void TearDown() override {
+        sound.reset();
+        art::install_art(nullptr);
+        fs::remove_all(root);
+    }
+    void add(const char* name) { write_wav(root / "assets" / "audio" / (std::string(name) + ".wav")); }
+
+    fs::path root;
+    tumbra::audio::Mixer mixer;
+    std::unique_ptr<platform::NullPlatform> platform;
+    std::map<std::string, bool> settings;
+    std::unique_ptr<screens::Sound> sound;
+};
+
+TEST_F(SoundTest, BusesAreMadeOnce) {
+    EXPECT_TRUE(mixer.find_bus("SFX").valid());
+    EXPECT_TRUE(mixer.find_bus("Count").valid());
+    sound->setup_buses();
+    EXPECT_TRUE(mixer.find_bus("Count").valid());
+}
+
+TEST_F(SoundTest, SubstituteIsOneStepOnly) {
+    add("win");
+    EXPECT_FALSE(sound->sfx("on_fire"));  // "target" has no file, and "win" is not asked for
+    add("target");
+    EXPECT_TRUE(sound->sfx("on_fire"));
+    EXPECT_EQ(sound->last_sfx(), "target");
+    EXPECT_EQ(screens::SFX_FALLBACK("click"), "");
+    EXPECT_FALSE(sound->sfx("click"));
+}
+
+TEST_F(SoundTest, SoundOffPlaysNothing) {
+    add("click");
+    settings["sound"] = false;
+    EXPECT_FALSE(sound->sfx("click"));
+    EXPECT_FALSE(sound->sfx("click", 1.0f, 0.0f, "Count"));
+    settings["sound"] = true;
+    EXPECT_TRUE(sound->sfx("click", 1.0f, -6.0f));
+}
+
+TEST_F(SoundTest, ASeventhEffectIsNotHeard) {
+    add("chip");
+    for (int i = 0; i < screens::Sound::POOL; ++i) EXPECT_TRUE(sound->sfx("chip")) << i;
+    EXPECT_FALSE(sound->sfx("chip"));
+}
+
+TEST_F(SoundTest, MusicIsNotRestartedAndStopsWhenOff) {
+    sound->play_music("music_game");
+    EXPECT_EQ(sound->music_name(), "");  // no file: nothing starts
+    add("music_game");
+    add("music_menu");
+    sound->play_music("music_game");
+    sound->play_music("music_game");
+    EXPECT_EQ(sound->music_starts(), 1);
+    sound->play_music("music_menu");
+    EXPECT_EQ(sound->music_starts(), 2);
+    EXPECT_EQ(sound->music_name(), "music_menu");
+    settings["music"] = false;
+    sound->play_music("music_menu");
+    EXPECT_EQ(sound->music_name(), "");
+    settings["music"] = true;
+    sound->play_music("music_menu");
+    EXPECT_EQ(sound->music_starts(), 3);
+}
+
+TEST_F(SoundTest, BuzzOnlyOnPhonesWithHapticsOn) {
+    sound->buzz(35, 0.7f);
+    EXPECT_TRUE(platform->vibrations().empty());
+    platform->set_mobile(true);
+    sound->buzz(35, 0.7f);
+    ASSERT_EQ(platform->vibrations().size(), 1u);
+    EXPECT_EQ(platform->vibrations()[0].milliseconds, 35);
+    settings["haptics"] = false;
+    sound->buzz();
+    EXPECT_EQ(platform->vibrations().size(), 1u);
+}
+
+}  // namespace
