@@ -86,6 +86,12 @@ const std::vector<Drawing>& drawings() {
          0.9f,
          {ring({0.2f, 0.14f}, 0.11f, 0.055f), ring({0.2f, 0.52f}, 0.11f, 0.055f),
           stroke({{0.28f, 0.21f}, {0.86f, 0.5f}}, 0.06f), stroke({{0.28f, 0.45f}, {0.86f, 0.16f}}, 0.06f)}},
+        // The padlock beside a locked table: a body under its shackle.
+        {U'\U0001F512',
+         0.8f,
+         {poly({{0.12f, 0.0f}, {0.68f, 0.0f}, {0.68f, 0.4f}, {0.12f, 0.4f}}),
+          stroke({{0.22f, 0.4f}, {0.22f, 0.56f}, {0.3f, 0.66f}, {0.5f, 0.66f}, {0.58f, 0.56f}, {0.58f, 0.4f}},
+                 0.07f)}},
     };
     return all;
 }

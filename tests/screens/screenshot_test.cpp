@@ -4,6 +4,7 @@
 // no screen needed more width than the window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/game_app.hpp"
@@ -27,7 +28,10 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
     const Size size = GetParam();
     auto p = platform::make_sdl_platform(
         {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true});
-    if (!p) GTEST_SKIP() << "no GL ES 3.0 window (run under xvfb-run)";
+    if (!p) {
+        if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
+        FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
+    }
     const fs::path data = fs::temp_directory_path() / ("tumbra_shots_" + std::string(size.name));
     fs::remove_all(data);
     auto shader = p->resources().find("shaders/screen.frag");
