@@ -18,6 +18,9 @@ bool FrameLoop::step(const Handlers& handlers) {
                 *wake_ > now ? static_cast<int>(std::min<std::uint64_t>(*wake_ - now, IDLE_WAIT_MS)) : 0;
         }
         if (timeout > 0) platform_.wait_event(timeout);
+    } else if (animating_ && last_frame_) {
+        const std::uint64_t since = platform_.now_ms() - *last_frame_;
+        if (since < MIN_FRAME_MS) platform_.wait_event(static_cast<int>(MIN_FRAME_MS - since));
     }
     Event e;
     while (platform_.poll_event(e)) {

@@ -28,6 +28,9 @@ class FrameLoop {
     static constexpr int IDLE_WAIT_MS = 1000;
     // A frame's time step is never longer than this (after a nap or a stall).
     static constexpr double MAX_STEP_SECONDS = 0.1;
+    // Animating frames come at most this often: where swapping doesn't wait for the display
+    // (no vsync, a virtual display) the loop waits out the rest itself instead of spinning a core.
+    static constexpr int MIN_FRAME_MS = 16;
 
     explicit FrameLoop(Platform& platform) : platform_(platform) {}
 

@@ -64,6 +64,16 @@ TEST_F(FrameLoopTest, AnimationKeepsFramesComingWithoutWaiting) {
     EXPECT_FALSE(loop.step(c.handlers()));
 }
 
+TEST_F(FrameLoopTest, AnimatingFramesWaitOutTheRestOfTheFrameWhenSwappingDoesNot) {
+    c.animate = true;
+    loop.step(c.handlers());
+    p->advance_clock(4);  // the frame took 4 ms and the swap returned at once
+    EXPECT_TRUE(loop.step(c.handlers()));
+    ASSERT_FALSE(p->waits().empty());
+    EXPECT_EQ(p->waits().back(), platform::FrameLoop::MIN_FRAME_MS - 4);
+    EXPECT_DOUBLE_EQ(c.steps.back(), platform::FrameLoop::MIN_FRAME_MS / 1000.0);
+}
+
 TEST_F(FrameLoopTest, StepsAreCappedAndStartAtZeroAfterARest) {
     loop.step(c.handlers());
     p->advance_clock(5000);
