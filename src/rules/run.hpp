@@ -3,6 +3,7 @@
 // every rule is an operation on them. Operations are grouped below by topic, each
 // group implemented in its own source file.
 
+#include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -97,6 +98,117 @@ class Run {
     // The face has no split yet and the kind's second number differs from its own.
     static bool can_split(const Die& die, int f, std::string_view kind);
 
+    // ---- Shop, packs and faces (shop_stock.cpp, shop_trade.cpp, packs.cpp, face_upgrades.cpp)
+    static constexpr int MAX_SPLITS = 3;  // split faces over all dice of the run
+    static constexpr int MAX_WILDS = 2;   // Wild Faces over all dice, one at most per die
+    static constexpr int FACE_PACK_PRICE = 4;
+    static constexpr int PACK_PRICE = 4;   // a ticket pack of 3
+    static constexpr int JUMBO_PRICE = 6;  // a ticket pack of 5
+
+    // Replaces the shop's offers: three charms, two tricks, one or two face packs and two
+    // ticket packs. Only the first stocking of a shop (initial) forces a rare or spends a voucher.
+    void stock_shop(bool initial);
+    // One charm that may be offered, of that rarity ("" for any; any when none of it is left),
+    // avoiding the ids given and, when scoring_only, the utility charms. "" when none can be.
+    std::string_view _relic_offer(std::string_view rarity, const std::vector<std::string>& avoid,
+                                  bool scoring_only = false);
+    // Owned charms of the family.
+    Int _family_count(std::string_view family) const;
+    // Buys offer i; false, changing nothing, when refused.
+    bool buy(Int i);
+    // Sells the charm in slot i for half its catalogue price.
+    void sell(Int i);
+    // Swaps the charm in slot i with its left neighbour.
+    void move_left(Int i);
+    Int restock_cost() const;
+    // Restocks the whole shop; false, changing nothing, when refused.
+    bool restock();
+
+    // A ticket pack of n boxes.
+    std::vector<Ticket> pack_tickets(Int n);
+    // A face pack of up to n different tickets; fewer when fewer kinds can be taken now.
+    std::vector<Ticket> face_tickets(Int n);
+    // Keeps ticket k of the open pack (any other k keeps nothing) and closes the pack.
+    void choose_ticket(Int k);
+    // Puts the pending face on face f of die i; false, changing nothing, when refused.
+    bool apply_face(Int i, Int f);
+    // Whether a split face of that kind ("" for any) can still go on some face: the split
+    // limit is not reached, the kind is unlocked and some face passes can_split.
+    bool can_take_split(std::string_view kind = "") const;
+    // Split faces over all dice.
+    Int split_count() const;
+    // The die has no Wild Face, or face f is its Wild Face.
+    static bool can_wild(const Die& die, Int f);
+    // Wild Faces over all dice.
+    Int wild_count() const;
+
+    // ---- Tricks (tricks.cpp) -------------------------------------------------------
+    // The hand's size: one more with the Sleeve.
+    Int max_tricks() const;
+    // Uses trick k of the hand (not the box trick) on die a, or from die a onto die b for
+    // Mirror. The message to show, or "" when refused (nothing changes then).
+    std::string use_trick(Int k, Int a = -1, Int b = -1);
+    // Uses the box trick k of the hand on a box filled this Night; "" when refused.
+    std::string use_box_trick(Int k, std::string_view box);
+    // The face die i would turn to under the trick (source: the die Mirror copies), or -1.
+    int trick_face(std::string_view id, Int i, Int source = -1) const;
+    static Int trick_sell_price(std::string_view id);
+    // Sells trick k of the hand: the amount received, or -1 when k is not in the hand.
+    Int sell_trick(Int k);
+
+    // ---- The Rail (rail_odds.cpp, rail_wager.cpp) ----------------------------------
+    // The riding wager's live status for its chip; an empty state when none rides.
+    struct RailStatus {
+        std::string state;  // "open", "won" or "lost"
+        std::string text;
+        bool operator==(const RailStatus&) const = default;
+    };
+    // The Rail is open in this run: not locked and not the tutorial.
+    bool bets_on() const;
+    // The run's success rate of a wager: its hits blended with the prior.
+    double rail_prob(std::string_view id) const;
+    // The odds a wager placed now would get: a multiple of 0.1, or 5.0 under the Tout's tip.
+    double rail_pays(std::string_view id) const;
+    // The same odds in tenths, exactly.
+    Int rail_pays_tenths(std::string_view id) const;
+    // The two wagers offered now; the same while the cleared screen is rebuilt.
+    std::array<std::string_view, 2> rail_offers() const;
+    Int rail_night() const;  // the Night of the Point that comes next
+    bool rail_used_tonight() const;
+    bool can_rail(Int stake) const;
+    // Stakes a wager on the next Point; false, changing nothing, when refused.
+    bool place_rail(std::string_view id, Int stake);
+    bool rail_riding() const;
+    RailStatus rail_status() const;
+    // The current Point's tally, made fresh when missing.
+    PointTally& _pt();
+    // Records one scored box in the tally; a zero total counts as a scratch.
+    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);
+    bool _rail_hit(std::string_view id) const;
+    // Ends a cleared Point for the Rail: the history, the open wager's result in the payout, the tally.
+    void _settle_rail();
+
+    // ---- The Back Alley (back_alley.cpp, loan.cpp) ----------------------------------
+    // One deal on offer: the id alley_choose takes and the texts of its button.
+    struct AlleyChoice {
+        std::string id;
+        std::string title;
+        std::string subtitle;
+        bool operator==(const AlleyChoice&) const = default;
+    };
+    // Who can come now, in a fixed order.
+    std::vector<std::string> alley_people() const;
+    // The current person's offers.
+    std::vector<AlleyChoice> alley_choices() const;
+    // One rarity higher; legendary stays legendary, an unknown letter reads as common.
+    static std::string_view _rarity_up(std::string_view rarity);
+    // Takes one of the current offers; "" when refused or silent.
+    std::string alley_choose(std::string_view choice);
+    // Leaves the Back Alley for the next Night; a free face not applied is lost.
+    void leave_alley();
+    // Settles a due loan after the Pit Boss pay; the note to show, or "".
+    std::string _settle_loan();
+
     // ---- Targets and pay (targets_and_pay.cpp) -------------------------------------
     // Base target of Night a (from 1; above 8 the endless growth).
     static Int ante_base(Int a);
@@ -138,13 +250,6 @@ class Run {
     // the next Point, or the next Night.
     bool advance_blind();
     bool go_endless();  // "won": plays on past Night 8
-
-    // ---- Hooks filled by later rules (later_rules.cpp) -----------------------------
-    void stock_shop(bool initial);
-    void _rail_track(std::string_view box, Int total, bool scratch, Int dice);
-    void _settle_rail();
-    std::string _settle_loan();
-    std::vector<std::string> alley_people() const;
 
   private:
     // A new payout for the Point just cleared, then the Rail's settling, which may add to it.

@@ -140,6 +140,10 @@ using RollScript = IdMap<std::vector<std::vector<Int>>>;
 
 // The run state. Field names are the saved form's keys.
 struct S {
+    // Defaults of absent keys that are not zero, false or empty.
+    static constexpr Int NO_RAIL_NIGHT = -1;  // railNight
+    static constexpr Int NO_LOAN_DUE = 99;    // loanDue
+
     // Progress of the run.
     Int ante = 1;
     int blind = 0;  // 0..2; 2 is the Pit Boss Point

@@ -154,6 +154,35 @@ TEST(RunStart, OrderAndCountOfDraws) {
     }
 }
 
+// The first Night of a few seeds, pinned: a change here changes every seeded run.
+TEST(RunStart, SeedCatalogue) {
+    const struct {
+        Int seed;
+        const char *boss, *next, *tag0, *tag1, *ban;
+    } cases[] = {
+        {1, "tithe", "skimmer", "breath", "payday", ""},
+        {2, "ban", "brokenrung", "study", "rare", "n3"},
+        {3, "ban", "brokenrung", "voucher", "payday", "four"},
+        {2026, "crooked", "auditor", "restock", "payday", ""},
+    };
+    for (const auto& c : cases) {
+        tumbra::Run run;
+        run.start("standard", 1, c.seed);
+        EXPECT_EQ(run.s.boss, c.boss) << c.seed;
+        EXPECT_EQ(run.s.nextBoss, c.next) << c.seed;
+        EXPECT_EQ(run.s.skipTags[0], c.tag0) << c.seed;
+        EXPECT_EQ(run.s.skipTags[1], c.tag1) << c.seed;
+        EXPECT_EQ(run.s.banPick, c.ban) << c.seed;
+    }
+    // Crooked splits of seed 1, die by die: face index and kind.
+    tumbra::Run crooked;
+    crooked.start("standard", 1, 1, {}, "crooked");
+    const std::pair<int, const char*> splits[] = {
+        {0, "bridge"}, {1, "load"}, {5, "bridge"}, {4, "shave"}, {4, "bridge"}};
+    for (std::size_t d = 0; d < 5; ++d)
+        EXPECT_EQ(crooked.s.dice[d].split[static_cast<std::size_t>(splits[d].first)], splits[d].second) << d;
+}
+
 TEST(RunStart, TheBanDrawsAnOpenBoxAtTheNightStart) {
     int bans = 0;
     for (Int seed = 0; seed < 400 && bans < 5; ++seed) {

@@ -177,7 +177,7 @@ TEST(SavedForm, KeysCreatedLaterStayAbsent) {
     EXPECT_EQ(saved["payout"], json::object());
     tumbra::Run copy = reloaded(run.save_text());
     EXPECT_FALSE(copy.s.tutorial.has_value());
-    EXPECT_EQ(copy.s.railNight.value_or(-1), -1);
+    EXPECT_EQ(copy.s.railNight.value_or(S::NO_RAIL_NIGHT), -1);
 }
 
 // ---- Old saves -----------------------------------------------------------------
