@@ -12,8 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "rules/die_options.hpp"
+#include "rules/evaluation_cache.hpp"
 #include "rules/rng.hpp"
 #include "rules/run_state.hpp"
+#include "rules/score_result.hpp"
 
 namespace tumbra {
 
@@ -91,6 +94,53 @@ class Run {
     int heat_cap() const;
     Int heat() const;
     bool on_fire() const;
+
+    // ---- Box matching (box_matching.cpp) -------------------------------------------
+    // Values are one per die, in die order; a list of another length matches nothing.
+
+    // The candidate scoring groups of a box for fixed values, each a list of die
+    // indexes, in the order that breaks ties (the earlier wins).
+    std::vector<std::vector<int>> matches(std::string_view box, std::span<const int> values) const;
+    // The numbers the die may count as: its own, both numbers of a split face, any for a
+    // Wild Face; only its own under The Straightener.
+    DieOptions die_options(const Die& die) const;
+    // The split kind on that face, "" when none.
+    static std::string_view split_of(const Die& die, int f);
+    // "TUMBRA!" holds an entry this Night and its first is above 0.
+    bool tumbra_scored() const;
+    // The joker rule: five of a kind fill Full House and the straights.
+    bool joker_active(std::span<const int> values) const;
+
+    // ---- Box evaluation (box_evaluation.cpp, box_scoring.cpp, mult.cpp) --------------
+    // The best evaluation of the box for the current state, wild and split faces counted
+    // as the numbers that score most. Cached per state: the reference stays valid until
+    // the state changes or another id that is not a box is asked. Never change it.
+    const ScoreResult& evaluate(std::string_view box) const;
+    // The best candidate group for fixed values, with its log.
+    ScoreResult score_with(std::string_view box, std::span<const int> values) const;
+    // Scores one group of die indexes for fixed values, with its log.
+    ScoreResult score_idx(std::string_view box, std::span<const int> values,
+                          std::span<const int> indexes) const;
+    // The real rounded to 2 decimals, halves away from zero on its decimal value.
+    static double fmt(double value);
+    // A whole value without decimals ("3"), any other in its shortest form ("1.25").
+    static std::string num(double value);
+
+    // ---- Charm effects (charm_effects.cpp, charm_hooks_*.cpp) ----------------------
+    // Adds 1 to the counter of every slot holding the charm.
+    void _grow(std::string_view charm_id);
+    // The longest run of consecutive numbers among those the live dice count; 0 with none live.
+    static int _longest_run(const ScoreResult& score);
+    // The first slot holding the charm, or -1.
+    int _relic_index(std::string_view charm_id) const;
+    // The charm's current strength for the charm strip ("+12", "×1.5"), "" for none.
+    std::string relic_live(int slot) const;
+    // The after-scoring hook of one slot. Filling a box calls it for every slot in slot
+    // order, except "chain" slots, once the box is written with a total above 0, and
+    // with the result that was written; it grows the counters of growing charms.
+    void _relic_after(const ScoreResult& written, int slot);
+
+    mutable EvaluationCache eval_cache;  // not saved
 
     // ---- Split faces (split_faces.cpp) ---------------------------------------------
     // The number a split face of that kind also counts as.

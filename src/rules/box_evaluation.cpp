@@ -1,0 +1,118 @@
+// Evaluating a box for the current dice: every assignment of the wild and split faces
+// is compared without logging, the best kept (highest total; on a tie the smallest
+// numbers of the free dice in die order; then the first), and only the winner is
+// scored again with its log. Results are cached per state.
+#include <algorithm>
+
+#include "rules/box_scoring.hpp"
+#include "rules/evaluation_cache.hpp"
+#include "rules/evaluation_state.hpp"
+#include "rules/run.hpp"
+#include "rules/value_assignments.hpp"
+
+namespace tumbra {
+namespace {
+
+using eval::Values;
+
+Values base_values(const eval::State& st) {
+    Values vals{};
+    for (int i = 0; i < st.ndice; ++i)
+        vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;
+    return vals;
+}
+
+// The free dice's numbers of a, read in die order, come before b's.
+bool smaller(const eval::Assignments& a, const Values& x, const Values& y) {
+    for (int p = 0; p < a.nfree; ++p) {
+        const auto i = static_cast<std::size_t>(a.free_dice[static_cast<std::size_t>(p)]);
+        if (x[i] != y[i]) return x[i] < y[i];
+    }
+    return false;
+}
+
+ScoreResult evaluate_box(const eval::State& st, const eval::BoxRef& box) {
+    const Values base = base_values(st);
+    eval::Assignments assignments;
+    eval::candidate_assignments(st, box, base, assignments);
+    eval::Groups groups;
+    Values best_vals = base;
+    eval::Best best;
+    eval::Group best_group;
+    for (int k = 0; k < std::max(1, assignments.n); ++k) {
+        const Values vals =
+            assignments.n == 0
+                ? base
+                : eval::assigned(st, assignments, assignments.picks[static_cast<std::size_t>(k)], base);
+        eval::find_groups(st, box.kind, box.row->face, vals, groups);
+        const eval::Best found = eval::best_group(st, box, vals, groups);
+        const bool better = k == 0 || found.total > best.total ||
+                            (found.total == best.total && smaller(assignments, vals, best_vals));
+        if (!better) continue;
+        best = found;
+        best_vals = vals;
+        if (found.group >= 0) best_group = groups.list[static_cast<std::size_t>(found.group)];
+    }
+    if (best.group < 0) return eval::empty_result(box, st, best_vals);
+    ScoreResult result;
+    eval::score_group(st, box, best_vals, best_group, &result);
+    return result;
+}
+
+// Values given from outside, one per die; false when the count doesn't match the dice.
+bool take_values(const eval::State& st, std::span<const int> values, Values& out) {
+    if (values.size() != static_cast<std::size_t>(st.ndice)) return false;
+    std::copy(values.begin(), values.end(), out.begin());
+    return true;
+}
+
+}  // namespace
+
+const ScoreResult& Run::evaluate(std::string_view box) const {
+    EvaluationCache& c = eval_cache;
+    evaluation_key(*this, c.next);
+    if (!c.state || c.next != c.key) {
+        std::swap(c.key, c.next);
+        c.state = eval::build_state(*this);
+        for (auto& r : c.results) r.reset();
+    }
+    const eval::BoxRef ref = eval::box_ref(box);
+    if (ref.card_index < 0 || ref.card_index >= static_cast<int>(c.results.size())) {
+        c.other = evaluate_box(*c.state, ref);
+        return c.other;
+    }
+    auto& slot = c.results[static_cast<std::size_t>(ref.card_index)];
+    if (!slot) slot = evaluate_box(*c.state, ref);
+    return *slot;
+}
+
+ScoreResult Run::score_with(std::string_view box, std::span<const int> values) const {
+    const auto st = eval::build_state(*this);
+    const eval::BoxRef ref = eval::box_ref(box);
+    Values vals{};
+    if (!take_values(*st, values, vals)) return eval::empty_result(ref, *st, vals);
+    eval::Groups groups;
+    eval::find_groups(*st, ref.kind, ref.row->face, vals, groups);
+    const eval::Best best = eval::best_group(*st, ref, vals, groups);
+    if (best.group < 0) return eval::empty_result(ref, *st, vals);
+    ScoreResult result;
+    eval::score_group(*st, ref, vals, groups.list[static_cast<std::size_t>(best.group)], &result);
+    return result;
+}
+
+ScoreResult Run::score_idx(std::string_view box, std::span<const int> values,
+                           std::span<const int> indexes) const {
+    const auto st = eval::build_state(*this);
+    const eval::BoxRef ref = eval::box_ref(box);
+    Values vals{};
+    const bool ok = take_values(*st, values, vals);
+    eval::Group group;
+    for (int i : indexes)
+        if (i >= 0 && i < st->ndice) group.add(i);
+    if (!ok || group.n == 0) return eval::empty_result(ref, *st, vals);
+    ScoreResult result;
+    eval::score_group(*st, ref, vals, group, &result);
+    return result;
+}
+
+}  // namespace tumbra

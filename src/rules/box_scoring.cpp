@@ -1,0 +1,192 @@
+// Scoring one group, in this order: box level, each die (pips, Master Forger, face
+// upgrade, die hooks; twice for a 5 or 6 with the Echo Chamber), hand hooks, boss
+// halvings, rounding to hundredths, then the table rules.
+#include "rules/box_scoring.hpp"
+
+#include <string>
+
+#include "rules/charm_hooks.hpp"
+#include "rules/mult.hpp"
+#include "rules/run.hpp"
+#include "rules/saturating.hpp"
+
+namespace tumbra::eval {
+namespace {
+
+std::string plus(Int n) {
+    return "+" + std::to_string(n);
+}
+
+// Writes steps only when a result is being built.
+class Log {
+  public:
+    explicit Log(ScoreResult* out) : out_(out) {}
+    bool on() const { return out_ != nullptr; }
+
+    void die(int i, std::string_view text, const char* cls) { add(i, std::nullopt, text, cls); }
+    void relic(int slot, std::string_view text, const char* cls) { add(std::nullopt, slot, text, cls); }
+    void box(std::string_view text) { add(std::nullopt, std::nullopt, text, "x"); }
+
+    // After a charm's hook: a step for its Chips, then one for its Mult.
+    void charm(const CharmRef& c, Int chips_before, double mult_before, const Tally& t) {
+        if (!on()) return;
+        if (t.chips != chips_before) relic(c.slot, plus(sat_sub(t.chips, chips_before)), "c");
+        if (t.mult == mult_before) return;
+        if (c.x)
+            relic(c.slot, "×" + Run::num(Run::fmt(t.mult / mult_before)) + " Mult", "m");
+        else
+            relic(c.slot, "+" + Run::num(Run::fmt(t.mult - mult_before)) + " Mult", "m");
+    }
+
+  private:
+    void add(std::optional<int> die, std::optional<int> relic, std::string_view text, const char* cls) {
+        if (out_) out_->log.push_back(ScoreStep{die, relic, std::string(text), cls});
+    }
+
+    ScoreResult* out_;
+};
+
+void score_die(Tally& t, int i, Log& log) {
+    const State& st = t.st;
+    const DieFacts& d = st.dice[static_cast<std::size_t>(i)];
+    const int v = t.vals[static_cast<std::size_t>(i)];
+    const Mod u = d.mod;
+    if (d.split != Split::none && v != d.showing && log.on()) log.die(i, "as " + std::to_string(v), "s");
+    if (st.dead(v)) {
+        if (log.on()) log.die(i, "No score", "x");
+        return;
+    }
+    const bool echo = st.relics_on && st.echo_slot >= 0 && v >= 5;
+    for (int k = 0; k < (echo ? 2 : 1); ++k) {
+        if (k == 1) log.relic(st.echo_slot, "Again!", "m");
+        t.chips = sat_add(t.chips, v);
+        if (log.on()) log.die(i, plus(v), "c");
+        if (st.relics_on && st.forger_slot >= 0 && !st.straightener && d.split != Split::none &&
+            u != Mod::wild) {
+            const int other = v == d.showing ? d.split_other : d.showing;
+            t.chips = sat_add(t.chips, other);
+            if (log.on()) log.relic(st.forger_slot, plus(other), "c");
+        }
+        switch (u) {
+            case Mod::mult:
+                t.mult += 4;
+                log.die(i, "+4 Mult", "m");
+                break;
+            case Mod::chips:
+                t.chips = sat_add(t.chips, 30);
+                log.die(i, "+30", "c");
+                break;
+            case Mod::glass: {
+                const int factor = st.relics_on && st.blower ? 3 : 2;
+                t.mult *= factor;
+                if (log.on()) log.die(i, "×" + std::to_string(factor) + " Mult", "m");
+                break;
+            }
+            default:
+                break;
+        }
+        if (!st.relics_on) continue;
+        for (const CharmRef& c : st.die_hooks) {
+            const Int chips = t.chips;
+            const double mult = t.mult;
+            c.hooks->die(t, c, v, u, d);
+            log.charm(c, chips, mult, t);
+        }
+    }
+}
+
+void boss_rules(Tally& t, Log& log) {
+    const State& st = t.st;
+    const Kind k = t.kind;
+    const bool halve = st.houseedge || (st.brokenrung && (k == Kind::small || k == Kind::large)) ||
+                       (st.bouncer && (k == Kind::three || k == Kind::four || k == Kind::full)) ||
+                       (st.auditor && t.upper());
+    // Each rule halves on its own; at most one boss acts at a time.
+    if (halve) {
+        t.mult *= 0.5;
+        log.box("½ Mult");
+    }
+    if (st.miser && (k == Kind::chance || k == Kind::pair || k == Kind::twopair)) {
+        t.chips = 0;
+        log.box("No score");
+    }
+}
+
+}  // namespace
+
+BoxRef box_ref(std::string_view id) {
+    BoxRef ref{id, &Data::cat(id), box_kind(id), -1};
+    for (std::size_t b = 0; b < Data::CATS.size(); ++b)
+        if (Data::CATS[b].id == id) ref.card_index = static_cast<int>(b);
+    return ref;
+}
+
+Outcome score_group(const State& st, const BoxRef& box, const Values& vals, const Group& group,
+                    ScoreResult* out) {
+    const Data::Box& row = *box.row;
+    const Int level =
+        st.leveler || box.card_index < 0 ? 0 : st.level_above_one[static_cast<std::size_t>(box.card_index)];
+    Tally t{st,
+            row,
+            box.kind,
+            vals,
+            group,
+            {},
+            sat_add(row.chips, sat_mul(level, row.lc)),
+            row.mult + static_cast<double>(level) * row.lm};
+    for (int k = 0; k < group.n; ++k)
+        if (!st.dead(vals[static_cast<std::size_t>(group[k])])) t.live.add(group[k]);
+    Log log(out);
+
+    for (int k = 0; k < group.n; ++k) score_die(t, group[k], log);
+    if (st.relics_on) {
+        for (const CharmRef& c : st.hand_hooks) {
+            const Int chips = t.chips;
+            const double mult = t.mult;
+            c.hooks->hand(t, c);
+            log.charm(c, chips, mult, t);
+        }
+    }
+    boss_rules(t, log);
+
+    Int hundredths = mult_hundredths(t.mult);
+    if (st.oneshot) hundredths = sat_add(hundredths, sat_mul(200, t.live.n));
+    if (st.blackjack && t.live_total() > 21) {
+        t.chips = 0;
+        log.box("Bust");
+    }
+    if (st.shortnight) hundredths = sat_mul(hundredths, 2);
+    const Outcome result{t.chips, hundredths, box_total(t.chips, hundredths)};
+
+    if (out) {
+        out->chips = result.chips;
+        out->mult = mult_from_hundredths(result.hundredths);
+        out->total = result.total;
+        out->cat = std::string(box.id);
+        out->vals.assign(vals.begin(), vals.begin() + st.ndice);
+        out->idx.assign(group.idx.begin(), group.idx.begin() + group.n);
+        out->live.emplace(t.live.idx.begin(), t.live.idx.begin() + t.live.n);
+        out->rerolls = st.rerolls_used;
+        out->money = st.money;
+        out->hands = st.hands;
+    }
+    return result;
+}
+
+Best best_group(const State& st, const BoxRef& box, const Values& vals, const Groups& groups) {
+    Best best;
+    for (int k = 0; k < groups.n; ++k) {
+        const Int total = score_group(st, box, vals, groups.list[static_cast<std::size_t>(k)], nullptr).total;
+        if (best.group < 0 || total > best.total) best = {k, total};
+    }
+    return best;
+}
+
+ScoreResult empty_result(const BoxRef& box, const State& st, const Values& vals) {
+    ScoreResult r;
+    r.cat = std::string(box.id);
+    r.vals.assign(vals.begin(), vals.begin() + st.ndice);
+    return r;
+}
+
+}  // namespace tumbra::eval

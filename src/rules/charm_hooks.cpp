@@ -1,0 +1,51 @@
+#include "rules/charm_hooks.hpp"
+
+#include <array>
+
+#include "rules/run.hpp"
+#include "rules/saturating.hpp"
+
+namespace tumbra {
+
+Int Tally::live_total() const {
+    Int sum = 0;
+    for (int k = 0; k < live.n; ++k) sum = sat_add(sum, vals[static_cast<std::size_t>(live[k])]);
+    return sum;
+}
+
+const CharmHooks* charm_hooks(std::string_view id) {
+    for (const auto rows : {DIE_CHARMS, BOX_CHARMS, GROWTH_CHARMS, RUN_CHARMS})
+        for (const CharmHooks& row : rows)
+            if (row.id == id) return &row;
+    return nullptr;
+}
+
+int longest_run(const eval::Values& vals, const eval::Group& live) {
+    std::array<bool, 8> present{};
+    for (int k = 0; k < live.n; ++k) {
+        const int v = vals[static_cast<std::size_t>(live[k])];
+        if (v >= 1 && v <= 6) present[static_cast<std::size_t>(v)] = true;
+    }
+    int best = 0;
+    int run = 0;
+    for (std::size_t v = 1; v <= 6; ++v) {
+        run = present[v] ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+Int uppers_filled(const S& s) {
+    Int filled = 0;
+    for (const Data::Box& box : Data::CATS) {
+        const auto used = s.used.find(box.id);
+        if (box.upper() && used != s.used.end() && !used->second.empty()) ++filled;
+    }
+    return filled;
+}
+
+std::string growth_factor_text(double step, Int n) {
+    return "×" + Run::num(Run::fmt(1 + step * static_cast<double>(n)));
+}
+
+}  // namespace tumbra

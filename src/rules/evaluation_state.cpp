@@ -1,0 +1,146 @@
+#include "rules/evaluation_state.hpp"
+
+#include <algorithm>
+
+#include "rules/charm_hooks.hpp"
+#include "rules/data/charms.hpp"
+#include "rules/run.hpp"
+#include "rules/saturating.hpp"
+
+namespace tumbra::eval {
+
+Mod mod_kind(std::string_view mod) {
+    if (mod == "mult") return Mod::mult;
+    if (mod == "chips") return Mod::chips;
+    if (mod == "gold") return Mod::gold;
+    if (mod == "glass") return Mod::glass;
+    if (mod == "wild") return Mod::wild;
+    return Mod::none;
+}
+
+Split split_kind(std::string_view split) {
+    if (split == "load") return Split::load;
+    if (split == "shave") return Split::shave;
+    if (split == "bridge") return Split::bridge;
+    return Split::none;
+}
+
+Kind box_kind(std::string_view box) {
+    static constexpr std::pair<std::string_view, Kind> KINDS[] = {
+        {"chance", Kind::chance}, {"pair", Kind::pair},   {"twopair", Kind::twopair},
+        {"three", Kind::three},   {"small", Kind::small}, {"full", Kind::full},
+        {"large", Kind::large},   {"four", Kind::four},   {"yatzy", Kind::yatzy},
+    };
+    if (Data::cat(box).upper()) return Kind::upper;
+    for (const auto& [id, kind] : KINDS)
+        if (id == box) return kind;
+    return Kind::none;
+}
+
+int rank_of(Mod mod) {
+    switch (mod) {
+        case Mod::glass:
+            return 0;
+        case Mod::mult:
+            return 1;
+        case Mod::chips:
+            return 2;
+        case Mod::gold:
+            return 3;
+        default:
+            return 99;
+    }
+}
+
+namespace {
+
+void add_facts(const Run& run, State& st) {
+    st.ndice = std::min<int>(static_cast<int>(run.s.dice.size()), MAX_EVAL_DICE);
+    for (int i = 0; i < st.ndice; ++i) {
+        const Die& die = run.s.dice[static_cast<std::size_t>(i)];
+        DieFacts& d = st.dice[static_cast<std::size_t>(i)];
+        d.showing = die.v;
+        d.base = run.shown(die.v);
+        d.mod = mod_kind(run.mod_at(die));
+        const std::string_view split = Run::split_of(die, die.fi);
+        d.split = split_kind(split);
+        d.split_other = Run::split_value(die.v, split);
+        d.rr = die.rr;
+        d.rank = rank_of(d.mod);
+        for (int v : run.die_options(die)) d.options.add(run.shown(v));
+    }
+    if (!run.s.dice.empty()) st.last_showing = run.s.dice.back().v;
+}
+
+void add_charms(const Run& run, State& st) {
+    const auto& relics = run.s.relics;
+    const int count = static_cast<int>(relics.size());
+    for (int k = 0; k < count; ++k) {
+        const int slot = st.mirror ? count - 1 - k : k;
+        const CharmSlot& c = relics[static_cast<std::size_t>(slot)];
+        const CharmHooks* hooks = charm_hooks(c.id);
+        if (!hooks) continue;
+        const Data::Charm* row = Data::relic(c.id);
+        const CharmRef ref{slot, c.n, row && row->x, hooks};
+        if (hooks->die) st.die_hooks.push_back(ref);
+        if (hooks->hand) st.hand_hooks.push_back(ref);
+    }
+    for (int slot = 0; slot < count; ++slot) {
+        const std::string& id = relics[static_cast<std::size_t>(slot)].id;
+        if (id == "echo") st.echo_slot = slot;
+        if (id == "forger" && st.forger_slot < 0) st.forger_slot = slot;
+    }
+    st.blower = run.has("blower");
+    st.bridgeb = run.has("bridgeb");
+    st.fullrules = run.has("fullrules");
+    st.jokerwild = run.has("jokerwild");
+}
+
+void add_run(const Run& run, State& st) {
+    st.money = run.s.money;
+    st.rerolls_used = run.s.rerollsUsed;
+    st.hands = run.s.hands;
+    st.point_turn = run.s.pointTurn;
+    st.heat = run.heat();
+    st.on_fire = run.on_fire();
+    st.scratched = run.s.scratched;
+    st.open_boxes = run.open_boxes();
+    st.tricks = static_cast<Int>(run.s.tricks.size());
+    st.spent_last = run.s.spentLast.value_or(0);
+    st.upper_bonus = run.s.upperBonus;
+    st.prev_scratch = run.s.prevScratch;
+    st.tumbra_scored = run.tumbra_scored();
+    st.uppers_filled = uppers_filled(run.s);
+    for (std::size_t b = 0; b < Data::CATS.size() && b < st.level_above_one.size(); ++b) {
+        const auto level = run.s.levels.find(Data::CATS[b].id);
+        st.level_above_one[b] = sat_sub(level == run.s.levels.end() ? 1 : level->second, 1);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const State> build_state(const Run& run) {
+    auto st = std::make_shared<State>();
+    const std::string_view boss = run.boss();
+    for (int v = 1; v <= 6; ++v)
+        if (run.debuffed(v)) st->dead_mask = static_cast<std::uint8_t>(st->dead_mask | 1u << v);
+    st->straightener = boss == "straightener";
+    st->mirror = boss == "mirror";
+    st->leveler = boss == "leveler";
+    st->houseedge = boss == "houseedge";
+    st->brokenrung = boss == "brokenrung";
+    st->bouncer = boss == "bouncer";
+    st->auditor = boss == "auditor";
+    st->miser = boss == "miser";
+    st->relics_on = run.relics_on();
+    const std::string_view table = run.table();
+    st->oneshot = table == "oneshot";
+    st->blackjack = table == "blackjack";
+    st->shortnight = table == "shortnight";
+    add_facts(run, *st);
+    add_charms(run, *st);
+    add_run(run, *st);
+    return st;
+}
+
+}  // namespace tumbra::eval

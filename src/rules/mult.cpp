@@ -1,0 +1,102 @@
+#include "rules/mult.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "rules/run.hpp"
+#include "rules/saturating.hpp"
+
+namespace tumbra {
+namespace {
+
+__extension__ using i128 = __int128;
+
+// Significant digits a double holds reliably.
+constexpr int DIGITS = 15;
+
+constexpr std::int64_t pow10(int n) {
+    std::int64_t p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+std::int64_t pin(i128 v) {
+    if (v > static_cast<i128>(INT_HIGH)) return INT_HIGH;
+    if (v < static_cast<i128>(INT_LOW)) return INT_LOW;
+    return static_cast<std::int64_t>(v);
+}
+
+// The decimal route: the magnitude to 15 significant digits, then halves rounded up.
+std::int64_t hundredths_by_digits(double magnitude) {
+    std::array<char, 40> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                         std::chars_format::scientific, DIGITS - 1);
+    if (ec != std::errc{}) return 0;
+    // "d.dddddddddddddde+XX": 15 digits D, so magnitude = D x 10^(exp - 14).
+    i128 digits = 0;
+    const char* p = buf.data();
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits = digits * 10 + (*p - '0');
+    int exp = 0;
+    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+    const int shift = exp - (DIGITS - 1) + 2;  // the power of ten of D in hundredths
+    if (shift >= 0) {
+        for (int i = 0; i < shift; ++i) {
+            digits *= 10;
+            if (digits > static_cast<i128>(INT_HIGH)) return INT_HIGH;
+        }
+        return pin(digits);
+    }
+    if (-shift > DIGITS) return 0;
+    const std::int64_t div = pow10(-shift);
+    const i128 whole = digits / div;
+    const i128 rest = digits % div;
+    return pin(rest * 2 >= div ? whole + 1 : whole);
+}
+
+}  // namespace
+
+std::int64_t mult_hundredths(double mult) {
+    if (std::isnan(mult)) return 0;
+    const double magnitude = std::fabs(mult);
+    if (magnitude >= 9.3e16) return mult < 0 ? INT_LOW : INT_HIGH;
+    std::int64_t h = 0;
+    const double scaled = magnitude * 100;
+    const double fraction = scaled - std::floor(scaled);
+    // Most values are far from a half: rounding the scaled real directly gives the same
+    // answer as the decimal route, without printing digits.
+    if (scaled < 1e9 && std::fabs(fraction - 0.5) > 1e-6)
+        h = static_cast<std::int64_t>(std::floor(scaled)) + (fraction > 0.5 ? 1 : 0);
+    else
+        h = hundredths_by_digits(magnitude);
+    return mult < 0 ? -h : h;
+}
+
+double mult_from_hundredths(std::int64_t hundredths) {
+    return static_cast<double>(hundredths) / 100.0;
+}
+
+std::int64_t box_total(std::int64_t chips, std::int64_t hundredths) {
+    const i128 product = static_cast<i128>(chips) * hundredths;
+    i128 q = product / 100;
+    if (product % 100 != 0 && product < 0) --q;  // floor, not truncation
+    return pin(q);
+}
+
+double Run::fmt(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= 9e13) return value;  // no hundredths left to round
+    return mult_from_hundredths(mult_hundredths(value));
+}
+
+std::string Run::num(double value) {
+    if (value == 0) return "0";  // also -0
+    std::array<char, 400> buf{};
+    const auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
+    if (ec != std::errc{}) return {};
+    return std::string(buf.data(), end);
+}
+
+}  // namespace tumbra

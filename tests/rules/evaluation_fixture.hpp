@@ -1,0 +1,64 @@
+#pragma once
+// A run in the middle of a Point with dice, faces, charms and a boss set by hand, for
+// the evaluation and charm tests.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "rules/run.hpp"
+
+namespace tumbra::test_support {
+
+class EvaluationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        run.start("standard", 1, 11);
+        run.s.phase = "play";
+        run.s.hands = 3;
+        run.s.rerollsUsed = 1;
+        run.s.money = 0;
+    }
+
+    // Plain dice showing these numbers.
+    void dice(std::initializer_list<int> values) {
+        run.s.dice.clear();
+        for (int v : values) {
+            Die d = tumbra::Run::new_die();
+            d.fi = v - 1;
+            d.v = v;
+            run.s.dice.push_back(d);
+        }
+    }
+    // Puts an upgrade on die i's up face.
+    void mod(std::size_t i, std::string upgrade) {
+        Die& d = run.s.dice.at(i);
+        d.mods[static_cast<std::size_t>(d.fi)] = std::move(upgrade);
+    }
+    // Puts a split kind on die i's up face.
+    void split(std::size_t i, std::string kind) {
+        Die& d = run.s.dice.at(i);
+        d.split[static_cast<std::size_t>(d.fi)] = std::move(kind);
+    }
+    void charms(std::initializer_list<const char*> ids) {
+        run.s.relics.clear();
+        for (const char* id : ids) run.s.relics.push_back(CharmSlot{id, 0});
+    }
+    // The Pit Boss Point, with this boss's rule acting.
+    void boss(std::string id) {
+        run.s.blind = 2;
+        run.s.boss = std::move(id);
+    }
+
+    static std::vector<std::string> texts(const ScoreResult& r) {
+        std::vector<std::string> out;
+        for (const ScoreStep& step : r.log) out.push_back(step.text);
+        return out;
+    }
+
+    tumbra::Run run;
+};
+
+}  // namespace tumbra::test_support
