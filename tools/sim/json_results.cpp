@@ -1,5 +1,7 @@
 #include "json_results.hpp"
 
+#include <vector>
+
 namespace tumbra::sim {
 
 json encode(const Run::RailStatus& status) {
@@ -9,6 +11,14 @@ json encode(const Run::RailStatus& status) {
 
 json encode(const Run::AlleyChoice& choice) {
     return {{"id", choice.id}, {"title", choice.title}, {"subtitle", choice.subtitle}};
+}
+
+json encode(const ScoreResult& result) {
+    return tumbra::to_json(result);
+}
+
+json encode(const DieOptions& options) {
+    return json(std::vector<int>(options.begin(), options.end()));
 }
 
 }  // namespace tumbra::sim

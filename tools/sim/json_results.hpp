@@ -10,7 +10,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "rules/die_options.hpp"
 #include "rules/run.hpp"
+#include "rules/score_result.hpp"
 #include "rules/saved_records.hpp"
 
 namespace tumbra::sim {
@@ -19,6 +21,8 @@ using nlohmann::json;
 
 json encode(const Run::RailStatus& status);  // {} when no wager rides
 json encode(const Run::AlleyChoice& choice);
+json encode(const ScoreResult& result);
+json encode(const DieOptions& options);  // the numbers, in order
 
 template <class T>
 json encode(const T& value);

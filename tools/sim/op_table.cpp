@@ -77,6 +77,18 @@ const std::vector<Entry>& operations() {
         {"on_fire", call(&Run::on_fire)},
         {"split_value", call(&Run::split_value)},
         {"can_split", call(&Run::can_split)},
+        // Box matching and evaluation.
+        {"matches", call(&Run::matches)},
+        {"die_options", call(&Run::die_options)},
+        {"split_of", call(&Run::split_of)},
+        {"tumbra_scored", call(&Run::tumbra_scored)},
+        {"joker_active", call(&Run::joker_active)},
+        {"evaluate", call(&Run::evaluate)},
+        {"score_with", call(&Run::score_with)},
+        {"score_idx", call(&Run::score_idx)},
+        {"fmt", call(&Run::fmt)},
+        {"num", call(&Run::num)},
+        {"relic_live", call(&Run::relic_live)},
         // Targets and pay.
         {"ante_base", call(&Run::ante_base)},
         {"target_of", call(&Run::target_of)},
