@@ -104,7 +104,11 @@ struct Groups {
     int n = 0;
     std::array<Group, 56> list{};
 
-    Group& add() { return list[static_cast<std::size_t>(n++)]; }
+    Group& add() {
+        Group& g = list[static_cast<std::size_t>(n++)];
+        g.n = 0;
+        return g;
+    }
 };
 
 // The values as one per die in die order.

@@ -15,6 +15,7 @@ __extension__ using i128 = __int128;
 
 // Significant digits a double holds reliably.
 constexpr int DIGITS = 15;
+constexpr int MAX_DIGITS = 17;  // enough to tell every double apart
 
 constexpr std::int64_t pow10(int n) {
     std::int64_t p = 1;
@@ -28,31 +29,51 @@ std::int64_t pin(i128 v) {
     return static_cast<std::int64_t>(v);
 }
 
-// The decimal route: the magnitude to 15 significant digits, then halves rounded up.
-std::int64_t hundredths_by_digits(double magnitude) {
+// Reads the magnitude's decimal digits: `digits` significant ones, as D and the power of
+// ten of its first digit.
+struct Decimal {
+    i128 d = 0;
+    int exp = 0;
+};
+
+bool read_decimal(double magnitude, int digits, Decimal& out) {
     std::array<char, 40> buf{};
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                         std::chars_format::scientific, DIGITS - 1);
-    if (ec != std::errc{}) return 0;
-    // "d.dddddddddddddde+XX": 15 digits D, so magnitude = D x 10^(exp - 14).
-    i128 digits = 0;
+                                         std::chars_format::scientific, digits - 1);
+    if (ec != std::errc{}) return false;
+    // "d.ddde+XX"
     const char* p = buf.data();
     for (; p < end && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits = digits * 10 + (*p - '0');
-    int exp = 0;
-    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
-    const int shift = exp - (DIGITS - 1) + 2;  // the power of ten of D in hundredths
+        if (*p >= '0' && *p <= '9') out.d = out.d * 10 + (*p - '0');
+    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, out.exp);
+    return true;
+}
+
+// The decimal route: the magnitude to 15 significant digits (more for magnitudes from
+// 1e13 up, so that hundredths are never cut while the double still holds them), then
+// halves rounded up.
+std::int64_t hundredths_by_digits(double magnitude) {
+    Decimal dec;
+    int digits = DIGITS;
+    if (!read_decimal(magnitude, digits, dec)) return 0;
+    if (dec.exp + 3 > DIGITS) {
+        digits = std::min(dec.exp + 3, MAX_DIGITS);
+        dec = {};
+        if (!read_decimal(magnitude, digits, dec)) return 0;
+    }
+    i128 value = dec.d;
+    const int shift = dec.exp - (digits - 1) + 2;  // the power of ten of D in hundredths
     if (shift >= 0) {
         for (int i = 0; i < shift; ++i) {
-            digits *= 10;
-            if (digits > static_cast<i128>(INT_HIGH)) return INT_HIGH;
+            value *= 10;
+            if (value > static_cast<i128>(INT_HIGH)) return INT_HIGH;
         }
-        return pin(digits);
+        return pin(value);
     }
-    if (-shift > DIGITS) return 0;
+    if (-shift > digits) return 0;
     const std::int64_t div = pow10(-shift);
-    const i128 whole = digits / div;
-    const i128 rest = digits % div;
+    const i128 whole = value / div;
+    const i128 rest = value % div;
     return pin(rest * 2 >= div ? whole + 1 : whole);
 }
 

@@ -5,8 +5,9 @@
 // count of hundredths and the total is computed from it in integers:
 //
 // - mult_hundredths reads the real to 15 significant digits (what a double holds
-//   reliably; the digits past them are noise left by earlier products), then rounds
-//   half away from zero at the hundredths. 1.005 -> 101, 2.675 -> 268, -1.005 -> -101.
+//   reliably; the digits past them are noise left by earlier products; from 1e13 up
+//   as many as the hundredths need, to 17), then rounds half away from zero at the
+//   hundredths. 1.005 -> 101, 2.675 -> 268, -1.005 -> -101.
 // - box_total = floor(chips x hundredths / 100) in 128-bit integers, pinned to 64 bits.
 //
 // Mult in progress (while charms multiply it) stays a double; only the rounded value

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "rules/evaluation_cache.hpp"
 #include "rules/rng.hpp"
 #include "rules/run_state.hpp"
+#include "rules/score_outcome.hpp"
 #include "rules/score_result.hpp"
 
 namespace tumbra {
@@ -287,6 +289,16 @@ class Run {
     bool can_reroll() const;
     bool reroll();
 
+    // ---- Scoring a box (scoring.cpp) -----------------------------------------------
+    // Fills the box with its evaluation (a total of 0 is a scratch), pays and counts what
+    // that sets off, then starts the next turn or ends the Point. Empty (nothing changes)
+    // outside "play" or for a box that can't be filled now.
+    std::optional<ScoreOutcome> score(std::string_view box);
+    // The card rating: made the target, double the target, upper bonus, flawless, TUMBRA!.
+    std::array<CardStar, 5> card_stars() const;
+    // The upper bonus: a share of the Night's target, doubled by the Bonus Hunter.
+    Int upper_bonus_value() const;
+
     // ---- Night progression (night_progression.cpp) ---------------------------------
     // Each changes nothing and answers false or "" when called in the wrong phase, so a
     // double tap or a stale button does no harm.
@@ -302,6 +314,14 @@ class Run {
     bool go_endless();  // "won": plays on past Night 8
 
   private:
+    // Adds the dollars to the money in hand, with the note that tells of them.
+    void _earn(Int dollars, std::string note, std::vector<std::string>& notes);
+    // Pips toward the upper bonus and the tiers they pay.
+    void _count_upper(const ScoreResult& t, std::vector<std::string>& notes);
+    // Gold Faces pay and Glass Faces may break, on every scoring die that isn't dead.
+    void _pay_faces(const ScoreResult& t, std::vector<std::string>& notes);
+    // The Point's last turn is scored: close the card, then lose, win or clear.
+    void _end_point();
     // A new payout for the Point just cleared, then the Rail's settling, which may add to it.
     void _pay_out(Int blind, Int stars, bool perfect, Int interest);
     // The tutorial's scripted numbers for the roll about to be made, or none.

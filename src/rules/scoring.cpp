@@ -1,0 +1,263 @@
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "rules/data/boxes.hpp"
+#include "rules/data/constants.hpp"
+#include "rules/data/lookup.hpp"
+#include "rules/run.hpp"
+#include "rules/saturating.hpp"
+
+namespace tumbra {
+namespace {
+
+constexpr Int ERASER_PAY = 2;
+constexpr Int TIPPING_PAY = 3;
+constexpr Int TIGHTROPE_PAY = 2;
+constexpr Int FULL_TABLE_PAY = 3;
+constexpr Int PAYROLL_PAY = 1;
+constexpr Int PAR_PAY = 2;
+constexpr Int HUNTER_PAY = 4;
+constexpr Int GOLD_PAY = 2;
+constexpr Int GLASS_BREAK_ODDS = 8;  // a Glass Face breaks one time in eight
+constexpr Int EMBER_HEAT = 2;
+constexpr std::size_t ENOUGH_DICE = 3;  // Tipping Point and Par Golfer want three dice
+
+bool is_straight(std::string_view box) {
+    return box == "small" || box == "large";
+}
+
+// The boxes for which the Stoker adds a second step of Heat.
+bool stokes(std::string_view box) {
+    return box == "three" || box == "four" || box == "full" || box == "yatzy";
+}
+
+Int count_scoring(const ScoreResult& t, int number) {
+    return std::count_if(t.idx.begin(), t.idx.end(),
+                         [&](int i) { return t.vals[static_cast<std::size_t>(i)] == number; });
+}
+
+Int pips_of(const ScoreResult& t) {
+    Int pips = 0;
+    for (const int i : t.idx) pips += t.vals[static_cast<std::size_t>(i)];
+    return pips;
+}
+
+}  // namespace
+
+Int Run::upper_bonus_value() const {
+    const Int value = sat_from_double(std::round(static_cast<double>(target()) * Data::UPPER_BONUS_SHARE));
+    return has("hunter") ? sat_mul(value, 2) : value;
+}
+
+std::array<CardStar, 5> Run::card_stars() const {
+    const Int goal = target();
+    const auto tumbra = s.used.find("yatzy");
+    const bool scored_tumbra =
+        tumbra != s.used.end() &&
+        std::any_of(tumbra->second.begin(), tumbra->second.end(), [](Int v) { return v > 0; });
+    return {{
+        {"Made the target", s.score >= goal},
+        {"Double the target", s.score >= sat_mul(goal, 2)},
+        {"Upper bonus", s.upperBonus},
+        {"Flawless · no scratches", s.scratched == 0},
+        {"Scored TUMBRA!", scored_tumbra},
+    }};
+}
+
+void Run::_earn(Int dollars, std::string note, std::vector<std::string>& notes) {
+    s.money = sat_add(s.money, dollars);
+    notes.push_back(std::move(note));
+}
+
+std::optional<ScoreOutcome> Run::score(std::string_view box) {
+    // A box the card doesn't have is refused too, so no stray entry is ever written.
+    if (s.phase != "play" || !Data::find_row(Data::CATS, box) || !scoreable(box)) return std::nullopt;
+    ScoreOutcome out;
+    out.t = evaluate(box);
+    const ScoreResult& t = out.t;
+    std::vector<std::string>& notes = out.notes;
+    const std::string id(box);
+    const Data::Box& row = Data::cat(box);
+
+    // The joker bonus reads the dice as they show, before The Pit's reading.
+    std::vector<int> shown_values;
+    for (const Die& die : s.dice) shown_values.push_back(die.v);
+    Int joker = 0;
+    if (box != "yatzy" && tumbra_scored() && joker_active(shown_values) && !evaluate("yatzy").idx.empty())
+        joker = s.used["yatzy"].front();
+
+    const bool scratch = t.total == 0;
+    const bool saved = scratch && has("safetynet") && !s.netUsed;
+    if (saved) s.netUsed = true;
+    const bool damp = boss() == "wetblanket";
+
+    for (std::size_t slot = 0; slot < s.relics.size(); ++slot) {
+        CharmSlot& charm = s.relics[slot];
+        if (charm.id == "chain") {
+            if (scratch && !saved) charm.n = 0;
+            if (!scratch && !damp) ++charm.n;
+        } else if (!scratch) {
+            _relic_after(t, static_cast<int>(slot));
+        }
+    }
+
+    const Int heat_before = heat();
+    if (scratch && !saved) {
+        s.streak = has("ember") ? std::min(heat(), EMBER_HEAT) : 0;
+    } else if (!scratch && !damp) {
+        const Int rise = has("stoker") && stokes(box) ? 2 : 1;
+        s.streak = sat_add(s.streak.value_or(0), rise);
+    }
+    if (heat() >= heat_cap() && heat_before < heat_cap()) _grow("wildfire");
+
+    s.prevScratch = scratch;
+    if (scratch) {
+        ++s.scratched;
+        if (has("eraser")) _earn(ERASER_PAY, "Eraser: +$2", notes);
+    }
+
+    if (scratch && has("cheat") && !s.cheatUsed) {
+        // The box stays open, yet the scratch counts in every other way.
+        s.cheatUsed = true;
+        notes.push_back("The Cheat: " + std::string(row.name) + " stays open");
+        if (s.blind == 2) ++s.hands;
+    } else {
+        s.used[id].push_back(t.total);
+        if (scratch) s.lastScratch = id;
+    }
+
+    Int both_ways = 0;
+    if (!scratch) {
+        if (has("tipping") && count_scoring(t, 6) >= static_cast<Int>(ENOUGH_DICE))
+            _earn(TIPPING_PAY, "Tipping Point: +$3", notes);
+        if (has("tightrope") && is_straight(box)) _earn(TIGHTROPE_PAY, "Tightrope: +$2", notes);
+        if (has("fulltable") && box == "full") _earn(FULL_TABLE_PAY, "Full Table: +$3", notes);
+        if (has("payroll")) _earn(PAYROLL_PAY, "Payroll: +$1", notes);
+        if (has("encore") && box == "yatzy") {
+            ++s.encore["yatzy"];
+            if (s.blind == 2 && boss() != "glutton") ++s.hands;  // the extra box opens tonight
+            notes.push_back("Encore: another TUMBRA! box");
+        }
+        if (has("bothways") && box == "large" && uses_left("small") > 0) {
+            both_ways = t.total / 2;
+            s.used["small"].push_back(both_ways);
+            if (s.blind == 2) --s.hands;
+            notes.push_back("Both Ways: Small Straight +" + std::to_string(both_ways));
+        }
+    }
+
+    ++s.stats[id];
+    s.score = sat_add(s.score, sat_add(t.total, both_ways));
+    if (joker > 0) {
+        s.score = sat_add(s.score, joker);
+        notes.push_back("TUMBRA! bonus +" + std::to_string(joker));
+    }
+
+    if (row.upper() && !scratch) _count_upper(t, notes);
+
+    --s.hands;
+    ++s.pointTurn;
+
+    _pay_faces(t, notes);
+
+    LastScore last;
+    last.name = std::string(row.name);
+    last.id = id;
+    last.chips = t.chips;
+    last.mult = t.mult;
+    last.total = t.total;
+    last.scratch = scratch;
+    last.rerolls = s.rerollsUsed;
+    for (const int i : t.idx) last.vals.push_back(t.vals[static_cast<std::size_t>(i)]);
+    s.last = std::move(last);
+
+    RunStats& stats = s.run;
+    if (is_straight(box) && t.total > 0) stats.straights = stats.straights.value_or(0) + 1;
+    _rail_track(box, t.total, scratch, static_cast<Int>(t.idx.size()));
+    if (t.total > stats.best) {
+        stats.best = t.total;
+        stats.bestName = std::string(row.name);
+    }
+    if ((box == "yatzy" && t.total > 0) || joker > 0) ++stats.tumbra;
+    if (scratch) ++stats.scratches;
+
+    if (s.hands > 0)
+        start_turn();
+    else
+        _end_point();
+    return out;
+}
+
+void Run::_count_upper(const ScoreResult& t, std::vector<std::string>& notes) {
+    const Int pips = pips_of(t);
+    s.upperPips = sat_add(s.upperPips, has("doubleentry") ? sat_mul(pips, 2) : pips);
+    if (has("par") && t.idx.size() >= ENOUGH_DICE) _earn(PAR_PAY, "Par Golfer: +$2", notes);
+    // The Ledger pays the bonus in three tiers (21, 42, 63 pips); one box can pay several.
+    const Int tiers = has("ledger") ? 3 : 1;
+    while (!s.upperBonus && s.upperPaid < tiers &&
+           s.upperPips >= Data::UPPER_BONUS_PIPS * (s.upperPaid + 1) / tiers) {
+        ++s.upperPaid;
+        if (s.upperPaid == tiers) s.upperBonus = true;
+        const Int bonus = upper_bonus_value();
+        s.score = sat_add(s.score, bonus);
+        std::string note = "Upper bonus +" + std::to_string(bonus);
+        if (has("hunter")) {
+            s.money = sat_add(s.money, HUNTER_PAY);
+            note += " · Bonus Hunter +$4";
+        }
+        notes.push_back(std::move(note));
+    }
+}
+
+void Run::_pay_faces(const ScoreResult& t, std::vector<std::string>& notes) {
+    for (const int i : t.idx) {
+        if (debuffed(t.vals[static_cast<std::size_t>(i)])) continue;
+        Die& die = s.dice[static_cast<std::size_t>(i)];
+        const std::string_view upgrade = mod_at(die);
+        if (upgrade == "gold") {
+            _earn(GOLD_PAY, "Gold Face: +$2", notes);
+        } else if (upgrade == "glass") {
+            _grow("blower");
+            if (!has("tempered") && rnd(GLASS_BREAK_ODDS) == 0) {
+                die.mods[static_cast<std::size_t>(die.fi)].clear();
+                notes.push_back("Glass Face shattered on die " + std::to_string(i + 1));
+            }
+        }
+    }
+}
+
+void Run::_end_point() {
+    s.pointScores.push_back(s.score);
+    const bool pit_boss = s.blind == 2;
+    // The Pit Boss Point closes the card: every box still open is filled with 0 (no scratch).
+    if (pit_boss) {
+        for (const Data::Box& row : Data::CATS)
+            while (uses_left(row.id) > 0) s.used[std::string(row.id)].push_back(0);
+    }
+    const auto point = static_cast<std::size_t>(std::clamp(s.blind, 0, 2));
+    if (pit_boss && s.score < target()) {
+        s.phase = "over";
+        return;
+    }
+    s.blindState[point] = "done";
+    if (pit_boss && s.ante == Data::FINAL_ANTE && !s.endless) {
+        s.phase = "won";
+        return;
+    }
+    Int earned = 0;
+    if (pit_boss)
+        for (const CardStar& star : card_stars()) earned += star.earned ? 1 : 0;
+    Int pay = blind_pay(s.blind);
+    Int interest_now = interest();
+    if (boss() == "skimmer") {
+        pay /= 2;
+        interest_now = 0;
+    }
+    _pay_out(pay, earned, earned == 5, interest_now);
+    s.phase = "cleared";
+}
+
+}  // namespace tumbra
