@@ -1,10 +1,10 @@
-#include "driver.hpp"
+#include "sim/driver.hpp"
 
 #include <exception>
 #include <istream>
 #include <ostream>
 
-#include "op_table.hpp"
+#include "sim/op_table.hpp"
 
 namespace tumbra::sim {
 

@@ -1,4 +1,4 @@
-#include "json_results.hpp"
+#include "sim/json_results.hpp"
 
 #include <vector>
 
@@ -19,6 +19,14 @@ json encode(const ScoreResult& result) {
 
 json encode(const DieOptions& options) {
     return json(std::vector<int>(options.begin(), options.end()));
+}
+
+json encode(const ScoreOutcome& outcome) {
+    return {{"t", encode(outcome.t)}, {"notes", outcome.notes}};
+}
+
+json encode(const CardStar& star) {
+    return {{"text", star.text}, {"earned", star.earned}};
 }
 
 }  // namespace tumbra::sim

@@ -12,8 +12,9 @@
 
 #include "rules/die_options.hpp"
 #include "rules/run.hpp"
-#include "rules/score_result.hpp"
 #include "rules/saved_records.hpp"
+#include "rules/score_outcome.hpp"
+#include "rules/score_result.hpp"
 
 namespace tumbra::sim {
 
@@ -22,7 +23,9 @@ using nlohmann::json;
 json encode(const Run::RailStatus& status);  // {} when no wager rides
 json encode(const Run::AlleyChoice& choice);
 json encode(const ScoreResult& result);
-json encode(const DieOptions& options);  // the numbers, in order
+json encode(const DieOptions& options);    // the numbers, in order
+json encode(const ScoreOutcome& outcome);  // "t" and "notes"
+json encode(const CardStar& star);
 
 template <class T>
 json encode(const T& value);

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "json_results.hpp"
 #include "rules/json_fields.hpp"
 #include "rules/run.hpp"
 #include "rules/saved_records.hpp"
+#include "sim/json_results.hpp"
 
 namespace tumbra::sim {
 

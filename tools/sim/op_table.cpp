@@ -1,4 +1,4 @@
-#include "op_table.hpp"
+#include "sim/op_table.hpp"
 
 #include <utility>
 #include <vector>
@@ -107,6 +107,9 @@ const std::vector<Entry>& operations() {
         {"hold", call(&Run::hold)},
         {"can_reroll", call(&Run::can_reroll)},
         {"reroll", call(&Run::reroll)},
+        {"score", call(&Run::score)},
+        {"card_stars", call(&Run::card_stars)},
+        {"upper_bonus_value", call(&Run::upper_bonus_value)},
         // Night progression.
         {"play", call(&Run::play)},
         {"start_blind", call(&Run::start_blind)},

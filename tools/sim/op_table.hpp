@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "op_call.hpp"
+#include "sim/op_call.hpp"
 
 namespace tumbra::sim {
 
