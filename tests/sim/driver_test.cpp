@@ -1,7 +1,6 @@
 // The driver as a black box: commands in, answers out, and a run that no malformed
 // command can change.
 
-#include "rules/saved_records.hpp"
 #include "sim/driver.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "rules/saved_records.hpp"
 
 namespace tumbra::sim {
 namespace {
