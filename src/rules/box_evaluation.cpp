@@ -70,9 +70,7 @@ bool take_values(const eval::State& st, std::span<const int> values, Values& out
 
 const ScoreResult& Run::evaluate(std::string_view box) const {
     EvaluationCache& c = eval_cache;
-    evaluation_key(*this, c.next);
-    if (!c.state || c.next != c.key) {
-        std::swap(c.key, c.next);
+    if (update_evaluation_key(*this, c.key) || !c.state) {
         c.state = eval::build_state(*this);
         for (auto& r : c.results) r.reset();
     }

@@ -3,6 +3,7 @@
 // halvings, rounding to hundredths, then the table rules.
 #include "rules/box_scoring.hpp"
 
+#include <array>
 #include <string>
 
 #include "rules/charm_hooks.hpp"
@@ -12,10 +13,6 @@
 
 namespace tumbra::eval {
 namespace {
-
-std::string plus(Int n) {
-    return "+" + std::to_string(n);
-}
 
 // Writes steps only when a result is being built.
 class Log {
@@ -30,7 +27,7 @@ class Log {
     // After a charm's hook: a step for its Chips, then one for its Mult.
     void charm(const CharmRef& c, Int chips_before, double mult_before, const Tally& t) {
         if (!on()) return;
-        if (t.chips != chips_before) relic(c.slot, plus(sat_sub(t.chips, chips_before)), "c");
+        if (t.chips != chips_before) relic(c.slot, plus_text(sat_sub(t.chips, chips_before)), "c");
         if (t.mult == mult_before) return;
         if (c.x)
             relic(c.slot, "×" + Run::num(Run::fmt(t.mult / mult_before)) + " Mult", "m");
@@ -60,12 +57,12 @@ void score_die(Tally& t, int i, Log& log) {
     for (int k = 0; k < (echo ? 2 : 1); ++k) {
         if (k == 1) log.relic(st.echo_slot, "Again!", "m");
         t.chips = sat_add(t.chips, v);
-        if (log.on()) log.die(i, plus(v), "c");
+        if (log.on()) log.die(i, plus_text(v), "c");
         if (st.relics_on && st.forger_slot >= 0 && !st.straightener && d.split != Split::none &&
             u != Mod::wild) {
             const int other = v == d.showing ? d.split_other : d.showing;
             t.chips = sat_add(t.chips, other);
-            if (log.on()) log.relic(st.forger_slot, plus(other), "c");
+            if (log.on()) log.relic(st.forger_slot, plus_text(other), "c");
         }
         switch (u) {
             case Mod::mult:
@@ -115,10 +112,16 @@ void boss_rules(Tally& t, Log& log) {
 }  // namespace
 
 BoxRef box_ref(std::string_view id) {
-    BoxRef ref{id, &Data::cat(id), box_kind(id), -1};
-    for (std::size_t b = 0; b < Data::CATS.size(); ++b)
-        if (Data::CATS[b].id == id) ref.card_index = static_cast<int>(b);
-    return ref;
+    // The card's kinds, worked out once.
+    static const std::array<Kind, BOX_COUNT> kinds = [] {
+        std::array<Kind, BOX_COUNT> out{};
+        for (std::size_t b = 0; b < out.size() && b < Data::CATS.size(); ++b)
+            out[b] = box_kind(Data::CATS[b].id);
+        return out;
+    }();
+    for (std::size_t b = 0; b < Data::CATS.size() && b < kinds.size(); ++b)
+        if (Data::CATS[b].id == id) return BoxRef{id, &Data::CATS[b], kinds[b], static_cast<int>(b)};
+    return BoxRef{id, &Data::cat(id), Kind::none, -1};
 }
 
 Outcome score_group(const State& st, const BoxRef& box, const Values& vals, const Group& group,
@@ -136,6 +139,7 @@ Outcome score_group(const State& st, const BoxRef& box, const Values& vals, cons
             row.mult + static_cast<double>(level) * row.lm};
     for (int k = 0; k < group.n; ++k)
         if (!st.dead(vals[static_cast<std::size_t>(group[k])])) t.live.add(group[k]);
+    if (out) out->log.reserve(16);
     Log log(out);
 
     for (int k = 0; k < group.n; ++k) score_die(t, group[k], log);

@@ -35,6 +35,10 @@ int longest_run(const eval::Values& vals, const eval::Group& live) {
     return best;
 }
 
+std::string plus_text(Int n) {
+    return "+" + std::to_string(n);
+}
+
 Int uppers_filled(const S& s) {
     Int filled = 0;
     for (const Data::Box& box : Data::CATS) {

@@ -57,6 +57,14 @@ extern const std::span<const CharmHooks> RUN_CHARMS;     // by money, Heat and t
 // counted by the live dice; 0 when none is live.
 int longest_run(const eval::Values& vals, const eval::Group& live);
 
+// Multiplies the Mult in progress when the charm's condition holds.
+inline void times_if(Tally& t, bool when, double factor) {
+    if (when) t.mult *= factor;
+}
+
+// "+" and the number: a step's or a live value's text.
+std::string plus_text(Int n);
+
 // Upper boxes with an entry in the Night's card, scratches included.
 Int uppers_filled(const S& s);
 

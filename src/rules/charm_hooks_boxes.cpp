@@ -25,31 +25,13 @@ constexpr CharmHooks ROWS[] = {
              t.chips = sat_add(t.chips, 80);
              t.mult += 6;
          }},
-    {.id = "long",
-     .hand =
-         [](Tally& t, const CharmRef&) {
-             if (t.kind == Kind::chance) t.mult *= 2;
-         }},
-    {.id = "house",
-     .hand =
-         [](Tally& t, const CharmRef&) {
-             if (t.kind == Kind::full) t.mult *= 2;
-         }},
+    {.id = "long", .hand = [](Tally& t, const CharmRef&) { times_if(t, t.kind == Kind::chance, 2); }},
+    {.id = "house", .hand = [](Tally& t, const CharmRef&) { times_if(t, t.kind == Kind::full, 2); }},
     {.id = "lowball",
-     .hand =
-         [](Tally& t, const CharmRef&) {
-             if (t.live.n > 0 && t.live_total() <= 10) t.mult *= 2;
-         }},
+     .hand = [](Tally& t, const CharmRef&) { times_if(t, t.live.n > 0 && t.live_total() <= 10, 2); }},
     {.id = "society",
-     .hand =
-         [](Tally& t, const CharmRef&) {
-             if (t.live.n > 0 && every_live_at_least(t, 4)) t.mult *= 1.5;
-         }},
-    {.id = "whale",
-     .hand =
-         [](Tally& t, const CharmRef&) {
-             if (t.live_total() >= 24) t.mult *= 2;
-         }},
+     .hand = [](Tally& t, const CharmRef&) { times_if(t, t.live.n > 0 && every_live_at_least(t, 4), 1.5); }},
+    {.id = "whale", .hand = [](Tally& t, const CharmRef&) { times_if(t, t.live_total() >= 24, 2); }},
     {.id = "rungs",
      .hand =
          [](Tally& t, const CharmRef&) {
@@ -67,11 +49,7 @@ constexpr CharmHooks ROWS[] = {
          [](Tally& t, const CharmRef&) {
              if (t.kind == Kind::pair || t.kind == Kind::twopair) t.mult += 6;
          }},
-    {.id = "fourwalls",
-     .hand =
-         [](Tally& t, const CharmRef&) {
-             if (t.kind == Kind::four) t.mult *= 2;
-         }},
+    {.id = "fourwalls", .hand = [](Tally& t, const CharmRef&) { times_if(t, t.kind == Kind::four, 2); }},
     {.id = "bookkeeper",
      .hand =
          [](Tally& t, const CharmRef&) {
@@ -83,10 +61,7 @@ constexpr CharmHooks ROWS[] = {
              if (t.upper() && t.live.n == 3) t.mult += 5;
          }},
     {.id = "bonusround",
-     .hand =
-         [](Tally& t, const CharmRef&) {
-             if (t.upper() && t.st.upper_bonus) t.mult *= 2;
-         },
+     .hand = [](Tally& t, const CharmRef&) { times_if(t, t.upper() && t.st.upper_bonus, 2); },
      .live = [](const Run& run, const CharmSlot&) -> std::string { return run.s.upperBonus ? "×2" : ""; }},
 };
 

@@ -31,15 +31,9 @@ constexpr CharmHooks ROWS[] = {
              if (d.rr) t.mult += 2;
          }},
     {.id = "snake",
-     .die =
-         [](Tally& t, const CharmRef&, int v, Mod, const DieFacts&) {
-             if (v == 1) t.mult *= 1.2;
-         }},
+     .die = [](Tally& t, const CharmRef&, int v, Mod, const DieFacts&) { times_if(t, v == 1, 1.2); }},
     {.id = "crimson",
-     .die =
-         [](Tally& t, const CharmRef&, int, Mod u, const DieFacts&) {
-             if (u == Mod::mult) t.mult *= 1.3;
-         }},
+     .die = [](Tally& t, const CharmRef&, int, Mod u, const DieFacts&) { times_if(t, u == Mod::mult, 1.3); }},
     {.id = "pockets",
      .die =
          [](Tally& t, const CharmRef&, int v, Mod, const DieFacts&) {

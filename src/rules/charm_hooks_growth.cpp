@@ -3,6 +3,7 @@
 // before the box: the counter moves only once the box is written.
 #include "rules/charm_hooks.hpp"
 #include "rules/run.hpp"
+#include "rules/saturating.hpp"
 
 namespace tumbra {
 namespace {
@@ -19,17 +20,13 @@ void times_growth(Tally& t, double step, Int n) {
     t.mult *= 1 + step * static_cast<double>(n);
 }
 
-std::string plus(Int n) {
-    return "+" + std::to_string(n);
-}
-
 constexpr CharmHooks ROWS[] = {
     {.id = "snow",
      .hand = [](Tally& t, const CharmRef& c) { t.mult += 2 * static_cast<double>(c.n); },
      .after = [](const ScoreResult& t) -> Int {
          return is(t, {"three", "full", "four", "yatzy"}) ? 1 : 0;
      },
-     .live = [](const Run&, const CharmSlot& c) { return plus(2 * c.n); }},
+     .live = [](const Run&, const CharmSlot& c) { return plus_text(sat_mul(2, c.n)); }},
     {.id = "shooter",
      .hand = [](Tally& t, const CharmRef& c) { times_growth(t, 0.25, c.n); },
      .after = [](const ScoreResult& t) -> Int {
@@ -70,7 +67,7 @@ constexpr CharmHooks ROWS[] = {
     // Grows and resets with each box filled; never through the after-scoring hook.
     {.id = "chain",
      .hand = [](Tally& t, const CharmRef& c) { t.mult += 2 * static_cast<double>(c.n); },
-     .live = [](const Run&, const CharmSlot& c) { return plus(2 * c.n); }},
+     .live = [](const Run&, const CharmSlot& c) { return plus_text(sat_mul(2, c.n)); }},
     // Grows when Heat reaches its cap.
     {.id = "wildfire",
      .hand = [](Tally& t, const CharmRef& c) { times_growth(t, 0.25, c.n); },
@@ -78,7 +75,7 @@ constexpr CharmHooks ROWS[] = {
     // Grows per trick used.
     {.id = "pawnbroker",
      .hand = [](Tally& t, const CharmRef& c) { t.mult += 3 * static_cast<double>(c.n); },
-     .live = [](const Run&, const CharmSlot& c) { return plus(3 * c.n); }},
+     .live = [](const Run&, const CharmSlot& c) { return plus_text(sat_mul(3, c.n)); }},
 };
 
 }  // namespace

@@ -7,21 +7,40 @@
 namespace tumbra {
 namespace {
 
+// Walks the stored key word by word while the new one matches it, and overwrites it
+// from the first difference on: an unchanged state costs reads only.
 class KeyWriter {
   public:
-    explicit KeyWriter(std::vector<std::uint64_t>& out) : out_(out) { out_.clear(); }
+    explicit KeyWriter(std::vector<std::uint64_t>& key) : key_(key) {}
 
-    void word(std::uint64_t w) { out_.push_back(w); }
+    [[gnu::always_inline]] void word(std::uint64_t w) {
+        if (at_ < key_.size() && key_[at_] == w)
+            ++at_;
+        else
+            differ(w);
+    }
+    // True when the key is not what it was.
+    bool finish() {
+        if (at_ == key_.size()) return changed_;
+        key_.resize(at_);
+        return true;
+    }
+
     void num(Int n) { word(static_cast<std::uint64_t>(n)); }
 
     // The length, then the bytes eight to a word.
     void text(std::string_view t) {
         word(t.size());
-        for (std::size_t at = 0; at < t.size(); at += 8) {
+        std::size_t at = 0;
+        for (; at + 8 <= t.size(); at += 8) {
             std::uint64_t w = 0;
-            std::memcpy(&w, t.data() + at, std::min<std::size_t>(8, t.size() - at));
+            std::memcpy(&w, t.data() + at, 8);
             word(w);
         }
+        if (at == t.size()) return;
+        std::uint64_t w = 0;
+        for (std::size_t i = at; i < t.size(); ++i) w = w << 8 | static_cast<unsigned char>(t[i]);
+        word(w);
     }
 
     template <class V, class F>
@@ -34,14 +53,24 @@ class KeyWriter {
     }
 
   private:
-    std::vector<std::uint64_t>& out_;
+    // From here on the key is written anew.
+    [[gnu::noinline]] void differ(std::uint64_t w) {
+        key_.resize(at_);
+        key_.push_back(w);
+        ++at_;
+        changed_ = true;
+    }
+
+    std::vector<std::uint64_t>& key_;
+    std::size_t at_ = 0;
+    bool changed_ = false;
 };
 
 }  // namespace
 
-void evaluation_key(const Run& run, std::vector<std::uint64_t>& out) {
+bool update_evaluation_key(const Run& run, std::vector<std::uint64_t>& key) {
     const S& s = run.s;
-    KeyWriter k(out);
+    KeyWriter k(key);
     k.word(s.dice.size());
     for (const Die& d : s.dice) {
         const bool up_ok = d.fi >= 0 && d.fi < 6;
@@ -78,6 +107,7 @@ void evaluation_key(const Run& run, std::vector<std::uint64_t>& out) {
     k.text(s.table);
     k.text(s.banned);
     k.num(s.spentLast.value_or(0));
+    return k.finish();
 }
 
 }  // namespace tumbra

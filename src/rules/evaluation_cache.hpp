@@ -18,14 +18,14 @@ struct State;
 }
 
 struct EvaluationCache {
-    std::vector<std::uint64_t> key;   // the state the results belong to
-    std::vector<std::uint64_t> next;  // the key being built; both keep their storage
+    std::vector<std::uint64_t> key;  // the state the results belong to
     std::shared_ptr<const eval::State> state;
     std::array<std::optional<ScoreResult>, 15> results;  // per box of the card, in card order
     ScoreResult other;                                   // the last id asked that is not a box
 };
 
-// Everything of the run that an evaluation reads, as a flat list of words.
-void evaluation_key(const Run& run, std::vector<std::uint64_t>& out);
+// Brings the key up to the run's state: everything that an evaluation reads, as a flat
+// list of words. True when it changed.
+bool update_evaluation_key(const Run& run, std::vector<std::uint64_t>& key);
 
 }  // namespace tumbra

@@ -23,7 +23,8 @@ class EvaluationTest : public ::testing::Test {
     }
 
     // Plain dice showing these numbers.
-    void dice(std::initializer_list<int> values) {
+    void dice(std::initializer_list<int> values) { dice(std::vector<int>(values)); }
+    void dice(const std::vector<int>& values) {
         run.s.dice.clear();
         for (int v : values) {
             Die d = tumbra::Run::new_die();
@@ -46,10 +47,10 @@ class EvaluationTest : public ::testing::Test {
         run.s.relics.clear();
         for (const char* id : ids) run.s.relics.push_back(CharmSlot{id, 0});
     }
-    // The Pit Boss Point, with this boss's rule acting.
+    // The Pit Boss Point, with this boss's rule acting; "" for the First Point and no rule.
     void boss(std::string id) {
-        run.s.blind = 2;
-        run.s.boss = std::move(id);
+        run.s.blind = id.empty() ? 0 : 2;
+        run.s.boss = id.empty() ? "wall" : std::move(id);
     }
 
     static std::vector<std::string> texts(const ScoreResult& r) {

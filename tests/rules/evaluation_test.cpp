@@ -189,17 +189,10 @@ TEST_F(EvaluationTest, WildAndSplitFacesCountAsTheBestNumber) {
         {"a tie keeps the smallest number", "pair", {6, 6, 1, 2, 4}, {{4, "wild"}}, "", {6, 6, 1, 2, 1}, 54},
     };
     for (const auto& c : cases) {
-        run.s.dice.clear();
-        for (int v : c.values) {
-            Die d = tumbra::Run::new_die();
-            d.fi = v - 1;
-            d.v = v;
-            run.s.dice.push_back(d);
-        }
+        dice(c.values);
         for (const auto& [die, face] : c.faces)
             std::string(face) == "wild" ? mod(die, face) : split(die, face);
-        run.s.blind = c.boss[0] ? 2 : 0;
-        run.s.boss = c.boss[0] ? c.boss : "wall";
+        boss(c.boss);
         const ScoreResult& r = run.evaluate(c.box);
         EXPECT_EQ(r.vals, c.vals) << c.name;
         EXPECT_EQ(r.total, c.total) << c.name;
@@ -251,13 +244,7 @@ TEST_F(EvaluationTest, BossRulesAndTheirSteps) {
         {"crooked", "chance", {1, 2, 3, 4, 5}, 6, 1, {"No score", "+4", "No score", "+2", "No score"}},
     };
     for (const auto& c : cases) {
-        run.s.dice.clear();
-        for (int v : c.values) {
-            Die d = tumbra::Run::new_die();
-            d.fi = v - 1;
-            d.v = v;
-            run.s.dice.push_back(d);
-        }
+        dice(c.values);
         boss(c.boss);
         const ScoreResult& r = run.evaluate(c.box);
         EXPECT_EQ(r.chips, c.chips) << c.boss << " " << c.box;
@@ -294,23 +281,16 @@ TEST_F(EvaluationTest, TableRulesAfterRounding) {
         {"blackjack", "four", {6, 6, 6, 6, 1}, "taxman", 60, 7, 420},     // dead dice don't count
     };
     for (const auto& c : cases) {
-        run.s.dice.clear();
-        for (int v : c.values) {
-            Die d = tumbra::Run::new_die();
-            d.fi = v - 1;
-            d.v = v;
-            run.s.dice.push_back(d);
-        }
+        dice(c.values);
         run.s.table = c.table;
-        run.s.blind = c.boss[0] ? 2 : 0;
-        run.s.boss = c.boss[0] ? c.boss : "wall";
+        boss(c.boss);
         const ScoreResult& r = run.evaluate(c.box);
         EXPECT_EQ(r.chips, c.chips) << c.table << " " << c.box;
         EXPECT_EQ(r.mult, c.mult) << c.table << " " << c.box;
         EXPECT_EQ(r.total, c.total) << c.table << " " << c.box;
     }
     run.s.table = "blackjack";
-    run.s.blind = 0;
+    boss("");
     dice({6, 6, 6, 6, 1});
     EXPECT_EQ(texts(run.evaluate("four")).back(), "Bust");
 }
