@@ -7,14 +7,6 @@
 #include "rules/saturating.hpp"
 
 namespace tumbra {
-namespace {
-
-bool is_box(std::string_view id) {
-    return std::any_of(Data::CATS.begin(), Data::CATS.end(),
-                       [&](const Data::Box& box) { return box.id == id; });
-}
-
-}  // namespace
 
 std::vector<Ticket> Run::pack_tickets(Int n) {
     // The tutorial's pack is the same whatever its size.
@@ -71,7 +63,7 @@ void Run::choose_ticket(Int k) {
             if (Data::enh(ticket->face) || Data::split(ticket->face)) s.pending = ticket->face;
         } else if (ticket->type == "die") {
             if (s.dice.size() < static_cast<std::size_t>(Data::MAX_DICE)) s.dice.push_back(new_die());
-        } else if (is_box(box)) {
+        } else if (!Data::cat(box).id.empty()) {
             const bool levels = ticket->type == "level" || ticket->type == "jackpot";
             const bool extra = ticket->type == "encore" || ticket->type == "jackpot";
             if (levels) {

@@ -95,11 +95,9 @@ Int Run::rail_pays_tenths(std::string_view id) const {
     const Data::RailBet* bet = Data::rail(id);
     if (!bet) return 0;
     if (const auto tip = s.fx.find("tout"); tip != s.fx.end() && tip->second > 0) return TOUT_TENTHS;
-    const Ratio rate =
-        std::max(blended_rate(s, *bet), hundredths(RAIL_FLOOR), [](Ratio a, Ratio b) { return a < b; });
+    const Ratio rate = std::max(blended_rate(s, *bet), hundredths(RAIL_FLOOR));
     Ratio o = hundredths(Data::RAIL_EDGE) / rate;
-    o = std::clamp(o, hundredths(Data::RAIL_MIN), hundredths(Data::RAIL_MAX),
-                   [](Ratio a, Ratio b) { return a < b; });
+    o = std::clamp(o, hundredths(Data::RAIL_MIN), hundredths(Data::RAIL_MAX));
     // Not clamped again: ON FIRE with the Bookie the odds reach 12 × 1.5 + 1 = 19.
     if (on_fire()) o = o * hundredths(Data::RAIL_FIRE);
     if (has("bookie")) o = o + whole(1);

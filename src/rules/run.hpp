@@ -207,6 +207,8 @@ class Run {
     static Int trick_sell_price(std::string_view id);
     // Sells trick k of the hand: the amount received, or -1 when k is not in the hand.
     Int sell_trick(Int k);
+    // A used trick k leaves the hand; the Pawnbroker grows on every one.
+    void _spend_trick(Int k);
 
     // ---- The Rail (rail_odds.cpp, rail_wager.cpp) ----------------------------------
     // The riding wager's live status for its chip; an empty state when none rides.

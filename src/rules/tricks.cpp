@@ -20,14 +20,12 @@ std::string open_again(std::string_view box) {
     return std::string(Data::cat(box).name) + " is open again";
 }
 
-// A used trick leaves the hand; the Pawnbroker grows on every one.
-void spend_trick(S& s, Int k) {
-    s.tricks.erase(s.tricks.begin() + static_cast<std::ptrdiff_t>(k));
-    for (CharmSlot& slot : s.relics)
-        if (slot.id == "pawnbroker") slot.n = sat_add(slot.n, 1);
-}
-
 }  // namespace
+
+void Run::_spend_trick(Int k) {
+    s.tricks.erase(s.tricks.begin() + static_cast<std::ptrdiff_t>(k));
+    _grow("pawnbroker");
+}
 
 Int Run::max_tricks() const {
     return has("sleeve") ? Data::MAX_TRICKS + 1 : Data::MAX_TRICKS;
@@ -85,7 +83,7 @@ std::string Run::use_trick(Int k, Int a, Int b) {
     } else {
         return {};
     }
-    spend_trick(s, k);
+    _spend_trick(k);
     return text;
 }
 
@@ -100,7 +98,7 @@ std::string Run::use_box_trick(Int k, std::string_view box) {
     s.reopened[id] = sat_add(s.reopened[id], 1);
     // In the First and Second Point a reopened box gives no extra turn.
     if (s.blind == 2) s.hands = sat_add(s.hands, 1);
-    spend_trick(s, k);
+    _spend_trick(k);
     return open_again(id);
 }
 

@@ -127,7 +127,10 @@ TEST_F(Progression, CollectingAPerfectCardCountsTheNightAndPromisesARareCharm) {
     EXPECT_EQ(run.s.run.stars, 8);
     EXPECT_EQ(run.s.run.perfect, 1);
     EXPECT_EQ(run.s.run.nights, 1);
-    EXPECT_EQ(run.s.fx["rare"], 1);
+    // The shop opened now keeps the promise: its first offer is a free rare charm.
+    EXPECT_EQ(run.s.fx["rare"], 0);
+    ASSERT_FALSE(run.s.shop.empty());
+    EXPECT_TRUE(run.s.shop.front().free);
     EXPECT_EQ(run.s.loanNote, "");  // nothing owed
 }
 
@@ -273,6 +276,9 @@ TEST_F(Progression, TheBackAlleyDrawIsMadeOnlyAfterAPitBossPoint) {
         tumbra::Run r;
         r.start("standard", 1, 21, c.locked);
         if (c.tutorial) r.s.tutorial = true;
+        // Nobody can come: no face can be split, no Rail, a loan outstanding and no charm.
+        r.s.locked.insert(r.s.locked.end(), {"split:load", "split:shave", "split:bridge", "system:bets"});
+        r.s.loan = 15;
         r.s.blind = c.point;
         r.s.phase = "shop";
         tumbra::Run by_hand = r;
@@ -318,6 +324,7 @@ TEST_F(Progression, GoingEndlessPaysNightEightAndCarriesOnToNightNine) {
     run.s.ante = 8;
     run.s.blind = 2;
     run.s.phase = "won";
+    run.s.locked.push_back("system:alley");  // straight on to Night 9
     run.s.blindState = {"done", "done", "done"};
     run.s.money = 37;
     run.s.payout = pay_of(6, 0, false, 1);  // the Second Point's, left over

@@ -144,6 +144,21 @@ TEST(RailOffers, HashedPositionsArePinned) {
     EXPECT_EQ(run.rail_offers(), (std::array<std::string_view, 2>{WAGERS[a], WAGERS[b]}));
 }
 
+TEST(RailOffers, AReloadedRunOffersTheSameAndKeepsItsWager) {
+    tumbra::Run run = cleared_run();
+    run.s.score = 777;
+    const auto offers = run.rail_offers();
+    tumbra::Run reloaded;
+    ASSERT_TRUE(reloaded.from_save_text(run.save_text()));
+    EXPECT_EQ(reloaded.rail_offers(), offers);
+
+    ASSERT_TRUE(run.place_rail(offers[0], 5));
+    ASSERT_TRUE(reloaded.from_save_text(run.save_text()));
+    EXPECT_EQ(reloaded.s.rail, run.s.rail);
+    EXPECT_EQ(reloaded.s.railNight, 1);
+    EXPECT_FALSE(reloaded.can_rail(2));
+}
+
 TEST(RailOffers, OnlyOneWorthwhileGivesItAndTheNextBest) {
     tumbra::Run run = cleared_run();
     // Twenty Points in which every wager but "tumbra" hit: only "tumbra" pays 1.7 or more.

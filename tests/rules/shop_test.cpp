@@ -75,6 +75,55 @@ TEST(ShopStock, OffersComeInTheirOrderWithTheirSizes) {
     }
 }
 
+// The draw order is part of the rules: the same seed must stock the same shop. A change here
+// changes every run's shops, so make it on purpose.
+TEST(ShopStock, TheFirstShopsOfAFewSeedsArePinned) {
+    const struct {
+        Int seed;
+        bool rare_and_voucher;
+        std::vector<ShopItem> shop;
+    } cases[] = {
+        {1,
+         false,
+         {{"relic", "doubleentry", 0, 6},
+          {"relic", "par", 0, 4},
+          {"relic", "tally", 0, 6},
+          {"trick", "again", 0, 5},
+          {"trick", "dust", 0, 4},
+          {"facepack", "", 3, 4},
+          {"pack", "", 3, 4},
+          {"pack", "", 3, 4}}},
+        {2,
+         false,
+         {{"relic", "blower", 0, 8},
+          {"relic", "compcard", 0, 3},
+          {"relic", "tumbracup", 0, 12},
+          {"trick", "up", 0, 2},
+          {"trick", "flip", 0, 2},
+          {"facepack", "", 3, 4},
+          {"pack", "", 3, 4},
+          {"pack", "", 5, 6}}},
+        {3,
+         true,
+         {{"relic", "vault", 0, 0, false, true},
+          {"relic", "chain", 0, 3},
+          {"relic", "doubles", 0, 2},
+          {"trick", "mirror", 0, 3},
+          {"trick", "again", 0, 3},
+          {"facepack", "", 3, 2},
+          {"facepack", "", 3, 2},
+          {"pack", "", 3, 2},
+          {"pack", "", 3, 2}}},
+    };
+    for (const auto& c : cases) {
+        tumbra::Run run;
+        run.start("standard", 1, c.seed);
+        if (c.rare_and_voucher) run.s.fx = {{"rare", 1}, {"voucher", 1}};
+        run.stock_shop(true);
+        EXPECT_EQ(run.s.shop, c.shop) << c.seed;
+    }
+}
+
 TEST(ShopStock, LockedRetiredAndOwnedCharmsAreNeverOffered) {
     std::vector<std::string> locked = {"trick:wind", "trick:dust", "trick:mirror", "trick:again",
                                        "pack:jumbo"};
@@ -464,6 +513,58 @@ TEST(Restocking, RefusedRestocksChangeNothing) {
                    restock},
                   {"not in the shop", [](tumbra::Run& r) { r.s.phase = "play"; }, restock},
               });
+}
+
+// Two shops in a row, opened by collecting the pay of a cleared Point.
+class ShopsAcrossPoints : public ::testing::Test {
+  protected:
+    void SetUp() override { run.start("standard", 1, 21); }
+
+    void collect_point(int point, bool perfect) {
+        run.s.blind = point;
+        run.s.phase = "cleared";
+        Payout pay;
+        pay.blind = 4;
+        pay.perfect = perfect;
+        run.s.payout = pay;
+        ASSERT_TRUE(run.collect());
+    }
+
+    tumbra::Run run;
+};
+
+TEST_F(ShopsAcrossPoints, APerfectCardAndARareFindGiveTwoShopsAFreeRare) {
+    run.s.fx["rare"] = 1;  // a Rare Find tag taken earlier
+    collect_point(0, true);
+    ASSERT_TRUE(run.s.shop.front().free);
+    EXPECT_EQ(run.s.fx["rare"], 1);
+
+    // The free rare costs nothing, adds nothing spent and sells for half its catalogue price.
+    run.s.money = 0;
+    ASSERT_TRUE(run.buy(0));
+    EXPECT_EQ(run.s.spent, 0);
+    const Int sells_for = Data::relic(run.s.relics.back().id)->price / 2;
+    run.sell(static_cast<Int>(run.s.relics.size()) - 1);
+    EXPECT_EQ(run.s.money, sells_for);
+
+    ASSERT_TRUE(run.next_blind());
+    collect_point(1, false);
+    EXPECT_TRUE(run.s.shop.front().free);
+    EXPECT_EQ(run.s.fx["rare"], 0);
+}
+
+TEST_F(ShopsAcrossPoints, TheRestockPriceStartsAgainInEveryShop) {
+    collect_point(0, false);
+    run.s.money = 20;
+    for (const Int cost : {2, 3, 4}) {
+        EXPECT_EQ(run.restock_cost(), cost);
+        ASSERT_TRUE(run.restock());
+    }
+    EXPECT_EQ(run.restock_cost(), 5);
+    ASSERT_TRUE(run.next_blind());
+    collect_point(1, false);
+    EXPECT_EQ(run.restock_cost(), 2);
+    EXPECT_EQ(run.s.spent, 0);
 }
 
 }  // namespace

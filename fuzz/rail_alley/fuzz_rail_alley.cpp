@@ -1,0 +1,148 @@
+// Drives the Rail and the Back Alley with arbitrary wagers, stakes, tallies and deals.
+// A refused wager or deal must leave the saved run byte for byte as it was; the odds
+// stay on their tenths within their bounds, the offers are two different wagers, and at
+// most one wager is ever open.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "rules/data/boxes.hpp"
+#include "rules/data/charms.hpp"
+#include "rules/data/rail.hpp"
+#include "rules/run.hpp"
+
+namespace {
+
+using tumbra::Int;
+
+class Input {
+  public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return at_ == size_; }
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    // Mostly small numbers, now and then the extremes.
+    Int number() {
+        const std::uint8_t b = byte();
+        if (b == 0xff) return std::numeric_limits<Int>::max();
+        if (b == 0xfe) return std::numeric_limits<Int>::min();
+        return static_cast<Int>(b % 32) - 4;
+    }
+    // One of the rows' ids, or one that no row has.
+    template <class Rows>
+    std::string id_of(const Rows& rows) {
+        const std::size_t k = byte() % (rows.size() + 1);
+        return k < rows.size() ? std::string(rows[k].id) : std::string("nosuch");
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+void check_odds(const tumbra::Run& run) {
+    for (const tumbra::Data::RailBet& bet : tumbra::Data::RAIL) {
+        const Int tenths = run.rail_pays_tenths(bet.id);
+        check(tenths >= 12 && tenths <= 190);
+        const double p = run.rail_prob(bet.id);
+        check(p > 0 && p <= 1);
+    }
+    const auto offers = run.rail_offers();
+    check(offers[0] != offers[1] && tumbra::Data::rail(offers[0]) && tumbra::Data::rail(offers[1]));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    tumbra::Run run;
+    run.start("standard", 1, in.byte());
+
+    for (int step = 0; step < 64 && !in.empty(); ++step) {
+        const std::string before = run.save_text();
+        switch (in.byte() % 10) {
+            case 0: {
+                const std::string id = in.id_of(tumbra::Data::RAIL);
+                const bool had_wager = run.s.rail.has_value();
+                const bool placed = run.place_rail(id, in.number());
+                if (!placed) check(run.save_text() == before);
+                check(!(placed && had_wager));
+                break;
+            }
+            case 1: {
+                const std::string box = in.id_of(tumbra::Data::CATS);
+                run._rail_track(box, in.number(), in.byte() % 2 == 1, in.number());
+                break;
+            }
+            case 2: {
+                // The Point is cleared with some pay, and settled.
+                run.s.phase = "cleared";
+                tumbra::Payout pay;
+                pay.blind = in.number();
+                run.s.payout = pay;
+                run._settle_rail();
+                check(run.s.payout->rail >= 0 && !run.s.pt);
+                break;
+            }
+            case 3: {
+                // Somebody in the Back Alley, and one deal: offered or not.
+                const auto people = run.alley_people();
+                if (people.empty()) break;
+                run.s.phase = "alley";
+                run.s.alley = tumbra::AlleyVisit{people[in.byte() % people.size()]};
+                const auto choices = run.alley_choices();
+                const std::size_t k = in.byte() % (choices.size() + 1);
+                const std::string choice =
+                    k < choices.size() ? choices[k].id : "sell:" + std::to_string(in.number());
+                const std::string ready = run.save_text();
+                const bool offered =
+                    std::any_of(choices.begin(), choices.end(),
+                                [&](const tumbra::Run::AlleyChoice& c) { return c.id == choice; });
+                const std::string text = run.alley_choose(choice);
+                if (!offered) check(text.empty() && run.save_text() == ready);
+                break;
+            }
+            case 4:
+                run.leave_alley();
+                if (before.find("\"phase\":\"alley\"") == std::string::npos) check(run.save_text() == before);
+                break;
+            case 5:
+                run.s.loan = in.number();
+                run.s.loanDue = in.number();
+                (void)run._settle_loan();
+                break;
+            case 6:
+                (void)run.rail_status();
+                break;
+            // The run moves on: another Point, another Night, money, Heat, charms and tips.
+            case 7:
+                run.s.blind = in.byte() % 3;
+                run.s.ante = 1 + in.byte() % 10;
+                run.s.score = in.number() * 100;
+                run.s.phase = in.byte() % 2 ? "play" : "cleared";
+                break;
+            case 8:
+                run.s.money = in.number();
+                run.s.streak = in.number();
+                run.s.fx["tout"] = in.byte() % 3;
+                break;
+            default:
+                if (run.s.relics.size() < static_cast<std::size_t>(tumbra::Data::MAX_RELICS)) {
+                    const std::string id = in.id_of(tumbra::Data::RELICS);
+                    if (!run.has(id)) run.s.relics.push_back({id, 0});
+                }
+                break;
+        }
+        check_odds(run);
+        check(run.s.relics.size() <= static_cast<std::size_t>(tumbra::Data::MAX_RELICS));
+    }
+    return 0;
+}
