@@ -112,6 +112,26 @@ TEST(Driver, RecordsUseTheirSavedAndEvaluatedForms) {
     EXPECT_EQ(result_of(driver, R"({"op":"use_trick","args":[0]})"), "");
 }
 
+TEST(Driver, AWholePointPlaysThroughTheDriver) {
+    Driver driver = started(9);
+    EXPECT_EQ(result_of(driver, R"({"op":"score","args":["chance"]})"), nullptr) << "no Point in play yet";
+    result_of(driver, R"({"op":"play"})");
+    json answer;
+    for (const char* box : {"chance", "n6", "n5", "n4", "n3"}) {
+        const json preview = result_of(driver, json{{"op", "evaluate"}, {"args", {box}}}.dump());
+        answer = ask(driver, json{{"op", "score"}, {"args", {box}}, {"with_state", true}}.dump());
+        ASSERT_EQ(answer["ok"], true);
+        EXPECT_EQ(answer["result"]["t"], preview) << "the preview is what the box scores";
+        EXPECT_TRUE(answer["result"]["notes"].is_array());
+    }
+    EXPECT_EQ(answer["state"]["S"]["phase"], "cleared");
+    EXPECT_EQ(result_of(driver, R"({"op":"score","args":["pair"]})"), nullptr);
+    EXPECT_EQ(result_of(driver, R"({"op":"card_stars"})").size(), 5u);
+    EXPECT_EQ(result_of(driver, R"({"op":"collect"})"), true);
+    EXPECT_EQ(driver.run().s.phase, "shop");
+    EXPECT_FALSE(result_of(driver, R"({"op":"save"})")["S"]["shop"].empty());
+}
+
 TEST(Driver, NothingButStartingOrLoadingWorksBeforeARun) {
     Driver driver;
     for (const char* line : {R"({"op":"play"})", R"({"op":"save"})", R"({"op":"patch","args":[{}]})"})

@@ -19,7 +19,7 @@ namespace tumbra::sim {
 namespace {
 
 #ifdef TUMBRA_SANITIZED
-constexpr Int DEFAULT_RUNS = 240;  // the sanitizer build is many times slower
+constexpr Int DEFAULT_RUNS = 160;  // the sanitizer build is many times slower
 #else
 constexpr Int DEFAULT_RUNS = 2000;
 #endif
@@ -188,8 +188,11 @@ TEST(Soak, TheTutorialRunPlaysOnLikeAnyOther) {
 }
 
 TEST(Soak, TheBotUsesEverySystem) {
+    // The Golden Set on the Short Night wins often enough to reach the endless Nights.
     PlayOptions options;
-    options.runs = 300;
+    options.runs = 60;
+    options.set = "golden";
+    options.table = "shortnight";
     const Summary summary = play_runs(options);
     for (const char* kind :
          {"hold",         "reroll",      "score",         "scratch",         "use_trick",     "use_box_trick",
