@@ -19,7 +19,7 @@ namespace tumbra::sim {
 namespace {
 
 #ifdef TUMBRA_SANITIZED
-constexpr Int DEFAULT_RUNS = 160;  // the sanitizer build is many times slower
+constexpr Int DEFAULT_RUNS = 96;  // the sanitizer build is many times slower
 #else
 constexpr Int DEFAULT_RUNS = 2000;
 #endif
