@@ -39,11 +39,10 @@ ScoreResult evaluate_box(const eval::State& st, const eval::BoxRef& box) {
     Values best_vals = base;
     eval::Best best;
     eval::Group best_group;
-    for (int k = 0; k < std::max(1, assignments.n); ++k) {
+    // There is always one assignment at least: with no free dice, the values as they are.
+    for (int k = 0; k < assignments.n; ++k) {
         const Values vals =
-            assignments.n == 0
-                ? base
-                : eval::assigned(st, assignments, assignments.picks[static_cast<std::size_t>(k)], base);
+            eval::assigned(st, assignments, assignments.picks[static_cast<std::size_t>(k)], base);
         eval::find_groups(st, box.kind, box.row->face, vals, groups);
         const eval::Best found = eval::best_group(st, box, vals, groups);
         const bool better = k == 0 || found.total > best.total ||

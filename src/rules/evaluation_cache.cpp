@@ -28,19 +28,18 @@ class KeyWriter {
 
     void num(Int n) { word(static_cast<std::uint64_t>(n)); }
 
-    // The length, then the bytes eight to a word.
-    void text(std::string_view t) {
+    // A text of up to seven bytes is one word: its bytes under its length in the top
+    // byte. A longer one is its length (a word whose top byte is 0), then its bytes
+    // eight to a word. So no two texts give the same words.
+    [[gnu::always_inline]] void text(std::string_view t) {
+        if (t.size() <= 7) {
+            word(pack(t) | static_cast<std::uint64_t>(t.size()) << 56);
+            return;
+        }
         word(t.size());
         std::size_t at = 0;
-        for (; at + 8 <= t.size(); at += 8) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, t.data() + at, 8);
-            word(w);
-        }
-        if (at == t.size()) return;
-        std::uint64_t w = 0;
-        for (std::size_t i = at; i < t.size(); ++i) w = w << 8 | static_cast<unsigned char>(t[i]);
-        word(w);
+        for (; at + 8 <= t.size(); at += 8) word(pack(t.substr(at, 8)));
+        if (at < t.size()) word(pack(t.substr(at)));
     }
 
     template <class V, class F>
@@ -53,6 +52,24 @@ class KeyWriter {
     }
 
   private:
+    // Up to eight bytes in one word, byte i at byte i; two overlapping loads, no loop.
+    static std::uint64_t pack(std::string_view t) {
+        const char* p = t.data();
+        const std::size_t n = t.size();
+        if (n >= 4) {
+            std::uint32_t lo = 0;
+            std::uint32_t hi = 0;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            return lo | static_cast<std::uint64_t>(hi) << (8 * (n - 4));
+        }
+        if (n == 0) return 0;
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
+        };
+        return byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+    }
+
     // From here on the key is written anew.
     [[gnu::noinline]] void differ(std::uint64_t w) {
         key_.resize(at_);

@@ -350,6 +350,20 @@ TEST_F(EvaluationTest, TheCacheKeepsResultsUntilTheStateChanges) {
     EXPECT_EQ(run.evaluate("n5").mult, 2 + 10);
     run.s.money = 3;
     EXPECT_EQ(run.evaluate("n5").mult, 2 + 1);
+    // Charm ids of one length, short and long, tell apart.
+    charms({"bookkeeper"});
+    EXPECT_EQ(run.evaluate("n5").chips, 30 + 25);
+    run.s.relics[0].id = "bonusround";
+    EXPECT_EQ(run.evaluate("n5").chips, 30);
+    run.s.relics[0].id = "long";
+    EXPECT_EQ(run.evaluate("chance").mult, 2);
+    run.s.relics[0].id = "edge";
+    EXPECT_EQ(run.evaluate("chance").mult, 1);
+    // A face upgrade on the up face counts; one on another face doesn't.
+    mod(0, "chips");
+    EXPECT_EQ(run.evaluate("n5").chips, 30 + 30);
+    run.s.dice[1].mods[0] = "mult";
+    EXPECT_EQ(run.evaluate("n5").mult, 2);
 }
 
 TEST_F(EvaluationTest, AnUnknownBoxIsEmpty) {
