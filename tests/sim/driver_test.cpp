@@ -94,6 +94,9 @@ TEST(Driver, WithStateAnswersTheSavedFormToo) {
     EXPECT_EQ(answer["result"], true);
     EXPECT_EQ(answer["state"], driver.run().to_save());
     EXPECT_FALSE(ask(driver, R"({"op":"heat"})").contains("state"));
+    const json refused = ask(driver, R"({"op":"hold","args":["x"],"with_state":true})");
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_EQ(refused["state"], driver.run().to_save());
 }
 
 TEST(Driver, RecordsUseTheirSavedAndEvaluatedForms) {

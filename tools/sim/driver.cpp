@@ -46,17 +46,22 @@ std::string Driver::answer_line(std::string_view line) {
 json Driver::answer(const json& command) {
     const Run before = run_;
     const bool had_run = has_run_;
+    json reply;
     try {
-        return dispatch(command);
+        reply = dispatch(command);
     } catch (const std::exception& e) {
         run_ = before;
         has_run_ = had_run;
-        return refusal(std::string("the operation failed: ") + e.what());
+        reply = refusal(std::string("the operation failed: ") + e.what());
     } catch (...) {
         run_ = before;
         has_run_ = had_run;
-        return refusal("the operation failed");
+        reply = refusal("the operation failed");
     }
+    // The saved form comes back with refusals too, so a caller can see that nothing changed.
+    const bool with_state = command.is_object() && command.value("with_state", json(false)) == true;
+    if (with_state) reply["state"] = has_run_ ? run_.to_save() : json();
+    return reply;
 }
 
 json Driver::dispatch(const json& command) {
@@ -70,9 +75,6 @@ json Driver::dispatch(const json& command) {
     const json& args = args_key == command.end() ? no_args : *args_key;
     if (!args.is_array()) return refusal("\"args\" must be a list");
 
-    const auto state_key = command.find("with_state");
-    const bool with_state = state_key != command.end() && state_key->is_boolean() && state_key->get<bool>();
-
     bool known = false;
     const Op* op = find_op(name, args.size(), known);
     if (!known) return refusal("unknown op \"" + name + "\"");
@@ -85,9 +87,7 @@ json Driver::dispatch(const json& command) {
     if (name == "start" || name == "start_tutorial" || (name == "load" && answer.result == true))
         has_run_ = true;
 
-    json reply = {{"ok", true}, {"result", std::move(answer.result)}};
-    if (with_state) reply["state"] = has_run_ ? run_.to_save() : json();
-    return reply;
+    return {{"ok", true}, {"result", std::move(answer.result)}};
 }
 
 void Driver::serve(std::istream& in, std::ostream& out) {
