@@ -61,6 +61,8 @@ bool open(const Run& run, std::string_view box) {
     return run.scoreable(box);
 }
 
+}  // namespace
+
 // The dice to keep for the most promising box: a straight run, pairs toward Two Pair or
 // Full House, or the most common number.
 std::vector<bool> keep_plan(const Run& run) {
@@ -100,8 +102,6 @@ std::vector<bool> keep_plan(const Run& run) {
     }
     return keep;
 }
-
-}  // namespace
 
 Bot::Bot(std::uint64_t seed, Int endless_nights)
     : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull), endless_nights_(endless_nights) {}

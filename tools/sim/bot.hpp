@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/run.hpp"
 
@@ -29,6 +30,10 @@ struct RunRecord {
     Int money = 0;  // dollars at the end
     Int actions = 0;
 };
+
+// The dice the bot keeps before a reroll, one flag per die: a straight run, pairs toward
+// Two Pair or Full House, or the most common number, as the open boxes allow.
+std::vector<bool> keep_plan(const Run& run);
 
 // Successful operations by kind ("reroll", "buy charm", "place_rail", ...).
 using Usage = std::map<std::string, Int, std::less<>>;

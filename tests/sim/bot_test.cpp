@@ -1,0 +1,46 @@
+// The bot holds toward a good box: what it keeps for a reroll, given the dice and the open boxes.
+
+#include "sim/bot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tumbra::sim {
+namespace {
+
+struct KeepCase {
+    std::vector<int> dice;
+    std::vector<std::string> filled;  // boxes already filled this Night
+    std::vector<bool> keep;
+};
+
+TEST(Bot, KeepsTheDiceThatLeadToAGoodBox) {
+    const std::vector<KeepCase> cases = {
+        {{6, 6, 6, 2, 3}, {}, {true, true, true, false, false}},  // toward four or TUMBRA!
+        {{1, 2, 3, 4, 6}, {}, {true, true, true, true, false}},   // toward a straight
+        {{2, 3, 4, 4, 1}, {}, {true, true, true, false, true}},   // one die per number of the run
+        {{5, 5, 2, 2, 6}, {}, {true, true, true, true, false}},   // two pairs toward Full House
+        {{5, 5, 2, 2, 6},
+         {"twopair", "full"},
+         {true, true, false, false, false}},  // then only the higher pair
+        {{1, 2, 3, 5, 5}, {"small", "large"}, {false, false, false, true, true}},  // no straight left to make
+        {{1, 3, 5, 2, 6}, {"small", "large"}, {false, false, false, false, false}},
+    };
+    for (const KeepCase& c : cases) {
+        tumbra::Run run;
+        run.start("standard", 1, 1);
+        run.play();
+        for (std::size_t i = 0; i < c.dice.size(); ++i) {
+            Die& die = run.s.dice[i];
+            die.fi = c.dice[i] - 1;
+            die.v = c.dice[i];
+        }
+        for (const std::string& box : c.filled) run.s.used[box] = {10};
+        EXPECT_EQ(keep_plan(run), c.keep) << "dice " << ::testing::PrintToString(c.dice);
+    }
+}
+
+}  // namespace
+}  // namespace tumbra::sim
