@@ -54,6 +54,8 @@ const std::vector<Entry>& operations() {
         {"patch", with_run(&patch)},
         {"new_die", call(&Run::new_die)},
         {"new_run_stats", call(&Run::new_run_stats)},
+        {"boss_for", call(&Run::boss_for, json::array({json::array()}))},
+        {"pick_boss", call(&Run::pick_boss)},
         // Derived queries.
         {"lvl", call(&Run::lvl)},
         {"table", call(&Run::table)},
