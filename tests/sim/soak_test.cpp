@@ -60,6 +60,7 @@ class SoakChecker {
         last_ = run.s;
         last_rng_ = run.rng.state();
         select_at_ = {run.s.ante, run.s.blind};
+        last_splits_ = run.split_count();
         failed_ = false;
     }
 
@@ -104,6 +105,15 @@ class SoakChecker {
             expect(die.fi >= 0 && die.fi <= 5 && die.v == die.faces[static_cast<std::size_t>(die.fi)], where,
                    "a die shows another number than its up face");
         expect(run.wild_count() <= Run::MAX_WILDS, where, "more than MAX_WILDS Wild Faces");
+        for (const Die& die : s.dice)
+            expect(std::count(die.mods.begin(), die.mods.end(), "wild") <= 1, where,
+                   "two Wild Faces on one die");
+        // The Crooked Table starts with more split faces than the limit; no split is added past it.
+        if (run.split_count() > last_splits_)
+            expect(run.split_count() <= Run::MAX_SPLITS, where, "more than MAX_SPLITS split faces");
+        last_splits_ = run.split_count();
+        // Only a wager placed before the pay is collected takes the money below $0.
+        expect(s.money >= 0 || s.phase == "cleared", where, "money below $0");
         expect(s.rerolls >= 0 && s.hands >= 0 && s.score >= 0, where, "a negative count");
         for (const std::string& state : s.blindState)
             expect(state.empty() || state == "done" || state == "bonus", where,
@@ -135,6 +145,7 @@ class SoakChecker {
     S last_;
     std::uint64_t last_rng_ = 0;
     std::tuple<Int, int> select_at_{};
+    Int last_splits_ = 0;
     bool failed_ = false;
     Int actions_ = 0;
 };
