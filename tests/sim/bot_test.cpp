@@ -1,11 +1,16 @@
-// The bot holds toward a good box: what it keeps for a reroll, given the dice and the open boxes.
+// The bot holds toward a good box (what it keeps for a reroll, given the dice and the open
+// boxes), and the summary of its runs tells what the play command promises.
 
 #include "sim/bot.hpp"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "sim/play_runs.hpp"
 
 namespace tumbra::sim {
 namespace {
@@ -40,6 +45,31 @@ TEST(Bot, KeepsTheDiceThatLeadToAGoodBox) {
         for (const std::string& box : c.filled) run.s.used[box] = {10};
         EXPECT_EQ(keep_plan(run), c.keep) << "dice " << ::testing::PrintToString(c.dice);
     }
+}
+
+TEST(Bot, TheSummaryTellsSpeedWinsNightsBestBoxMoneyAndUsage) {
+    PlayOptions options;
+    options.runs = 4;
+    options.seed = 12;
+    const Summary summary = play_runs(options);
+    EXPECT_EQ(summary.runs, 4);
+    Int nights = 0;
+    for (const auto& [night, runs] : summary.nights) nights += runs;
+    EXPECT_EQ(nights, 4);
+
+    std::ostringstream text;
+    print_summary(summary, text);
+    for (const char* line : {"4 runs, set standard, level 1, table standard, seed 12",
+                             "runs per second: ", "win rate: ", "Night reached: mean ",
+                             "best box: ", "money at the end: mean $", "systems used", "  score: "})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line;
+
+    std::ostringstream json_text;
+    print_summary_json(summary, json_text);
+    const auto j = nlohmann::json::parse(json_text.str());
+    EXPECT_EQ(j["runs"], 4);
+    EXPECT_EQ(j["usage"]["score"], summary.usage.at("score"));
+    EXPECT_EQ(j["best"], summary.best);
 }
 
 }  // namespace
