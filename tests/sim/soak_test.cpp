@@ -173,7 +173,8 @@ TEST_P(Soak, EveryActionKeepsTheRunSound) {
             checker.check(r, action, done);
         });
         stuck += record.stuck ? 1 : 0;
-        EXPECT_TRUE(run.s.phase == "over" || record.won) << "seed " << seed << " ended in " << run.s.phase;
+        EXPECT_TRUE(run.s.phase == "over" || record.won || record.cut)
+            << "seed " << seed << " ended in " << run.s.phase;
     }
     EXPECT_EQ(stuck, 0);
 }

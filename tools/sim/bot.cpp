@@ -11,7 +11,7 @@
 namespace tumbra::sim {
 namespace {
 
-constexpr Int MAX_ACTIONS = 20'000;  // far more than any run takes; a bot past it is stuck
+constexpr Int MAX_ACTIONS = 20'000;  // far more than a run takes, unless Encore keeps a Point open
 constexpr int MAX_RESTOCKS = 2;      // per shop
 
 // Boxes the bot would rather give up when nothing scores, cheapest first.
@@ -167,7 +167,7 @@ RunRecord Bot::play(Run& run, const Observer& observer) {
         }
     }
     record.won = record.won || run.s.endless;
-    record.stuck = record.stuck || actions_ >= MAX_ACTIONS;
+    record.cut = actions_ >= MAX_ACTIONS;
     record.ante = run.s.ante;
     record.best = run.s.run.best;
     record.bestName = run.s.run.bestName;

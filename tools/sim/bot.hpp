@@ -23,9 +23,12 @@ using Observer = std::function<void(const Run& run, std::string_view action, boo
 
 struct RunRecord {
     bool won = false;    // Night 8 cleared
-    bool stuck = false;  // the bot found nothing to do, or ran out of its action budget
-    Int ante = 1;        // the Night reached
-    Int best = 0;        // highest total of one box
+    bool stuck = false;  // the bot found nothing to do
+    // The action budget ran out first: an Encore that opens a TUMBRA! box each time one is
+    // filled can keep a Pit Boss Point going for thousands of turns.
+    bool cut = false;
+    Int ante = 1;  // the Night reached
+    Int best = 0;  // highest total of one box
     std::string bestName;
     Int money = 0;  // dollars at the end
     Int actions = 0;

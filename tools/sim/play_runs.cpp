@@ -27,6 +27,7 @@ Summary play_runs(const PlayOptions& options, const Observer& observer) {
         ++summary.runs;
         summary.wins += record.won ? 1 : 0;
         summary.stuck += record.stuck ? 1 : 0;
+        summary.cut += record.cut ? 1 : 0;
         ++summary.nights[record.ante];
         if (record.best > summary.best || summary.bestName.empty()) {
             summary.best = record.best;
@@ -70,7 +71,8 @@ void print_summary(const Summary& summary, std::ostream& out) {
         << ", table " << o.table << ", seed " << o.seed << "\n";
     out << "runs per second: " << fixed(runs_per_second(summary), 1) << "\n";
     out << "win rate: " << fixed(100.0 * per_run(summary, static_cast<double>(summary.wins)), 1) << "% ("
-        << summary.wins << " of " << summary.runs << "), stuck: " << summary.stuck << "\n";
+        << summary.wins << " of " << summary.runs << "), stuck: " << summary.stuck
+        << ", cut short by the action budget: " << summary.cut << "\n";
     out << "Night reached: mean " << fixed(mean_night(summary), 2) << "\n";
     for (const auto& [night, runs] : summary.nights) out << "  Night " << night << ": " << runs << "\n";
     out << "best box: " << summary.best << " (" << (summary.bestName.empty() ? "none" : summary.bestName)
@@ -98,6 +100,7 @@ void print_summary_json(const Summary& summary, std::ostream& out) {
         {"wins", summary.wins},
         {"winRate", per_run(summary, static_cast<double>(summary.wins))},
         {"stuck", summary.stuck},
+        {"cut", summary.cut},
         {"nightMean", mean_night(summary)},
         {"nights", nights},
         {"best", summary.best},

@@ -25,6 +25,7 @@ struct Summary {
     double seconds = 0;
     Int wins = 0;
     Int stuck = 0;
+    Int cut = 0;
     std::map<Int, Int> nights;  // Night reached → runs
     Int best = 0;
     std::string bestName;
