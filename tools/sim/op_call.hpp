@@ -106,40 +106,38 @@ Answer with_args(const json& args, const json& defaults, Call&& call) {
         std::apply([&](auto&... held) { return result_of([&] { return call(held...); }); }, values));
 }
 
-template <class... A>
-Op make_op(json defaults, Handler handler) {
+// An operation taking arguments A...; invoke(run, held...) makes the call.
+template <class... A, class Invoke>
+Op make_op(json defaults, Invoke invoke) {
     const std::size_t count = sizeof...(A);
-    return {std::move(handler), count - std::min(count, defaults.size()), count};
+    const std::size_t min_args = count - std::min(count, defaults.size());
+    Handler handler = [invoke, defaults](Run& run, const json& args) {
+        return with_args<A...>(args, defaults, [&](auto&... held) { return invoke(run, held...); });
+    };
+    return {std::move(handler), min_args, count};
 }
 
 // A member operation or query of Run.
 template <class R, class... A>
 Op call(R (Run::*fn)(A...), json defaults = json::array()) {
-    return make_op<A...>(defaults, [fn, defaults](Run& run, const json& args) {
-        return with_args<A...>(args, defaults, [&](auto&... held) { return (run.*fn)(held...); });
-    });
+    return make_op<A...>(std::move(defaults), [fn](Run& run, auto&... held) { return (run.*fn)(held...); });
 }
 
 template <class R, class... A>
 Op call(R (Run::*fn)(A...) const, json defaults = json::array()) {
-    return make_op<A...>(defaults, [fn, defaults](Run& run, const json& args) {
-        return with_args<A...>(args, defaults, [&](auto&... held) { return (run.*fn)(held...); });
-    });
+    return make_op<A...>(std::move(defaults), [fn](Run& run, auto&... held) { return (run.*fn)(held...); });
 }
 
-// A static member of Run, or a helper that takes the run first.
+// A static member of Run.
 template <class R, class... A>
 Op call(R (*fn)(A...), json defaults = json::array()) {
-    return make_op<A...>(defaults, [fn, defaults](Run&, const json& args) {
-        return with_args<A...>(args, defaults, [&](auto&... held) { return fn(held...); });
-    });
+    return make_op<A...>(std::move(defaults), [fn](Run&, auto&... held) { return fn(held...); });
 }
 
+// A helper of the driver's own that takes the run first.
 template <class R, class... A>
 Op with_run(R (*fn)(Run&, A...), json defaults = json::array()) {
-    return make_op<A...>(defaults, [fn, defaults](Run& run, const json& args) {
-        return with_args<A...>(args, defaults, [&](auto&... held) { return fn(run, held...); });
-    });
+    return make_op<A...>(std::move(defaults), [fn](Run& run, auto&... held) { return fn(run, held...); });
 }
 
 }  // namespace tumbra::sim
