@@ -290,6 +290,8 @@ class Run {
     bool hold(int i);
     bool can_reroll() const;
     bool reroll();
+    // The tutorial's scripted numbers for the roll about to be made, or none.
+    const std::vector<Int>* _roll_plan() const;
 
     // ---- Scoring a box (scoring.cpp) -----------------------------------------------
     // Fills the box with its evaluation (a total of 0 is a scratch), pays and counts what
@@ -300,6 +302,22 @@ class Run {
     std::array<CardStar, 5> card_stars() const;
     // The upper bonus: a share of the Night's target, doubled by the Bonus Hunter.
     Int upper_bonus_value() const;
+
+    // The steps of filling a box.
+    // Adds the dollars to the money in hand, with the note that tells of them.
+    void _earn(Int dollars, std::string note, std::vector<std::string>& notes);
+    // The growing charms, Chain and Heat after a box is filled.
+    void _grow_and_heat(const ScoreResult& t, bool scratch, bool saved);
+    // The money charms, Encore and Both Ways after a box is filled; the half Both Ways wrote.
+    Int _box_charms(const ScoreResult& t, std::vector<std::string>& notes);
+    // The box filled last and the run's statistics.
+    void _remember(const ScoreResult& t, bool scratch, Int joker);
+    // Pips toward the upper bonus and the tiers they pay.
+    void _count_upper(const ScoreResult& t, std::vector<std::string>& notes);
+    // Gold Faces pay and Glass Faces may break, on every scoring die that isn't dead.
+    void _pay_faces(const ScoreResult& t, std::vector<std::string>& notes);
+    // The Point's last turn is scored: close the card, then lose, win or clear.
+    void _end_point();
 
     // ---- Night progression (night_progression.cpp) ---------------------------------
     // Each changes nothing and answers false or "" when called in the wrong phase, so a
@@ -314,20 +332,8 @@ class Run {
     // the next Point, or the next Night.
     bool advance_blind();
     bool go_endless();  // "won": plays on past Night 8
-
-  private:
-    // Adds the dollars to the money in hand, with the note that tells of them.
-    void _earn(Int dollars, std::string note, std::vector<std::string>& notes);
-    // Pips toward the upper bonus and the tiers they pay.
-    void _count_upper(const ScoreResult& t, std::vector<std::string>& notes);
-    // Gold Faces pay and Glass Faces may break, on every scoring die that isn't dead.
-    void _pay_faces(const ScoreResult& t, std::vector<std::string>& notes);
-    // The Point's last turn is scored: close the card, then lose, win or clear.
-    void _end_point();
     // A new payout for the Point just cleared, then the Rail's settling, which may add to it.
     void _pay_out(Int blind, Int stars, bool perfect, Int interest);
-    // The tutorial's scripted numbers for the roll about to be made, or none.
-    const std::vector<Int>* roll_plan() const;
 };
 
 template <class T>

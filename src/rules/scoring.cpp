@@ -92,27 +92,8 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
     const bool scratch = t.total == 0;
     const bool saved = scratch && has("safetynet") && !s.netUsed;
     if (saved) s.netUsed = true;
-    const bool damp = boss() == "wetblanket";
 
-    for (std::size_t slot = 0; slot < s.relics.size(); ++slot) {
-        CharmSlot& charm = s.relics[slot];
-        if (charm.id == "chain") {
-            if (scratch && !saved) charm.n = 0;
-            if (!scratch && !damp) ++charm.n;
-        } else if (!scratch) {
-            _relic_after(t, static_cast<int>(slot));
-        }
-    }
-
-    const Int heat_before = heat();
-    if (scratch && !saved) {
-        s.streak = has("ember") ? std::min(heat(), EMBER_HEAT) : 0;
-    } else if (!scratch && !damp) {
-        const Int rise = has("stoker") && stokes(box) ? 2 : 1;
-        s.streak = sat_add(s.streak.value_or(0), rise);
-    }
-    if (heat() >= heat_cap() && heat_before < heat_cap()) _grow("wildfire");
-
+    _grow_and_heat(t, scratch, saved);
     s.prevScratch = scratch;
     if (scratch) {
         ++s.scratched;
@@ -129,26 +110,7 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
         if (scratch) s.lastScratch = id;
     }
 
-    Int both_ways = 0;
-    if (!scratch) {
-        if (has("tipping") && count_scoring(t, 6) >= static_cast<Int>(ENOUGH_DICE))
-            _earn(TIPPING_PAY, "Tipping Point: +$3", notes);
-        if (has("tightrope") && is_straight(box)) _earn(TIGHTROPE_PAY, "Tightrope: +$2", notes);
-        if (has("fulltable") && box == "full") _earn(FULL_TABLE_PAY, "Full Table: +$3", notes);
-        if (has("payroll")) _earn(PAYROLL_PAY, "Payroll: +$1", notes);
-        if (has("encore") && box == "yatzy") {
-            ++s.encore["yatzy"];
-            if (s.blind == 2 && boss() != "glutton") ++s.hands;  // the extra box opens tonight
-            notes.push_back("Encore: another TUMBRA! box");
-        }
-        if (has("bothways") && box == "large" && uses_left("small") > 0) {
-            both_ways = t.total / 2;
-            s.used["small"].push_back(both_ways);
-            if (s.blind == 2) --s.hands;
-            notes.push_back("Both Ways: Small Straight +" + std::to_string(both_ways));
-        }
-    }
-
+    const Int both_ways = scratch ? 0 : _box_charms(t, notes);
     ++s.stats[id];
     s.score = sat_add(s.score, sat_add(t.total, both_ways));
     if (joker > 0) {
@@ -163,9 +125,63 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
 
     _pay_faces(t, notes);
 
+    _remember(t, scratch, joker);
+    if (s.hands > 0)
+        start_turn();
+    else
+        _end_point();
+    return out;
+}
+
+void Run::_grow_and_heat(const ScoreResult& t, bool scratch, bool saved) {
+    // Under The Wet Blanket Heat can't rise and Chain doesn't grow.
+    const bool damp = boss() == "wetblanket";
+    for (std::size_t slot = 0; slot < s.relics.size(); ++slot) {
+        CharmSlot& charm = s.relics[slot];
+        if (charm.id == "chain") {
+            if (scratch && !saved) charm.n = 0;
+            if (!scratch && !damp) ++charm.n;
+        } else if (!scratch) {
+            _relic_after(t, static_cast<int>(slot));
+        }
+    }
+
+    const Int heat_before = heat();
+    if (scratch && !saved) {
+        s.streak = has("ember") ? std::min(heat(), EMBER_HEAT) : 0;
+    } else if (!scratch && !damp) {
+        const Int rise = has("stoker") && stokes(t.cat) ? 2 : 1;
+        s.streak = sat_add(s.streak.value_or(0), rise);
+    }
+    if (heat() >= heat_cap() && heat_before < heat_cap()) _grow("wildfire");
+}
+
+Int Run::_box_charms(const ScoreResult& t, std::vector<std::string>& notes) {
+    const std::string_view box = t.cat;
+    if (has("tipping") && count_scoring(t, 6) >= static_cast<Int>(ENOUGH_DICE))
+        _earn(TIPPING_PAY, "Tipping Point: +$3", notes);
+    if (has("tightrope") && is_straight(box)) _earn(TIGHTROPE_PAY, "Tightrope: +$2", notes);
+    if (has("fulltable") && box == "full") _earn(FULL_TABLE_PAY, "Full Table: +$3", notes);
+    if (has("payroll")) _earn(PAYROLL_PAY, "Payroll: +$1", notes);
+    // In the Pit Boss Point the turns left follow every box opened or filled besides the turn's own.
+    if (has("encore") && box == "yatzy") {
+        ++s.encore["yatzy"];
+        if (s.blind == 2 && boss() != "glutton") ++s.hands;  // the extra box opens tonight
+        notes.push_back("Encore: another TUMBRA! box");
+    }
+    if (!has("bothways") || box != "large" || uses_left("small") <= 0) return 0;
+    const Int half = t.total / 2;
+    s.used["small"].push_back(half);
+    if (s.blind == 2) --s.hands;
+    notes.push_back("Both Ways: Small Straight +" + std::to_string(half));
+    return half;
+}
+
+void Run::_remember(const ScoreResult& t, bool scratch, Int joker) {
+    const std::string_view name = Data::cat(t.cat).name;
     LastScore last;
-    last.name = std::string(row.name);
-    last.id = id;
+    last.name = std::string(name);
+    last.id = t.cat;
     last.chips = t.chips;
     last.mult = t.mult;
     last.total = t.total;
@@ -175,20 +191,14 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
     s.last = std::move(last);
 
     RunStats& stats = s.run;
-    if (is_straight(box) && t.total > 0) stats.straights = stats.straights.value_or(0) + 1;
-    _rail_track(box, t.total, scratch, static_cast<Int>(t.idx.size()));
+    if (is_straight(t.cat) && t.total > 0) stats.straights = stats.straights.value_or(0) + 1;
+    _rail_track(t.cat, t.total, scratch, static_cast<Int>(t.idx.size()));
     if (t.total > stats.best) {
         stats.best = t.total;
-        stats.bestName = std::string(row.name);
+        stats.bestName = std::string(name);
     }
-    if ((box == "yatzy" && t.total > 0) || joker > 0) ++stats.tumbra;
+    if ((t.cat == "yatzy" && t.total > 0) || joker > 0) ++stats.tumbra;
     if (scratch) ++stats.scratches;
-
-    if (s.hands > 0)
-        start_turn();
-    else
-        _end_point();
-    return out;
 }
 
 void Run::_count_upper(const ScoreResult& t, std::vector<std::string>& notes) {
@@ -256,7 +266,7 @@ void Run::_end_point() {
         pay /= 2;
         interest_now = 0;
     }
-    _pay_out(pay, earned, earned == 5, interest_now);
+    _pay_out(pay, earned, earned == static_cast<Int>(card_stars().size()), interest_now);
     s.phase = "cleared";
 }
 

@@ -58,7 +58,7 @@ void Run::start_turn() {
     for (Die& die : s.dice) die.rr = false;
 }
 
-const std::vector<Int>* Run::roll_plan() const {
+const std::vector<Int>* Run::_roll_plan() const {
     if (!s.tutorial.value_or(false) || !s.script) return nullptr;
     const auto turn = s.script->find(std::to_string(s.blind) + ":" + std::to_string(s.pointTurn));
     if (turn == s.script->end() || s.rerollsUsed < 0) return nullptr;
@@ -69,7 +69,7 @@ const std::vector<Int>* Run::roll_plan() const {
 void Run::roll(Rolled which) {
     if (s.phase != "play") return;
     fresh.clear();
-    const std::vector<Int>* plan = roll_plan();
+    const std::vector<Int>* plan = _roll_plan();
     const bool all = which == Rolled::all;
 
     std::size_t k = 0;  // rolled dice so far: the k-th takes the plan's k-th number

@@ -46,6 +46,7 @@ const std::vector<Operation>& operations() {
          {"play"}},
         {"hold", [](tumbra::Run& r) { return r.hold(0); }, {"play"}},
         {"reroll", [](tumbra::Run& r) { return r.reroll(); }, {"play"}},
+        {"score", [](tumbra::Run& r) { return r.score("chance").has_value(); }, {"play"}},
     };
     return ops;
 }

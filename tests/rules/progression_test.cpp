@@ -40,6 +40,43 @@ class Progression : public ::testing::Test {
     tumbra::Run run;
 };
 
+TEST_F(Progression, PhaseMoves) {
+    struct Move {
+        std::string_view phase;
+        int point;
+        std::string_view op;
+        std::string_view to;
+        int to_point;
+        Int to_night;
+    };
+    const Move moves[] = {
+        {"select", 0, "play", "play", 0, 1},         {"select", 2, "play", "play", 2, 1},
+        {"cleared", 0, "collect", "shop", 0, 1},     {"cleared", 2, "collect", "shop", 2, 1},
+        {"cleared", 0, "skip_shop", "select", 1, 1}, {"cleared", 1, "skip_shop", "select", 2, 1},
+        {"shop", 0, "next_blind", "select", 1, 1},   {"shop", 1, "next_blind", "select", 2, 1},
+        {"shop", 2, "next_blind", "select", 0, 2},   {"alley", 2, "advance_blind", "select", 0, 2},
+        {"won", 2, "go_endless", "cleared", 2, 1},
+    };
+    for (const Move& m : moves) {
+        run.start("standard", 1, 21);
+        run.s.phase = std::string(m.phase);
+        run.s.blind = m.point;
+        run.s.payout = pay_of(5, 0, false, 0);
+        bool acted = false;
+        if (m.op == "play") acted = run.play();
+        if (m.op == "collect") acted = run.collect();
+        if (m.op == "skip_shop") acted = !run.skip_shop().empty();
+        if (m.op == "next_blind") acted = run.next_blind();
+        if (m.op == "advance_blind") acted = run.advance_blind();
+        if (m.op == "go_endless") acted = run.go_endless();
+        const std::string what = std::string(m.op) + " from " + std::string(m.phase);
+        EXPECT_TRUE(acted) << what;
+        EXPECT_EQ(run.s.phase, m.to) << what;
+        EXPECT_EQ(run.s.blind, m.to_point) << what;
+        EXPECT_EQ(run.s.ante, m.to_night) << what;
+    }
+}
+
 TEST_F(Progression, StartingAPointSetsItUpAndRollsItsFirstTurn) {
     run.s.spent = 7;
     run.s.fx["breath"] = 1;

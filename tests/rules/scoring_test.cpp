@@ -455,11 +455,12 @@ TEST_F(Scoring, TheEndOfAPoint) {
         run.s.score = std::max<Int>(0, run.target() + c.score_before);
         const Payout left_over = run.s.payout.value_or(Payout{});
         dice({2, 2, 3, 3, 4});
+        const Rng before = run.rng;
         const ScoreOutcome out = fill("chance");
         EXPECT_EQ(run.s.phase, c.phase) << c.name;
         EXPECT_EQ(run.s.hands, 0) << c.name;
+        EXPECT_EQ(run.rng.state(), before.state()) << c.name;  // no next turn is rolled
         EXPECT_EQ(run.s.pointScores.back(), run.s.score) << c.name;
-        EXPECT_EQ(run.s.rerollsUsed, 0) << c.name;
         const bool pit_boss = c.point == 2;
         EXPECT_EQ(run.s.used.count("n6") == 1, pit_boss) << c.name;  // the card closes with 0s
         if (pit_boss) {
