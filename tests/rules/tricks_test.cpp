@@ -15,17 +15,22 @@ using test_support::expect_refusals_change_nothing;
 using test_support::Refusal;
 using test_support::run_in_shop;
 
+// Turns the five dice to show 1, 2, 3, 5, 6: no kind, no straight.
+void show_nothing(tumbra::Run& run) {
+    const int showing[] = {1, 2, 3, 5, 6};
+    for (std::size_t d = 0; d < 5; ++d) {
+        run.s.dice[d].fi = showing[d] - 1;
+        run.s.dice[d].v = showing[d];
+    }
+}
+
 // Dice showing 1, 2, 3, 5, 6 in a Point in play, with the hand given.
 tumbra::Run run_in_play(std::vector<std::string> tricks) {
     tumbra::Run run;
     run.start("standard", 1, 21);
     run.s.phase = "play";
     run.s.tricks = std::move(tricks);
-    const int showing[] = {1, 2, 3, 5, 6};
-    for (std::size_t d = 0; d < 5; ++d) {
-        run.s.dice[d].fi = showing[d] - 1;
-        run.s.dice[d].v = showing[d];
-    }
+    show_nothing(run);
     return run;
 }
 
@@ -134,13 +139,38 @@ TEST_F(EraserDust, GivesATurnBackInThePitBossPoint) {
 
 // A scratch kept open by The Cheat writes nothing: the dust still finds the box last
 // written with a 0 this Night, or nothing.
-TEST_F(EraserDust, AfterTheCheatReachesTheBoxLastWrittenWithAZero) {
+class DustAfterTheCheat : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        run.start("standard", 1, 21);
+        ASSERT_TRUE(run.play());
+    }
+    // Scores the box with nothing showing that fills it.
+    void scratch(std::string_view box) {
+        show_nothing(run);
+        ASSERT_TRUE(run.score(box).has_value());
+        ASSERT_EQ(run.s.phase, "play");
+    }
+    tumbra::Run run;
+};
+
+TEST_F(DustAfterTheCheat, ReachesTheBoxScratchedBefore) {
+    scratch("four");
     run.s.relics = {{"cheat", 0}};
-    run.s.cheatUsed = true;  // "full" was scratched and kept open: no entry, lastScratch unchanged
-    run.s.scratched = 2;
-    EXPECT_EQ(run.use_trick(0), "Pair is open again");
-    EXPECT_EQ(run.uses_left("full"), 1);
-    EXPECT_EQ(run.s.scratched, 1);
+    scratch("yatzy");
+    ASSERT_EQ(run.uses_left("yatzy"), 1);  // kept open
+    run.s.tricks = {"dust"};
+    EXPECT_EQ(run.use_trick(0), "Four of a Kind is open again");
+    EXPECT_EQ(run.uses_left("four"), 1);
+}
+
+TEST_F(DustAfterTheCheat, IsRefusedWhenNoBoxWasWrittenWithAZero) {
+    run.s.relics = {{"cheat", 0}};
+    scratch("yatzy");
+    run.s.tricks = {"dust"};
+    const std::string before = run.save_text();
+    EXPECT_EQ(run.use_trick(0), "");
+    EXPECT_EQ(run.save_text(), before);
 }
 
 TEST_F(EraserDust, RefusedOncePassedByOrInANewNight) {
