@@ -19,6 +19,7 @@ struct KeepCase {
     std::vector<int> dice;
     std::vector<std::string> filled;  // boxes already filled this Night
     std::vector<bool> keep;
+    std::string table = "standard";
 };
 
 TEST(Bot, KeepsTheDiceThatLeadToAGoodBox) {
@@ -32,10 +33,12 @@ TEST(Bot, KeepsTheDiceThatLeadToAGoodBox) {
          {true, true, false, false, false}},  // then only the higher pair
         {{1, 2, 3, 5, 5}, {"small", "large"}, {false, false, false, true, true}},  // no straight left to make
         {{1, 3, 5, 2, 6}, {"small", "large"}, {false, false, false, false, false}},
+        // The Marked Card fills the card in order: Ones first, so the 1s are kept.
+        {{1, 4, 4, 4, 1}, {}, {true, false, false, false, true}, "marked"},
     };
     for (const KeepCase& c : cases) {
         tumbra::Run run;
-        run.start("standard", 1, 1);
+        run.start("standard", 1, 1, {}, c.table);
         run.play();
         for (std::size_t i = 0; i < c.dice.size(); ++i) {
             Die& die = run.s.dice[i];

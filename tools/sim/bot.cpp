@@ -63,14 +63,26 @@ bool open(const Run& run, std::string_view box) {
 
 }  // namespace
 
-// The dice to keep for the most promising box: a straight run, pairs toward Two Pair or
-// Full House, or the most common number.
+// The dice to keep for the most promising box: the number of the one upper box left, a
+// straight run, pairs toward Two Pair or Full House, or the most common number.
 std::vector<bool> keep_plan(const Run& run) {
     const auto& dice = run.s.dice;
     std::array<int, 7> count{};
     for (const Die& die : dice)
         if (die.v >= 1 && die.v <= 6) ++count[static_cast<std::size_t>(die.v)];
     std::vector<bool> keep(dice.size(), false);
+
+    // With one upper box left to fill (as on the Marked Card), only its number is worth keeping.
+    int only_face = 0, open_count = 0;
+    for (const Data::Box& box : Data::CATS) {
+        if (!run.scoreable(box.id)) continue;
+        ++open_count;
+        only_face = box.face;
+    }
+    if (open_count == 1 && only_face > 0) {
+        for (std::size_t i = 0; i < dice.size(); ++i) keep[i] = dice[i].v == only_face;
+        return keep;
+    }
 
     // The longest run of numbers in a row.
     int run_lo = 1, run_len = 0;

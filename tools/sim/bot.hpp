@@ -34,8 +34,9 @@ struct RunRecord {
     Int actions = 0;
 };
 
-// The dice the bot keeps before a reroll, one flag per die: a straight run, pairs toward
-// Two Pair or Full House, or the most common number, as the open boxes allow.
+// The dice the bot keeps before a reroll, one flag per die: the number of the one upper box
+// left, a straight run, pairs toward Two Pair or Full House, or the most common number, as
+// the open boxes allow.
 std::vector<bool> keep_plan(const Run& run);
 
 // Successful operations by kind ("reroll", "buy charm", "place_rail", ...).
