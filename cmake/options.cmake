@@ -12,6 +12,7 @@ endfunction()
 if(TUMBRA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(TUMBRA_SANITIZED)  # long soaks run shorter under the sanitizers
 endif()
 
 if(TUMBRA_FUZZ)

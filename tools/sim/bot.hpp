@@ -1,0 +1,79 @@
+#pragma once
+// A bot that plays whole runs with only what a player can do: roll, hold, reroll and
+// score, tricks, the shop and its packs and faces, skipping for tags, the Rail, the
+// Back Alley and going endless after a win. It plays sensibly rather than well: it
+// holds toward a good box and buys the scoring charms it can afford. Its choices come
+// from a generator of its own, so a run's draws are the rules' alone and a seed gives
+// the same run every time.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/run.hpp"
+
+namespace tumbra::sim {
+
+// Called after every operation the bot makes, with the operation's name and whether it
+// did something (a refused operation must leave the run as it was).
+using Observer = std::function<void(const Run& run, std::string_view action, bool done)>;
+
+struct RunRecord {
+    bool won = false;    // Night 8 cleared
+    bool stuck = false;  // the bot found nothing to do
+    // The action budget ran out first: an Encore that opens a TUMBRA! box each time one is
+    // filled can keep a Pit Boss Point going for thousands of turns.
+    bool cut = false;
+    Int ante = 1;  // the Night reached
+    Int best = 0;  // highest total of one box
+    std::string bestName;
+    Int money = 0;  // dollars at the end
+    Int actions = 0;
+};
+
+// The dice the bot keeps before a reroll, one flag per die: the number of the one upper box
+// left, a straight run, pairs toward Two Pair or Full House, or the most common number, as
+// the open boxes allow.
+std::vector<bool> keep_plan(const Run& run);
+
+// Successful operations by kind ("reroll", "buy charm", "place_rail", ...).
+using Usage = std::map<std::string, Int, std::less<>>;
+
+class Bot {
+  public:
+    // endless_nights: Nights played past the win before the bot stops.
+    explicit Bot(std::uint64_t seed, Int endless_nights = 1);
+
+    // Plays the started run until it is lost, or won and played past the win.
+    RunRecord play(Run& run, const Observer& observer = {});
+    const Usage& usage() const { return usage_; }
+
+  private:
+    // Makes one operation; counts it under the kind when it did something, tells the observer.
+    template <class Fn>
+    auto act(std::string_view kind, Fn&& fn);
+    bool chance(double p);
+    Int below(Int n);
+
+    void night_overview(Run& run);
+    void turn(Run& run);
+    void maybe_use_trick(Run& run);
+    void hold_toward_a_box(Run& run);
+    void cleared(Run& run);
+    void shop(Run& run);
+    void open_pack(Run& run);
+    void apply_pending(Run& run);
+    void alley(Run& run);
+
+    std::uint64_t state_;
+    Int endless_nights_;
+    Usage usage_;
+    Run* run_ = nullptr;
+    const Observer* observer_ = nullptr;
+    Int actions_ = 0;
+};
+
+}  // namespace tumbra::sim

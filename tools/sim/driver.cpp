@@ -1,0 +1,101 @@
+#include "sim/driver.hpp"
+
+#include <exception>
+#include <istream>
+#include <ostream>
+
+#include "sim/op_table.hpp"
+
+namespace tumbra::sim {
+
+using nlohmann::json;
+
+namespace {
+
+// Deeper than any command of ours (a saved form inside a command is about eight deep).
+constexpr int MAX_COMMAND_DEPTH = 64;
+
+json refusal(std::string error) {
+    return {{"ok", false}, {"error", std::move(error)}};
+}
+
+bool is_blank(std::string_view line) {
+    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string Driver::answer_line(std::string_view line) {
+    bool too_deep = false;
+    // The parser itself never recurses; values past the depth limit are dropped as they are read.
+    const json::parser_callback_t limit = [&too_deep](int depth, json::parse_event_t, json&) {
+        if (depth > MAX_COMMAND_DEPTH) too_deep = true;
+        return !too_deep;
+    };
+    json command = json::parse(line, limit, false);
+    json reply;
+    if (too_deep)
+        reply = refusal("the command nests too deeply");
+    else if (command.is_discarded())
+        reply = refusal("not JSON");
+    else
+        reply = answer(command);
+    return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json Driver::answer(const json& command) {
+    const Run before = run_;
+    const bool had_run = has_run_;
+    json reply;
+    try {
+        reply = dispatch(command);
+    } catch (const std::exception& e) {
+        run_ = before;
+        has_run_ = had_run;
+        reply = refusal(std::string("the operation failed: ") + e.what());
+    } catch (...) {
+        run_ = before;
+        has_run_ = had_run;
+        reply = refusal("the operation failed");
+    }
+    // The saved form comes back with refusals too, so a caller can see that nothing changed.
+    const bool with_state = command.is_object() && command.value("with_state", json(false)) == true;
+    if (with_state) reply["state"] = has_run_ ? run_.to_save() : json();
+    return reply;
+}
+
+json Driver::dispatch(const json& command) {
+    if (!command.is_object()) return refusal("a command is a JSON object");
+    const auto op_key = command.find("op");
+    if (op_key == command.end() || !op_key->is_string()) return refusal("the command has no \"op\" text");
+    const std::string& name = op_key->get_ref<const std::string&>();
+
+    static const json no_args = json::array();
+    const auto args_key = command.find("args");
+    const json& args = args_key == command.end() ? no_args : *args_key;
+    if (!args.is_array()) return refusal("\"args\" must be a list");
+
+    bool known = false;
+    const Op* op = find_op(name, args.size(), known);
+    if (!known) return refusal("unknown op \"" + name + "\"");
+    if (!op) return refusal("wrong number of arguments for \"" + name + "\"");
+    if (!has_run_ && !makes_run(name)) return refusal("no run yet: start, start_tutorial or load one first");
+
+    Answer answer = op->call(run_, args);
+    if (!answer.ok) return refusal(std::move(answer.error));
+    // A run exists once it has been started, or loaded from a save that was taken.
+    if (name == "start" || name == "start_tutorial" || (name == "load" && answer.result == true))
+        has_run_ = true;
+
+    return {{"ok", true}, {"result", std::move(answer.result)}};
+}
+
+void Driver::serve(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (is_blank(line)) continue;
+        out << answer_line(line) << '\n' << std::flush;
+    }
+}
+
+}  // namespace tumbra::sim

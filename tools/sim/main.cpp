@@ -1,0 +1,89 @@
+// tumbra-sim: the headless driver, the bot that plays whole runs, and the seed catalogue.
+
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "rules/data.hpp"
+#include "sim/driver.hpp"
+#include "sim/play_runs.hpp"
+#include "sim/seed_catalogue.hpp"
+
+namespace {
+
+using tumbra::Int;
+
+int usage() {
+    std::cerr << "usage: tumbra-sim drive\n"
+                 "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
+                 "       tumbra-sim catalogue\n";
+    return 2;
+}
+
+bool read_int(std::string_view text, Int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Reads the play options; false for an unknown option or a value out of range.
+bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--json") {
+            json = true;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const std::string_view value = argv[++i];
+        Int number = 0;
+        if (flag == "--runs") {
+            if (!read_int(value, number) || number < 0) return false;
+            options.runs = number;
+        } else if (flag == "--seed") {
+            if (!read_int(value, number) || number < 0) return false;
+            options.seed = number;
+        } else if (flag == "--level") {
+            if (!read_int(value, number) || number < 1 || number > 6) return false;
+            options.level = static_cast<int>(number);
+        } else if (flag == "--set") {
+            if (!tumbra::Data::set(value)) return false;
+            options.set = value;
+        } else if (flag == "--table") {
+            if (!tumbra::Data::table(value)) return false;
+            options.table = value;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string_view command = argv[1];
+    if (command == "drive") {
+        std::ios::sync_with_stdio(false);
+        tumbra::sim::Driver driver;
+        driver.serve(std::cin, std::cout);
+        return 0;
+    }
+    if (command == "play") {
+        tumbra::sim::PlayOptions options;
+        bool json = false;
+        if (!read_play_options(argc, argv, options, json)) return usage();
+        const tumbra::sim::Summary summary = tumbra::sim::play_runs(options);
+        if (json)
+            tumbra::sim::print_summary_json(summary, std::cout);
+        else
+            tumbra::sim::print_summary(summary, std::cout);
+        return summary.stuck == 0 ? 0 : 1;
+    }
+    if (command == "catalogue" && argc == 2) {
+        tumbra::sim::write_seed_catalogue(std::cout);
+        return 0;
+    }
+    return usage();
+}
