@@ -20,6 +20,13 @@ std::string open_again(std::string_view box) {
     return std::string(Data::cat(box).name) + " is open again";
 }
 
+// In the Pit Boss Point the turns are the open boxes, so a reopened box brings a turn only when it
+// really opened: under The Glutton a box filled past its uses can stay closed, and a turn with no
+// box to fill would leave the Point unable to end.
+void follow_open_boxes(Run& run, Int open_before) {
+    if (run.s.blind == 2) run.s.hands = sat_add(run.s.hands, run.open_boxes() - open_before);
+}
+
 }  // namespace
 
 void Run::_spend_trick(Int k) {
@@ -73,12 +80,12 @@ std::string Run::use_trick(Int k, Int a, Int b) {
         const auto entry = s.used.find(box);
         if (box.empty() || entry == s.used.end() || entry->second.empty() || entry->second.back() != 0)
             return {};
+        const Int open_before = open_boxes();
         s.lastScratch.clear();
         entry->second.pop_back();
         if (entry->second.empty()) s.used.erase(entry);
         s.scratched = std::max<Int>(0, s.scratched - 1);
-        // In the Pit Boss Point the turns are the open boxes.
-        if (s.blind == 2) s.hands = sat_add(s.hands, 1);
+        follow_open_boxes(*this, open_before);
         text = open_again(box);
     } else {
         return {};
@@ -95,9 +102,10 @@ std::string Run::use_box_trick(Int k, std::string_view box) {
     if (Data::cat(box).id.empty() || box == s.banned || entry == s.used.end() || entry->second.empty())
         return {};
     const std::string id(box);
+    const Int open_before = open_boxes();
     s.reopened[id] = sat_add(s.reopened[id], 1);
     // In the First and Second Point a reopened box gives no extra turn.
-    if (s.blind == 2) s.hands = sat_add(s.hands, 1);
+    follow_open_boxes(*this, open_before);
     _spend_trick(k);
     return open_again(id);
 }

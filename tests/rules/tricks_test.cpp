@@ -215,6 +215,29 @@ TEST(SecondHelping, ReopensAFilledBoxOnceMore) {
     EXPECT_EQ(pit.s.tricks, std::vector<std::string>{"up"});
 }
 
+// Under The Glutton a box filled past its uses (an extra use from earlier in the Night) stays
+// closed when reopened once: the Pit Boss Point gains no turn, or its last turn would have no box.
+TEST(ReopeningTricks, UnderTheGluttonATurnComesOnlyWithABoxThatReallyOpened) {
+    for (const char* trick : {"again", "dust"}) {
+        tumbra::Run pit = run_in_play({trick});
+        pit.s.blind = 2;
+        pit.s.boss = "glutton";
+        pit.s.used["four"] = {10, 0};
+        pit.s.encore["four"] = 1;
+        pit.s.lastScratch = "four";
+        pit.s.hands = pit.open_boxes();
+        ASSERT_EQ(pit.uses_left("four"), -1);
+        EXPECT_EQ(pit.s.hands, pit.open_boxes());
+        if (std::string(trick) == "again") {
+            EXPECT_EQ(pit.use_box_trick(0, "four"), "Four of a Kind is open again");
+        } else {
+            EXPECT_EQ(pit.use_trick(0), "Four of a Kind is open again");
+        }
+        EXPECT_EQ(pit.uses_left("four"), 0) << trick;
+        EXPECT_EQ(pit.s.hands, pit.open_boxes()) << trick;
+    }
+}
+
 TEST(Tricks, PawnbrokerGrowsOnEveryUsedTrickAndNoRefusedOne) {
     tumbra::Run run = run_in_play({"up", "wind", "again", "dust"});
     run.s.relics = {{"odd", 0}, {"pawnbroker", 2}};
