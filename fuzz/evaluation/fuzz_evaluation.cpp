@@ -10,18 +10,10 @@
 #include "rules/mult.hpp"
 #include "rules/run.hpp"
 
+#include "../fuzz_bytes.hpp"
+
 namespace {
 
-class Bytes {
-  public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    int next(int n) { return at_ < size_ ? data_[at_++] % n : 0; }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 constexpr const char* MODS[] = {"", "", "mult", "chips", "gold", "glass", "wild", "odd"};
 constexpr const char* SPLITS[] = {"", "", "load", "shave", "bridge", "odd"};
@@ -31,7 +23,7 @@ constexpr const char* TABLES[] = {"standard",   "oneshot", "blackjack",
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Bytes in(data, size);
+    FuzzBytes in(data, size);
     tumbra::Run run;
     run.start("standard", 1, 1);
     run.s.phase = "play";

@@ -15,34 +15,12 @@
 #include "rules/data/rail.hpp"
 #include "rules/run.hpp"
 
+#include "../fuzz_bytes.hpp"
+
 namespace {
 
 using tumbra::Int;
 
-class Input {
-  public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ == size_; }
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
-    // Mostly small numbers, now and then the extremes.
-    Int number() {
-        const std::uint8_t b = byte();
-        if (b == 0xff) return std::numeric_limits<Int>::max();
-        if (b == 0xfe) return std::numeric_limits<Int>::min();
-        return static_cast<Int>(b % 32) - 4;
-    }
-    // One of the rows' ids, or one that no row has.
-    template <class Rows>
-    std::string id_of(const Rows& rows) {
-        const std::size_t k = byte() % (rows.size() + 1);
-        return k < rows.size() ? std::string(rows[k].id) : std::string("nosuch");
-    }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 void check(bool ok) {
     if (!ok) std::abort();
@@ -62,31 +40,31 @@ void check_odds(const tumbra::Run& run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Input in(data, size);
+    FuzzBytes in(data, size);
     tumbra::Run run;
     run.start("standard", 1, in.byte());
 
-    for (int step = 0; step < 64 && !in.empty(); ++step) {
+    for (int step = 0; step < 64 && !in.done(); ++step) {
         const std::string before = run.save_text();
         switch (in.byte() % 10) {
             case 0: {
                 const std::string id = in.id_of(tumbra::Data::RAIL);
                 const bool had_wager = run.s.rail.has_value();
-                const bool placed = run.place_rail(id, in.number());
+                const bool placed = run.place_rail(id, in.number(-4, 32));
                 if (!placed) check(run.save_text() == before);
                 check(!(placed && had_wager));
                 break;
             }
             case 1: {
                 const std::string box = in.id_of(tumbra::Data::CATS);
-                run._rail_track(box, in.number(), in.byte() % 2 == 1, in.number());
+                run._rail_track(box, in.number(-4, 32), in.byte() % 2 == 1, in.number(-4, 32));
                 break;
             }
             case 2: {
                 // The Point is cleared with some pay, and settled.
                 run.s.phase = "cleared";
                 tumbra::Payout pay;
-                pay.blind = in.number();
+                pay.blind = in.number(-4, 32);
                 run.s.payout = pay;
                 run._settle_rail();
                 check(run.s.payout->rail >= 0 && !run.s.pt);
@@ -101,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const auto choices = run.alley_choices();
                 const std::size_t k = in.byte() % (choices.size() + 1);
                 const std::string choice =
-                    k < choices.size() ? choices[k].id : "sell:" + std::to_string(in.number());
+                    k < choices.size() ? choices[k].id : "sell:" + std::to_string(in.number(-4, 32));
                 const std::string ready = run.save_text();
                 const bool offered =
                     std::any_of(choices.begin(), choices.end(),
@@ -115,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (before.find("\"phase\":\"alley\"") == std::string::npos) check(run.save_text() == before);
                 break;
             case 5:
-                run.s.loan = in.number();
-                run.s.loanDue = in.number();
+                run.s.loan = in.number(-4, 32);
+                run.s.loanDue = in.number(-4, 32);
                 (void)run._settle_loan();
                 break;
             case 6:
@@ -126,12 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 7:
                 run.s.blind = in.byte() % 3;
                 run.s.ante = 1 + in.byte() % 10;
-                run.s.score = in.number() * 100;
+                run.s.score = in.number(-4, 32) * 100;
                 run.s.phase = in.byte() % 2 ? "play" : "cleared";
                 break;
             case 8:
-                run.s.money = in.number();
-                run.s.streak = in.number();
+                run.s.money = in.number(-4, 32);
+                run.s.streak = in.number(-4, 32);
                 run.s.fx["tout"] = in.byte() % 3;
                 break;
             default:

@@ -13,28 +13,12 @@
 #include "rules/data/tricks.hpp"
 #include "rules/run.hpp"
 
+#include "../fuzz_bytes.hpp"
+
 namespace {
 
 using tumbra::Int;
 
-class Input {
-  public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ == size_; }
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
-    // Mostly small indexes around the lists' lengths, now and then the extremes.
-    Int index() {
-        const std::uint8_t b = byte();
-        if (b == 0xff) return std::numeric_limits<Int>::max();
-        if (b == 0xfe) return std::numeric_limits<Int>::min();
-        return static_cast<Int>(b % 16) - 2;
-    }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 void check(bool ok) {
     if (!ok) std::abort();
@@ -57,7 +41,7 @@ void check_limits(const tumbra::Run& run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Input in(data, size);
+    FuzzBytes in(data, size);
     tumbra::Run run;
     run.start("standard", 1, in.byte());
     run.s.phase = "shop";
@@ -65,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.s.fx["rare"] = in.byte() % 2;
     run.stock_shop(true);
 
-    for (int step = 0; step < 64 && !in.empty(); ++step) {
+    for (int step = 0; step < 64 && !in.done(); ++step) {
         const std::string before = run.save_text();
-        const Int i = in.index();
-        const Int j = in.index();
-        const Int k = in.index();
+        const Int i = in.number(-2, 16);
+        const Int j = in.number(-2, 16);
+        const Int k = in.number(-2, 16);
         switch (in.byte() % 12) {
             case 0:
                 check_refusal(run, run.buy(i), before);

@@ -13,19 +13,10 @@
 #include "rules/data.hpp"
 #include "rules/run.hpp"
 
+#include "../fuzz_bytes.hpp"
+
 namespace {
 
-class Bytes {
-  public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool done() const { return at_ >= size_; }
-    int next(int n) { return at_ < size_ ? data_[at_++] % n : 0; }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 constexpr const char* SETS[] = {"standard", "gambler", "golden", "heavy", "glass", "tumbra"};
 constexpr const char* TABLES[] = {"standard", "oneshot",    "shortnight",
@@ -62,7 +53,7 @@ void move_on(tumbra::Run& run) {
     }
 }
 
-void step(tumbra::Run& run, Bytes& in) {
+void step(tumbra::Run& run, FuzzBytes& in) {
     const auto& boxes = tumbra::Data::CATS;
     switch (in.next(16)) {
         case 0:
@@ -119,7 +110,7 @@ void step(tumbra::Run& run, Bytes& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Bytes in(data, size);
+    FuzzBytes in(data, size);
     tumbra::Run run;
     run.start(SETS[in.next(6)], 1 + in.next(6), in.next(256), {}, TABLES[in.next(6)]);
     if (in.next(4) == 0) run.start_tutorial();
