@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "rules/data.hpp"
-#include "screens/kit_style.hpp"
-#include "screens/number_text.hpp"
+#include "screens/kit/kit_style.hpp"
+#include "screens/kit/number_text.hpp"
 
 namespace screens {
 

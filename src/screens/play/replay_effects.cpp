@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "art/art.hpp"
-#include "screens/kit_style.hpp"
+#include "screens/kit/kit_style.hpp"
 #include "ui/containers.hpp"
 #include "ui/label.hpp"
 #include "ui/ui.hpp"
