@@ -42,11 +42,15 @@ class Shooter {
     void take(const std::string& what, float settle = 0.7f) {
         run_for(settle);
         auto target = gfx::Texture::render_target(w_, h_);
-        gfx::DrawList list;
-        list.begin_target(target, gfx::BLACK);
-        game_->draw(list);
-        list.end_target();
-        renderer_->draw(list, {platform_->drawable_size(), 1, 0});
+        // Drawn twice, as the frame loop would: a face picture made this frame comes out black
+        // the first time it is drawn.
+        for (int pass = 0; pass < 2; ++pass) {
+            gfx::DrawList list;
+            list.begin_target(target, gfx::BLACK);
+            game_->draw(list);
+            list.end_target();
+            renderer_->draw(list, {platform_->drawable_size(), 1, 0});
+        }
         const std::string path = std::string(SCREENSHOT_DIR) + "/" + what + "_" + name_ + ".png";
         EXPECT_TRUE(renderer_->screenshot(path, target.get())) << path;
     }
