@@ -70,7 +70,7 @@ ui::Control* PackScreen::card_row(ui::Control* parent, int first, int count, boo
 ui::Button* PackScreen::card_frame(ui::Control* parent, int k, glm::vec2 size) {
     const bool picked = k == choices.pack_pick;
     auto style = ui::StyleBox::flat(CARD_FILL, picked ? GOLD : CARD_BORDER, picked ? 4 : 2, 5);
-    style.set_content(6, 6, 6, 6);
+    style.set_content(5, 5, 5, 5);
     auto* card = parent->add<ui::Button>();
     card->name = "ticket:" + std::to_string(k);
     card->set_styles(style, style, style, style);
@@ -92,7 +92,7 @@ ui::Control* PackScreen::_ticket_card(ui::Control* parent, int k, glm::vec2 size
     const auto& t = run().s.pack[static_cast<std::size_t>(k)];
     const CardWords words = card_words(run(), t);
     auto* card = card_frame(parent, k, size);
-    auto* box = kit._vbox(card, 4);
+    auto* box = kit._vbox(card, 2);
     auto* band = kit._panel(box, "dark");
     band->set_style(
         ui::StyleBox::flat(band_color(words.band), gfx::TRANSPARENT, 0, 3).set_content(2, 2, 2, 2));
@@ -115,7 +115,7 @@ ui::Control* PackScreen::_face_ticket_card(ui::Control* parent, int k, glm::vec2
     const auto& t = run().s.pack[static_cast<std::size_t>(k)];
     const CardWords words = face_card_words(t);
     auto* card = card_frame(parent, k, size);
-    auto* box = kit._vbox(card, 4);
+    auto* box = kit._vbox(card, 2);
     auto* band = kit._panel(box, "dark");
     band->set_style(
         ui::StyleBox::flat(band_color(words.band), gfx::TRANSPARENT, 0, 3).set_content(2, 2, 2, 2));
