@@ -170,6 +170,7 @@ std::shared_ptr<gfx::Texture> _face_texture(int number, std::string_view upgrade
     // Unknown upgrades and split kinds paint as none, and share its image.
     if (art::die_colors(upgrade).kind != upgrade) upgrade = "";
     if (!tumbra::Data::split(split)) split = "";
+    if (split.empty()) second = 0, base = number;  // without a split corner nothing else shows
     auto& faces = cache();
     Key key{number, std::string(upgrade), std::string(split), second, base, tall};
     auto it = faces.find(key);
