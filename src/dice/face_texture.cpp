@@ -142,12 +142,6 @@ void _split_peel(Image& img, const Image& mask, Color color, int first, int seco
     digit(img, second, w - 5, 5);
 }
 
-Color split_color(std::string_view kind) {
-    const auto* s = tumbra::Data::split(kind);
-    return s ? gfx::hex(static_cast<std::uint32_t>(std::stoul(std::string(s->color), nullptr, 16)))
-             : gfx::WHITE;
-}
-
 std::shared_ptr<gfx::Texture> make(int number, std::string_view upgrade, std::string_view split, int second,
                                    int base, bool tall) {
     Image img(FACE_SIZE, tall ? FACE_TALL_SIZE : FACE_SIZE);
@@ -161,6 +155,12 @@ std::shared_ptr<gfx::Texture> make(int number, std::string_view upgrade, std::st
 }
 
 }  // namespace
+
+gfx::Color split_color(std::string_view kind) {
+    const auto* s = tumbra::Data::split(kind);
+    return s ? gfx::hex(static_cast<std::uint32_t>(std::stoul(std::string(s->color), nullptr, 16)))
+             : gfx::WHITE;
+}
 
 std::shared_ptr<gfx::Texture> _face_texture(int number, std::string_view upgrade, std::string_view split,
                                             int second, int base, bool tall) {

@@ -122,6 +122,11 @@ Renderer::~Renderer() {
     if (!atlas_textures_.empty())
         glDeleteTextures(static_cast<GLsizei>(atlas_textures_.size()), atlas_textures_.data());
     if (screen_copy_) glDeleteTextures(1, &screen_copy_);
+    if (scene_vao_) {
+        glDeleteBuffers(1, &scene_vbo_);
+        glDeleteBuffers(1, &scene_ibo_);
+        glDeleteVertexArrays(1, &scene_vao_);
+    }
 }
 
 void Renderer::release_dead_textures() {
@@ -311,6 +316,11 @@ void Renderer::draw(const DrawList& list, const FrameParams& params) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     for (const Pass& pass : geometry_.passes) {
+        if (pass.scene) {
+            draw_scene(*pass.scene, params.time);
+            glBindVertexArray(vao_);
+            continue;
+        }
         begin_pass(pass);
         for (std::size_t i = 0; i < pass.batch_count; ++i) {
             const Batch& b = geometry_.batches[pass.first_batch + i];
@@ -322,14 +332,6 @@ void Renderer::draw(const DrawList& list, const FrameParams& params) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
-}
-
-bool Renderer::bind_target(const Texture& target) {
-    if (!target.is_render_target()) return false;
-    prepare(target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.gpu().framebuffer);
-    glViewport(0, 0, target.width(), target.height());
-    return true;
 }
 
 Image Renderer::read_pixels(const Texture* target, glm::ivec2 screen_pixels) {
