@@ -8,7 +8,9 @@
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
+#include "ui/containers.hpp"
 #include "ui/particles.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/ui_test.hpp"
 
 namespace {
@@ -225,6 +227,24 @@ TEST_F(Table, APressBesideTheDiceIsLeftToTheTablesParents) {
     t.tap(inner->proxies()[0]);
     EXPECT_FALSE(parent_saw);
     EXPECT_EQ(pressed, std::vector<int>{0});
+}
+
+TEST_F(Table, AScrollDragThatStartsOnADieSendsNothing) {
+    auto* page = t.ui().root()->add<ui::ScrollContainer>();
+    page->set_place({0, 0}, {390, 300});
+    auto* column = page->add<ui::VBox>(0);
+    auto* inner = column->add<dice::DiceTable>();
+    inner->set_custom_min_size({390, 200});
+    column->add<ui::Spacer>(ui::FILL, ui::FILL, 1, glm::vec2(0, 900));
+    inner->die_pressed = [this](int i) { pressed.push_back(i); };
+    inner->die_info = [this](int i) { info.push_back(i); };
+    inner->sync(dice_showing({0, 1, 2}));
+    t.advance(1.0f);
+    t.drag(inner->proxies()[1], {0, -11}, 4);  // under the 12 px of a tap, past the scroll's start
+    t.advance(dice::HOLD_TIME + 0.1f);
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_TRUE(info.empty());
+    EXPECT_NE(page->scroll_v(), 0);
 }
 
 TEST_F(Table, HeldDeadAndAimedDiceShowTheirState) {
