@@ -110,8 +110,8 @@ void DiceTable::sync(const std::vector<tumbra::Die>& dice, const std::vector<boo
 void DiceTable::pop(int index) {
     if (index < 0 || index >= die_count()) return;
     DieMotion& m = motions_[static_cast<std::size_t>(index)];
-    m.pop_up = ramp(m.pop, 1, 0.08f, ui::Trans::Sine, ui::Ease::Out);
-    m.pop_down = ramp(1, 0, 0.14f, ui::Trans::Sine, ui::Ease::InOut);
+    m.pop_up = ramp(m.pop, 1, 0.08f);
+    m.pop_down = ramp(1, 0, 0.14f);
 }
 
 void DiceTable::relayout() {

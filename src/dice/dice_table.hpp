@@ -10,7 +10,7 @@
 //   table->die_pressed = [&](int i) { hold(i); };
 //   table->die_info = [&](int i) { show_die_info(i); };
 //   table->plain = boss_is_straightener;
-//   table->sync(run.S.dice, dead, fresh, preview);              // after every build
+//   table->sync(run.s.dice, dead, run.fresh, preview);          // after every build
 //   table->proxies()[2]->pop();                                  // the score replay's bounce
 // The pixel scale (device pixels per interface pixel) comes from set_pixel_scale, else from the
 // Ui's window; at least 1.

@@ -271,6 +271,24 @@ TEST_F(Table, HeldDeadAndAimedDiceShowTheirState) {
     EXPECT_LT(proxy->top_local.y, proxy->rect().pos.y + proxy->rect().size.y / 2);
 }
 
+TEST_F(Table, HeldDiceWearTheirBadge) {
+    auto d = dice_showing({0, 1});
+    d[1].held = true;
+    table->sync(d);
+    settle_dice();
+    gfx::DrawList list;
+    t.ui().draw(list);
+    std::vector<gfx::cmd::Text> texts;
+    for (const auto& c : list.commands())
+        if (const auto* text = std::get_if<gfx::cmd::Text>(&c)) texts.push_back(*text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "HELD");
+    EXPECT_EQ(texts[0].size, 10);
+    EXPECT_EQ(texts[0].style.color, art::PAL::gold);
+    const glm::vec2 top = table->proxies()[1]->top();
+    EXPECT_EQ(texts[0].baseline, top + glm::vec2(-12, -9 + 4));
+}
+
 TEST_F(Table, PopSquashesAndLiftsThenSettles) {
     table->sync(dice_showing({0, 1}));
     settle_dice();

@@ -3,6 +3,9 @@
 #include "dice/face_texture.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
@@ -128,6 +131,45 @@ TEST_F(Faces, ASplitFacePeelsItsCornerWithBothNumbers) {
                                                        ".........DdLoppppppooopp",
                                                        "..........DdLopppppppppp",
                                                    }));
+}
+
+// With die pictures present they are used: the body copied, pips and symbols stamped over it.
+TEST_F(Faces, PicturesReplaceTheDrawnParts) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tumbra_dice_art_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "assets/dice");
+    const Color pink = gfx::hex(0xff88aa), white = gfx::WHITE;
+    gfx::Image body(40, 44, pink);
+    body.set_pixel(0, 43, art::PAL::ink);
+    ASSERT_TRUE(body.write_png((dir / "assets/dice/die_red.png").string()));
+    gfx::Image pips(40, 40);
+    pips.set_pixel(20, 20, white);  // one texel of pip, white: stamped in the pip colour
+    ASSERT_TRUE(pips.write_png((dir / "assets/dice/pips_1.png").string()));
+    gfx::Image symbol(4, 4, {0.2f, 0.4f, 0.6f, 1});
+    ASSERT_TRUE(symbol.write_png((dir / "assets/dice/symbol_mult.png").string()));
+    gfx::Image star(3, 3, {0.9f, 0.8f, 0.1f, 1});
+    ASSERT_TRUE(star.write_png((dir / "assets/dice/wild_star.png").string()));
+    art::install_art(
+        std::make_unique<art::Art>([dir](std::string_view rel) -> std::optional<std::filesystem::path> {
+            const auto p = dir / rel;
+            if (std::filesystem::exists(p)) return p;
+            return std::nullopt;
+        }));
+
+    const gfx::Image& red = dice::_face_texture(1, "mult", "", 0, -1, true)->image();
+    EXPECT_EQ(gfx::pack_rgba8(red.pixel(5, 5)), gfx::pack_rgba8(pink));
+    EXPECT_EQ(red.pixel(0, 43), art::PAL::ink);  // the picture's lower edge in the tall form
+    EXPECT_EQ(red.pixel(20, 20), art::die_colors("mult").pips);
+    EXPECT_EQ(gfx::pack_rgba8(red.pixel(26, 30)), gfx::pack_rgba8(q({0.2f, 0.4f, 0.6f, 1})));
+    EXPECT_EQ(gfx::pack_rgba8(red.pixel(30, 34)), gfx::pack_rgba8(pink));
+    EXPECT_EQ(red.pixel(8, 8), red.pixel(5, 5));  // no drawn pip squares
+    // The square face is cut from the top of the picture.
+    EXPECT_EQ(dice::_face_texture(1, "mult")->image().height(), 40);
+    // A Wild Face stamps the star picture in its own colours on the drawn body.
+    const gfx::Image& wild = dice::_face_texture(1, "wild")->image();
+    EXPECT_EQ(gfx::pack_rgba8(wild.pixel(9, 9)), gfx::pack_rgba8(q({0.9f, 0.8f, 0.1f, 1})));
+    EXPECT_EQ(wild.pixel(20, 20), art::die_colors("wild").body);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Faces, ImagesAreMadeOncePerFaceAndShared) {
