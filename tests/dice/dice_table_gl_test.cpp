@@ -4,19 +4,12 @@
 #include "art/art.hpp"
 #include "art/palette.hpp"
 #include "dice/dice_table.hpp"
+#include "dice_records.hpp"
 #include "gl_fixture.hpp"
 #include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace {
-
-tumbra::Die die_showing(int fi, bool held = false) {
-    tumbra::Die d;
-    d.fi = fi;
-    d.v = d.faces[static_cast<std::size_t>(fi)];
-    d.held = held;
-    return d;
-}
 
 // A set of six with the faces the game can give: upgrades, a split face and a Wild Face.
 std::vector<tumbra::Die> six_dice() {

@@ -8,26 +8,13 @@
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
+#include "dice_records.hpp"
 #include "ui/containers.hpp"
 #include "ui/particles.hpp"
 #include "ui/scroll_container.hpp"
 #include "ui/ui_test.hpp"
 
 namespace {
-
-tumbra::Die die_showing(int fi, bool held = false) {
-    tumbra::Die d;
-    d.fi = fi;
-    d.v = d.faces[static_cast<std::size_t>(fi)];
-    d.held = held;
-    return d;
-}
-
-std::vector<tumbra::Die> dice_showing(std::initializer_list<int> faces) {
-    std::vector<tumbra::Die> out;
-    for (int f : faces) out.push_back(die_showing(f));
-    return out;
-}
 
 class Table : public ::testing::Test {
   protected:

@@ -144,20 +144,25 @@ bool Renderer::has_shader(const std::string& name) {
 }
 
 const ShaderProgram& Renderer::program_for(const Material* m) {
-    if (!m) return *plain_;
-    auto it = materials_.find(m->shader());
-    if (it == materials_.end()) {
+    return material_program(m, VERTEX_SHADER, materials_, *plain_);
+}
+
+const ShaderProgram& Renderer::material_program(const Material* m, const char* vertex, Programs& cache,
+                                                const ShaderProgram& plain) {
+    if (!m) return plain;
+    auto it = cache.find(m->shader());
+    if (it == cache.end()) {
         std::unique_ptr<ShaderProgram> program;
         if (auto source = shaders_ ? shaders_(m->shader()) : std::nullopt) {
             std::string err;
-            program = ShaderProgram::build(VERTEX_SHADER, *source, err);
+            program = ShaderProgram::build(vertex, *source, err);
             if (!program) error_ = "shader " + m->shader() + ": " + err;
         } else {
             error_ = "shader " + m->shader() + ": not found";
         }
-        it = materials_.emplace(m->shader(), std::move(program)).first;
+        it = cache.emplace(m->shader(), std::move(program)).first;
     }
-    return it->second ? *it->second : *plain_;
+    return it->second ? *it->second : plain;
 }
 
 // Makes the GL objects of a texture, and uploads its pixels when they changed.

@@ -68,7 +68,12 @@ class Renderer {
     bool has_shader(const std::string& name);
 
   private:
+    using Programs = std::unordered_map<std::string, std::unique_ptr<ShaderProgram>>;  // nullptr: failed
     const ShaderProgram& program_for(const Material* m);
+    // The material's shader compiled against the vertex stage, through the cache; `plain` when it
+    // is missing or does not compile.
+    const ShaderProgram& material_program(const Material* m, const char* vertex, Programs& cache,
+                                          const ShaderProgram& plain);
     void prepare(const Texture& t);
     void bind_texture(int unit, const Texture* t, int atlas_page, Filter filter);
     void begin_pass(const Pass& pass);
@@ -86,14 +91,14 @@ class Renderer {
     FrameStats stats_;
     std::string error_;
     std::unique_ptr<ShaderProgram> plain_;
-    std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> materials_;  // nullptr: failed
+    Programs materials_;
     std::vector<std::uint32_t> atlas_textures_;
     std::vector<std::uint64_t> atlas_versions_;
     std::uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::uint32_t sampler_linear_ = 0, sampler_nearest_ = 0;
     std::uint32_t screen_copy_ = 0;
     std::unique_ptr<ShaderProgram> scene_plain_;
-    std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> scene_materials_;  // nullptr: failed
+    Programs scene_materials_;
     std::uint32_t scene_vao_ = 0, scene_vbo_ = 0, scene_ibo_ = 0;
     std::shared_ptr<Texture> scene_white_;  // for untextured 3D draws
     glm::ivec2 screen_copy_size_{0};

@@ -122,20 +122,7 @@ void Renderer::make_scene_meshes() {
 
 const ShaderProgram& Renderer::scene_program_for(const Material* m) {
     if (!scene_plain_) scene_plain_ = ShaderProgram::build(SCENE_VERTEX, SCENE_FRAGMENT, error_);
-    if (!m) return *scene_plain_;
-    auto it = scene_materials_.find(m->shader());
-    if (it == scene_materials_.end()) {
-        std::unique_ptr<ShaderProgram> program;
-        if (auto source = shaders_ ? shaders_(m->shader()) : std::nullopt) {
-            std::string err;
-            program = ShaderProgram::build(SCENE_VERTEX, *source, err);
-            if (!program) error_ = "3D shader " + m->shader() + ": " + err;
-        } else {
-            error_ = "shader " + m->shader() + ": not found";
-        }
-        it = scene_materials_.emplace(m->shader(), std::move(program)).first;
-    }
-    return it->second ? *it->second : *scene_plain_;
+    return material_program(m, SCENE_VERTEX, scene_materials_, *scene_plain_);
 }
 
 void Renderer::draw_scene(const Scene3D& scene, float time) {
