@@ -49,7 +49,7 @@ float DiceTable::uniform(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(rng_);
 }
 
-void DiceTable::add_die(const tumbra::Die&) {
+void DiceTable::add_die() {
     const int index = static_cast<int>(motions_.size());
     motions_.emplace_back();
     painted_.push_back(std::make_unique<Painted>());
@@ -83,7 +83,7 @@ void DiceTable::sync(const std::vector<tumbra::Die>& dice, const std::vector<boo
     for (const auto& [die, face] : preview)
         if (die >= 0 && static_cast<std::size_t>(die) < n) preview_[die] = std::clamp(face, 0, 5);
 
-    while (motions_.size() < n) add_die(dice_data_[motions_.size()]);
+    while (motions_.size() < n) add_die();
 
     for (std::size_t i = 0; i < n; ++i) {
         const tumbra::Die& d = dice_data_[i];
