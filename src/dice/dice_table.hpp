@@ -96,11 +96,11 @@ class DiceTable : public ui::Control {
   private:
     struct Painted;
     void add_die();
-    void paint(std::size_t i);
+    void _paint(std::size_t i);
     void relayout();
     void place_proxies();
     void start_tumble(std::size_t i, bool first_showing);
-    void puff(std::size_t i);
+    void _puff(std::size_t i);
     void draw_held_badges(gfx::DrawList& list, const ui::Rect& r);
     int nearest_die(glm::vec2 local) const;
     glm::vec2 project(glm::vec3 world) const;
