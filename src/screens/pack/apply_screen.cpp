@@ -197,7 +197,7 @@ void ApplyScreen::back() {
     if (main.busy) return;
     const bool drop = in_alley() || nothing_can_take(run());
     if (drop) {
-        main.run->s.pending.clear();  // the face is lost
+        main.run->drop_pending();  // the face is lost
         if (in_alley()) main.run->leave_alley();
     } else {
         main.apply_hidden = true;  // it still waits: the shop reminds the player of it

@@ -28,6 +28,8 @@ class PackScreen : public Screen {
   public:
     using Screen::Screen;
     void build(ui::Control* area) override;
+    // Coming from the shop means a pack just bought, even one with the same tickets as the last.
+    void entered() override { choices = {}; }
     std::string substate() const override { return choices.pack_sealed ? "+sealed" : "+torn"; }
     PackChoices choices;
 

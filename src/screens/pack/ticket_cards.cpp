@@ -102,7 +102,7 @@ ui::Control* PackScreen::_ticket_card(ui::Control* parent, int k, glm::vec2 size
     kit._label(box, words.big, T_H, INK, ui::Align::Center)->set_ellipsis(true);
     kit._grow(box, 2);
     kit._label(box, "- - - - - - - -", T_S, INK_DIM, ui::Align::Center)->set_clip_text(true);
-    kit._label(box, ticket_serial(choices.pack_key, k), T_S, INK_DIM, ui::Align::Center);
+    kit._label(box, ticket_serial(choices.pack_key, k), T_S, INK_DIM);  // left, clear of a stamp
     if (!words.stamp.empty())
         stamps_[static_cast<std::size_t>(k)] =
             stamp(card, words.stamp, words.stamp == "RARE" ? RED : VIOLET, 14)->weak();
