@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/game_app.hpp"
+#include "dice/face_texture.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
@@ -19,6 +20,9 @@ class Shooter {
         platform_ = platform::make_sdl_platform(
             {.title = "Tumbra screenshots", .window_size = {w, h}, .hidden = true});
         if (!platform_) return;
+        // The face pictures are shared by the whole process; their GPU copies belong to the last
+        // window's context.
+        dice::clear_face_cache();
         data_ = std::filesystem::temp_directory_path() / ("tumbra_shop_shots_" + name_);
         std::filesystem::remove_all(data_);
         auto shader = platform_->resources().find("shaders/screen.frag");
@@ -42,15 +46,11 @@ class Shooter {
     void take(const std::string& what, float settle = 0.7f) {
         run_for(settle);
         auto target = gfx::Texture::render_target(w_, h_);
-        // Drawn twice, as the frame loop would: a face picture made this frame comes out black
-        // the first time it is drawn.
-        for (int pass = 0; pass < 2; ++pass) {
-            gfx::DrawList list;
-            list.begin_target(target, gfx::BLACK);
-            game_->draw(list);
-            list.end_target();
-            renderer_->draw(list, {platform_->drawable_size(), 1, 0});
-        }
+        gfx::DrawList list;
+        list.begin_target(target, gfx::BLACK);
+        game_->draw(list);
+        list.end_target();
+        renderer_->draw(list, {platform_->drawable_size(), 1, 0});
         const std::string path = std::string(SCREENSHOT_DIR) + "/" + what + "_" + name_ + ".png";
         EXPECT_TRUE(renderer_->screenshot(path, target.get())) << path;
     }
