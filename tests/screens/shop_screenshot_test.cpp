@@ -66,6 +66,12 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     shot.take("apply_refused");
     if (auto* face = m.marked("face:1:2")) static_cast<ui::Button*>(face)->on_pressed();
     shot.take("apply_preview");
+
+    // Back in the shop with the face still waiting, a charm's pop-over open.
+    m.apply_hidden = true;
+    m.refresh();
+    if (auto* charm = m.marked("relic:1")) static_cast<ui::Button*>(charm)->on_pressed();
+    shot.take("shop_pending_popover");
     for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
 }
 
