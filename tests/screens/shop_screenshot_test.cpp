@@ -55,6 +55,9 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     shot.take("pack_jumbo", 1.5f);
     if (auto* card = m.marked("ticket:1")) static_cast<ui::Button*>(card)->on_pressed();
     shot.take("pack_jumbo_pick");
+    if (auto* keep = m.marked("keep")) static_cast<ui::Button*>(keep)->on_pressed();
+    shot.take("pack_keep", 0.2f);  // the stamp has landed, the others have faded
+    shot.run_for(1.0f);
 
     // A Tumbra Face waiting, and a tap on a six, which can't take it.
     s.pack.clear();
