@@ -59,6 +59,12 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     shot.take("pack_keep", 0.2f);  // the stamp has landed, the others have faded
     shot.run_for(1.0f);
 
+    // A face pack, dealt: a plain face, a split face and the sixth die.
+    s.pack = {{"face", "", "glass"}, {"face", "", "load"}, {"die", "", ""}};
+    m.refresh();
+    if (auto* pack = m.marked("pack")) static_cast<ui::Button*>(pack)->on_pressed();
+    shot.take("pack_faces", 1.5f);
+
     // A Tumbra Face waiting, and a tap on a six, which can't take it.
     s.pack.clear();
     s.pending = "load";
