@@ -17,6 +17,7 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
       ui_(platform.window_size()) {
+    storage_.remove_stale_temps();
     tumbra::install_meta(&meta_);
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });

@@ -34,7 +34,7 @@ class FileStorage final : public Storage {
     // The temporary name that a write of `name` uses.
     static std::string temp_name(std::string_view name);
     // Removes the temporary files that writes interrupted by a crash or a kill left behind: those
-    // whose process is gone. Called once at start-up, before the first write.
+    // whose process is gone. Called once at start-up.
     void remove_stale_temps();
 
   private:
