@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/art.hpp"
 #include "meta/meta.hpp"
@@ -127,6 +128,11 @@ void Main::refresh() {
         meta_.save_run(*run);
         ++saves_;
     }
+    // The warning waits a moment, so that the toast of the action that saved can carry it.
+    if (meta_.take_write_warning()) {
+        save_warning_due_ = true;
+        ui_.defer([this] { toast(""); }, toast_);
+    }
 
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
     const std::string sub = key + shown.substate();
@@ -141,9 +147,11 @@ void Main::refresh() {
 }
 
 void Main::toast(const std::string& msg) {
-    if (msg.empty()) return;
+    std::string text = msg;
+    if (std::exchange(save_warning_due_, false)) text += (text.empty() ? "" : "\n") + std::string(CANT_SAVE);
+    if (text.empty()) return;
     if (toast_tween_) toast_tween_->kill();
-    toast_text_->set_text(msg);
+    toast_text_->set_text(text);
     toast_->set_visible(true);
     toast_->modulate.a = 1;
     toast_tween_ = ui_.tween(toast_);
