@@ -75,6 +75,10 @@ void Kit::_fit_title(ui::HBox* row, ui::Label* title) {
         title->set_font_size(smaller);
         title->set_font(font_for(smaller));
     }
+    _title_gives_way(row, title);
+}
+
+void Kit::_title_gives_way(ui::HBox* row, ui::Label* title) {
     title->set_ellipsis(true);
     // The title, or the stack holding it, takes the row's free width; the rest keep theirs.
     ui::Control* holder = title;

@@ -69,7 +69,7 @@ void NightScreen::_night_header(ui::Control* page) {
     kit._label(cash, "CASH", T_B, MUTED);
     kit._money_label(cash, T_H);
     kit._button(right, "BUILD", "dark", [this] { main.go(View::Build); });
-    kit._fit_title(top, title);  // a long amount of cash makes the title give way
+    kit._title_gives_way(top, title);  // to a long amount of cash
     if (s.ante > tumbra::Data::FINAL_ANTE) return;
     auto* ladder = kit._hbox(box, 4);
     ladder->name = "ladder";
