@@ -62,6 +62,8 @@ class Platform {
     virtual glm::ivec2 drawable_size() const = 0;  // device pixels
     virtual float pixel_scale() const = 0;         // device pixels per logical pixel
     virtual glm::vec2 screen_size() const = 0;
+    // The display's size in device pixels.
+    glm::ivec2 screen_pixels() const;
     // The part of the window clear of notches and rounded corners, in device pixels; the whole
     // window on a desktop.
     virtual PixelRect safe_area() const = 0;

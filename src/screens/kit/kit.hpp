@@ -43,6 +43,9 @@ class Kit {
     // Lets a row's title give way: one size smaller when the row is too wide, then an ellipsis,
     // and the free width of the row.
     void _fit_title(ui::HBox* row, ui::Label* title);
+    // The second half of that alone: the title keeps its size and is cut with an ellipsis only
+    // when the rest of the row leaves it too little room.
+    void _title_gives_way(ui::HBox* row, ui::Label* title);
     void _divider(ui::Control* parent, const std::string& title);
 
     // Frames, buttons, stacks and pages (kit_frames.cpp).

@@ -114,9 +114,8 @@ void MenuScreen::_play_dialog(const tumbra::Run& saved) {
     kit._label(face, night, T_B, soft, ui::Align::Center);
     const auto* set = tumbra::Data::set(s.set);
     const auto level_index = static_cast<std::size_t>(std::clamp(s.level, 1, 6) - 1);
-    std::snprintf(buf, sizeof buf, "%s · %s · $%lld", set ? std::string(set->name).c_str() : s.set.c_str(),
-                  std::string(tumbra::Data::LEVELS[level_index].name).c_str(),
-                  static_cast<long long>(s.money));
+    std::snprintf(buf, sizeof buf, "%s · %s · %s", set ? std::string(set->name).c_str() : s.set.c_str(),
+                  std::string(tumbra::Data::LEVELS[level_index].name).c_str(), money_text(s.money).c_str());
     kit._label(face, buf, T_S, soft, ui::Align::Center);
     kit._label(face, "Card " + commas(s.score) + " / " + commas(saved.target()), T_S, soft,
                ui::Align::Center);

@@ -81,7 +81,8 @@ ui::Button* MenuScreen::_choice_card(ui::Control* parent, const std::string& tit
 }
 
 void MenuScreen::entered() {
-    // The menu works from the run on disk, read when the player comes to it.
+    // The menu works from the saved run, read when the player comes to it: the file's, or the run
+    // in memory while saving it fails.
     saved_ = main.meta().load_run();
 }
 

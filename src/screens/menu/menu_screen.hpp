@@ -46,7 +46,7 @@ class MenuScreen : public Screen {
     void _start_new(bool saved_exists);
     void _start_tutorial();
 
-    std::unique_ptr<tumbra::Run> saved_;  // the run on disk, read when the player comes to the menu
+    std::unique_ptr<tumbra::Run> saved_;  // the saved run, read when the player comes to the menu
     std::string _last_dialog;             // the dialog open at the last build; it grows in only when it opens
 };
 
