@@ -18,10 +18,12 @@ foreach(rel IN LISTS committed)
 endforeach()
 
 # Three by three: the game's name for the font, its file under /usr/share/fonts, its package.
+# The game draws them unsmoothed, pixel by pixel, so they are TrueType outlines heavy enough to
+# keep every stroke at small sizes (the small font's dashes vanish in lighter faces).
 set(TUMBRA_FONTS
-  body opentype/inter/Inter-Regular.otf fonts-inter
-  display opentype/bebas-neue/BebasNeue-Regular.otf fonts-bebas-neue
-  small opentype/inter/Inter-Medium.otf fonts-inter)
+  body truetype/lato/Lato-Medium.ttf fonts-lato
+  display truetype/roboto/unhinted/RobotoCondensed-Bold.ttf fonts-roboto-unhinted
+  small truetype/dejavu/DejaVuSansCondensed-Bold.ttf fonts-dejavu-extra)
 foreach(i RANGE 0 2)
   math(EXPR at "${i} * 3")
   list(GET TUMBRA_FONTS ${at} name)
@@ -34,6 +36,11 @@ foreach(i RANGE 0 2)
   if(EXISTS ${font} AND EXISTS ${licence})
     tumbra_copy_asset(${font} fonts/${name}.ttf)
     tumbra_copy_asset(${licence} fonts/${name}.LICENSE)
+    # Roboto's copyright file names the Apache licence without its text: the text goes along.
+    file(STRINGS ${licence} reference REGEX "^License-Reference: /usr/share/common-licenses/Apache-2.0")
+    if(reference)
+      tumbra_copy_asset(/usr/share/common-licenses/Apache-2.0 fonts/${name}.LICENSE-Apache-2.0)
+    endif()
   else()
     message(WARNING "${font} is missing (Debian's ${package}, scripts/install-deps.sh): "
                     "the game draws ${name} text in a fallback font")
