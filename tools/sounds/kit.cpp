@@ -68,8 +68,11 @@ Clip ring(double base, const std::vector<Partial>& partials, double seconds) {
         if (base * p.ratio >= kRate / 2.0) continue;
         const double k = decay_factor(p.decay);
         double env = p.level;
-        for (std::size_t i = 0; i < c.frames(); ++i, env *= k)
-            c.samples[i] += static_cast<float>(env * std::sin(w * static_cast<double>(i)));
+        for (std::size_t i = 0; i < c.frames(); ++i, env *= k) {
+            // Half a millisecond to sound: struck, not switched on with a click.
+            const double onset = std::min(1.0, static_cast<double>(i) / (0.0005 * kRate));
+            c.samples[i] += static_cast<float>(onset * env * std::sin(w * static_cast<double>(i)));
+        }
     }
     return c;
 }
