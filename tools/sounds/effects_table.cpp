@@ -103,8 +103,9 @@ Clip tear() {
     for (double t = 0; t < length;) {
         const double x = t / length;
         const double level = 0.3 + 0.7 * (x < 0.7 ? x / 0.7 : (1 - x) / 0.3);
-        Clip snap =
-            knock(d, {d.uniform(1500, 2600), d.uniform(3000, 5200)}, 3.0, d.uniform(0.0004, 0.0015), 0.02);
+        // One draw a statement: the order a call's arguments are worked out in is the compiler's.
+        const double burst = d.uniform(0.0004, 0.0015);
+        Clip snap = knock(d, {d.uniform(1500, 2600), d.uniform(3000, 5200)}, 3.0, burst, 0.02);
         c.mix(snap, t, static_cast<float>(level * d.uniform(0.4, 1.0)));
         t += d.uniform(0.002, 0.009);
     }
