@@ -48,3 +48,7 @@ foreach(i RANGE 0 2)
 endforeach()
 
 add_custom_target(tumbra_assets ALL DEPENDS ${tumbra_asset_outputs})
+# Building the game alone brings its files along too.
+if(TARGET tumbra)
+  add_dependencies(tumbra tumbra_assets)
+endif()
