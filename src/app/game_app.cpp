@@ -31,6 +31,7 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
     tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(
         tumbra::AnalyticsConfig::from_build(), sources, std::make_unique<tumbra::CurlHttpClient>()));
 
+    ui_.on_focus = [this](bool on) { platform_.text_input(on); };
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();
 }
@@ -49,6 +50,7 @@ bool GameApp::event(const platform::Event& e) {
         main_->refresh();
     }
     if (auto pe = ui::to_pointer_event(e)) ui_.pointer(*pe);
+    if (auto te = ui::to_typed_event(e)) ui_.typed(*te);
     return true;
 }
 
