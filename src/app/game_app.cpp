@@ -28,6 +28,7 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
         tumbra::AnalyticsConfig::from_build(), analytics_sources(platform_, meta_),
         std::make_unique<tumbra::CurlHttpClient>()));
 
+    ui_.on_focus = [this](bool on) { platform_.text_input(on); };
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();
 }
