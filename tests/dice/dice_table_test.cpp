@@ -307,6 +307,12 @@ TEST_F(Table, ATumbleEndsInAPuffOfDust) {
     EXPECT_EQ(puffs(), 0);
     t.advance(0.35f);
     EXPECT_EQ(puffs(), 2);  // one under each die, once its tumble ended
+    // On the felt at the die's front foot, below its square.
+    for (const auto& c : table->children()[0]->children())
+        if (dynamic_cast<ui::Particles*>(c.get())) {
+            const auto* proxy = table->proxies()[c->position().x < table->proxies()[1]->position().x ? 0 : 1];
+            EXPECT_GT(c->position().y, proxy->rect().end().y);
+        }
     t.advance(0.9f);
     EXPECT_EQ(puffs(), 0);
     // A table off screen raises no dust.
