@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/build_info.hpp"
+#include "version/build_info.hpp"
 
 namespace platform {
 
-std::string Platform::version() const { return std::string(tumbra::build_version()); }
+std::string Platform::version() const {
+    return std::string(tumbra::build_version());
+}
 
 Insets Platform::safe_insets() const {
     const PixelRect safe = safe_area();

@@ -1,6 +1,6 @@
-#include "art/particle_looks.hpp"
+#include "screens/kit/particle_looks.hpp"
 
-namespace art {
+namespace screens {
 
 ui::ParticleConfig dust_motes(glm::vec2 window) {
     ui::ParticleConfig c;
@@ -39,4 +39,4 @@ ui::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Textu
     return c;
 }
 
-}  // namespace art
+}  // namespace screens
