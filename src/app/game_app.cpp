@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/analytics.hpp"
-#include "meta/global_meta.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "ui/platform_input.hpp"
 #include "ui/units.hpp"
@@ -19,7 +18,6 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {
-    tumbra::install_meta(&meta_);
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
 
@@ -42,7 +40,6 @@ GameApp::~GameApp() {
     main_.reset();
     tumbra::Analytics::install(nullptr);
     if (audio_open_) platform_.close_audio();
-    tumbra::install_meta(nullptr);
 }
 
 void GameApp::run(const Present& present) {

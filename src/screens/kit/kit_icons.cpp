@@ -5,6 +5,7 @@
 #include "dice/chip.hpp"
 #include "dice/die_view.hpp"
 #include "rules/data.hpp"
+#include "rules/stable_hash.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
@@ -37,13 +38,6 @@ ui::TextureRect* add_image(ui::Control* parent, std::shared_ptr<gfx::Texture> te
     t->set_custom_min_size({width, size.x > 0 ? width * size.y / size.x : width});
     t->mouse_filter = ui::MouseFilter::Ignore;
     return t;
-}
-
-// A stable string hash (FNV-1a), so that the sheen of each charm keeps its own phase.
-std::uint32_t stable_hash(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
 }
 
 std::string initials(std::string_view name) {
@@ -147,7 +141,8 @@ ui::Control* Kit::_relic_icon(ui::Control* parent, std::string_view id, float sc
         const float strength = rarity == "r" ? 0.6f : rarity == "l" ? 0.9f : 0.35f;
         foil->set("tint", tint)
             .set("strength", strength)
-            .set("offset", static_cast<float>(stable_hash(id) % 100) / 100.0f);
+            .set("offset",
+                 static_cast<float>(tumbra::fnv1a64(id) % 100) / 100.0f);  // each charm its own phase
     }
     if (pic && frame) {
         auto* holder = parent->add<ui::CenterBox>();
