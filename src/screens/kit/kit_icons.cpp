@@ -168,11 +168,11 @@ ui::Control* Kit::_relic_icon(ui::Control* parent, std::string_view id, float sc
         return holder;
     }
     if (pic) return add_image(parent, pic, 32 * scale, foil);
-    auto* box = parent->add<ui::Panel>(ui::StyleBox::flat(hex(0x1d1210), rarity_color(rarity), 2));
+    auto* box = parent->add<ui::Panel>(ui::StyleBox::flat(SOOT, rarity_color(rarity), 2));
     box->set_custom_min_size(glm::vec2(36 * scale));
     box->mouse_filter = ui::MouseFilter::Ignore;
     _label(box, initials(charm ? charm->name : id), scale >= 1 ? T_H : T_B,
-           fam ? hex_text(fam->color, hex(0x5b4323)) : hex(0x5b4323), ui::Align::Center);
+           fam ? hex_text(fam->color, DARK_EDGE) : DARK_EDGE, ui::Align::Center);
     return box;
 }
 
@@ -180,7 +180,7 @@ ui::Control* Kit::_boss_icon(ui::Control* parent, std::string_view id, float sca
     auto& a = art::art();
     if (auto t = a.tex("bosses/" + std::string(id) + ".png")) return add_image(parent, t, 32 * scale);
     if (auto t = a.tex("ui/icons/skull.png")) return add_image(parent, t, tex_size(t).x * 2 * scale);
-    auto* chip = parent->add<dice::Chip>(hex(0xc0392b), "!", 32 * scale);
+    auto* chip = parent->add<dice::Chip>(BOSS_CHIP, "!", 32 * scale);
     chip->size_flags_h = ui::SHRINK_CENTER;
     chip->size_flags_v = ui::SHRINK_CENTER;
     return chip;

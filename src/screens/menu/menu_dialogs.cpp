@@ -69,7 +69,7 @@ void MenuScreen::_table_dialog() {
         }
         auto* words = kit._vbox(row, 0);
         words->size_flags_h = ui::EXPAND_FILL;
-        const Color name_color = picked ? hex(0x1d1210) : ok ? TEXT : MUTED;
+        const Color name_color = picked ? SOOT : ok ? TEXT : MUTED;
         kit._label(words, std::string(table->name) + (ok ? "" : "  🔒"), T_B, name_color);
         std::string line(table->desc);
         if (!ok) {
