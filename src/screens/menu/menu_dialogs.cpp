@@ -14,7 +14,9 @@ namespace screens {
 ui::Panel* MenuScreen::_dialog_panel() {
     auto* shade = main.screen_area()->add<ui::Button>();
     shade->flat = true;
-    shade->set_full_rect();
+    // The shade dims the whole window, the sides of a wide one too.
+    const float side = main.column().pos.x;
+    shade->set_anchors({0, 0, 1, 1}, {-side, 0, side, 0});
     shade->name = "shade";
     shade->on_pressed = [this] {
         choices.play_dialog = false;
