@@ -19,6 +19,7 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {
+    ui_.set_pixel_scale(pixels_per_unit());  // the dice table draws its 3D view at this scale
     storage_.remove_stale_temps();
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
@@ -66,6 +67,7 @@ bool GameApp::event(const platform::Event& e) {
     if (e.type == platform::EventType::Quit) return false;
     if (e.type == platform::EventType::Resize) {
         ui_.resize(window_units());
+        ui_.set_pixel_scale(pixels_per_unit());
         main_->refresh();
     }
     if (auto pe = ui::to_pointer_event(e)) {
