@@ -125,8 +125,8 @@ void Main::shake(float strength, float duration) {
 
 void Main::burst(glm::vec2 point, Color color, int count, const std::string& image) {
     std::uniform_int_distribution<std::uint32_t> seed;
-    auto* p = moments_->add<ui::Particles>(
-        art::burst(color, count, art::art().tex("fx/" + image + ".png")), seed(cosmetic_));
+    auto* p = moments_->add<ui::Particles>(art::burst(color, count, art::art().tex("fx/" + image + ".png")),
+                                           seed(cosmetic_));
     p->mouse_filter = ui::MouseFilter::Ignore;
     p->set_place(point, {0, 0});
     p->start();
