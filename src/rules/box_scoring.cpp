@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/charm_hooks.hpp"
+#include "rules/data/lookup.hpp"
 #include "rules/mult.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
@@ -119,8 +120,9 @@ BoxRef box_ref(std::string_view id) {
             out[b] = box_kind(Data::CATS[b].id);
         return out;
     }();
-    for (std::size_t b = 0; b < Data::CATS.size() && b < kinds.size(); ++b)
-        if (Data::CATS[b].id == id) return BoxRef{id, &Data::CATS[b], kinds[b], static_cast<int>(b)};
+    const Data::Box* row = Data::find_row(Data::CATS, id);
+    const auto b = row ? static_cast<std::size_t>(row - Data::CATS.data()) : kinds.size();
+    if (b < kinds.size()) return BoxRef{id, row, kinds[b], static_cast<int>(b)};
     return BoxRef{id, &Data::cat(id), Kind::none, -1};
 }
 

@@ -23,6 +23,7 @@ std::string Run::save_text() const {
 }
 
 bool Run::from_save(const json& save) {
+    const StateWrite writes(eval_cache);
     if (!save.is_object()) return false;
     const auto state = save.find("S");
     if (state == save.end()) return false;

@@ -72,6 +72,7 @@ std::string_view Run::_relic_offer(std::string_view rarity, const std::vector<st
 }
 
 void Run::stock_shop(bool initial) {
+    const StateWrite writes(eval_cache);
     std::array<Weight, 4> rarity_weights{};
     std::transform(Data::RARITY.begin(), Data::RARITY.end(), rarity_weights.begin(),
                    [](const Data::Rarity& r) {

@@ -1,5 +1,6 @@
 #include "sim/op_table.hpp"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ bool patch(Run& run, JsonObject keys) {
     return run.from_save(save);
 }
 
-std::string_view current_blind_name(Run& run) {
+std::string_view current_blind_name(const Run& run) {
     return run.blind_name();
 }
 
@@ -164,15 +165,24 @@ const std::vector<Entry>& operations() {
     return ops;
 }
 
+// The operations by name: one name may take different argument counts.
+const std::unordered_map<std::string_view, std::vector<const Op*>>& by_name() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::vector<const Op*>> map;
+        for (const auto& [name, op] : operations()) map[name].push_back(&op);
+        return map;
+    }();
+    return index;
+}
+
 }  // namespace
 
 const Op* find_op(std::string_view name, std::size_t arg_count, bool& known) {
-    known = false;
-    for (const auto& [op_name, op] : operations()) {
-        if (op_name != name) continue;
-        known = true;
-        if (arg_count >= op.min_args && arg_count <= op.max_args) return &op;
-    }
+    const auto found = by_name().find(name);
+    known = found != by_name().end();
+    if (!known) return nullptr;
+    for (const Op* op : found->second)
+        if (arg_count >= op->min_args && arg_count <= op->max_args) return op;
     return nullptr;
 }
 
