@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "rules/data/constants.hpp"
+#include "rules/id_order.hpp"
 
 namespace tumbra {
 
@@ -22,7 +23,7 @@ using Int = std::int64_t;
 // Maps keyed by id (box id, fx name, wager id). Sorted by key, the same order run.json
 // keeps, so a run and its reloaded copy walk them alike.
 template <class V>
-using IdMap = std::map<std::string, V, std::less<>>;
+using IdMap = std::map<std::string, V, IdLess>;
 
 struct Die {
     std::array<int, 6> faces{1, 2, 3, 4, 5, 6};  // face index f shows f + 1

@@ -9,18 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/id_order.hpp"
+
 namespace tumbra::Data {
+
+using tumbra::IdLess;
 
 template <class Row>
 class RowIndex {
   public:
     explicit RowIndex(std::span<const Row> rows) : rows_(rows) {
         while (mask_ + 1 < 2 * rows.size()) mask_ = mask_ * 2 + 1;
-        slots_.assign(mask_ + 1, EMPTY);
+        slots_.assign(mask_ + 1, Slot{});
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            std::size_t at = hash(rows[i].id) & mask_;
-            while (slots_[at] != EMPTY) at = (at + 1) & mask_;
-            slots_[at] = static_cast<std::uint32_t>(i);
+            const std::string_view id = rows[i].id;
+            const std::uint64_t word = IdLess::prefix(id);
+            std::size_t at = hash(word, id.size()) & mask_;
+            while (slots_[at].row != EMPTY) at = (at + 1) & mask_;
+            slots_[at] = Slot{word, id.size(), static_cast<std::uint32_t>(i)};
         }
     }
 
@@ -29,23 +35,34 @@ class RowIndex {
     }
 
     const Row* find(std::string_view id) const {
-        for (std::size_t at = hash(id) & mask_; slots_[at] != EMPTY; at = (at + 1) & mask_)
-            if (rows_[slots_[at]].id == id) return &rows_[slots_[at]];
+        const std::uint64_t word = IdLess::prefix(id);
+        for (std::size_t at = hash(word, id.size()) & mask_; slots_[at].row != EMPTY; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            // Ids of up to eight bytes are told apart by their length and first eight bytes.
+            if (slot.word != word || slot.size != id.size()) continue;
+            const Row& row = rows_[slot.row];
+            if (id.size() <= 8 || row.id == id) return &row;
+        }
         return nullptr;
     }
 
   private:
     static constexpr std::uint32_t EMPTY = UINT32_MAX;
 
-    static std::size_t hash(std::string_view id) {
-        std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-        for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return static_cast<std::size_t>(h ^ h >> 29);
+    struct Slot {
+        std::uint64_t word = 0;
+        std::size_t size = 0;
+        std::uint32_t row = EMPTY;
+    };
+
+    static std::size_t hash(std::uint64_t word, std::size_t size) {
+        const std::uint64_t h = (word ^ size) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 40);
     }
 
     std::span<const Row> rows_;
     std::size_t mask_ = 1;
-    std::vector<std::uint32_t> slots_;
+    std::vector<Slot> slots_;
 };
 
 template <class Row>
