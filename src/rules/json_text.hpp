@@ -16,6 +16,9 @@ inline constexpr int MAX_JSON_DEPTH = 32;
 // object, or nests deeper than MAX_JSON_DEPTH. Never throws.
 std::optional<nlohmann::json> parse_object(std::string_view text);
 
+// The same, keeping the order of every object's keys as written.
+std::optional<nlohmann::ordered_json> parse_ordered_object(std::string_view text);
+
 // The text of a value. Never throws.
 std::string dump_json(const nlohmann::json& value);
 

@@ -114,7 +114,7 @@ std::string Run::apply_tag(std::string_view id) {
         return tag_text(*tag);
     }
     if (id == "study") {
-        // The run's most-filled box; ties go to the box first in the map's (id) order.
+        // The run's most-filled box; ties go to the box filled first.
         std::string box;
         Int most = 0;
         for (const auto& [box_id, count] : s.stats) {

@@ -15,6 +15,7 @@
 
 #include "rules/data/constants.hpp"
 #include "rules/id_order.hpp"
+#include "rules/insertion_map.hpp"
 
 namespace tumbra {
 
@@ -163,7 +164,7 @@ struct S {
     std::array<std::string, 2> skipTags;
     std::vector<Int> pointScores;
     RunStats run;
-    IdMap<Int> stats;
+    InsertionMap<Int> stats;  // in the order the boxes were first filled
 
     // The Night's card.
     Int score = 0;

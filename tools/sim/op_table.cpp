@@ -1,8 +1,11 @@
 #include "sim/op_table.hpp"
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "rules/json_text.hpp"
 
 namespace tumbra::sim {
 
@@ -31,10 +34,12 @@ bool decode(const json& j, JsonObject& out) {
 namespace {
 
 // Merges the keys into the saved form's "S" and loads the result: any situation can be set up.
+// It goes through the saved text, which keeps the order of the fill counts.
 bool patch(Run& run, JsonObject keys) {
-    json save = run.to_save();
-    for (auto& [key, value] : keys.value.items()) save["S"][key] = std::move(value);
-    return run.from_save(save);
+    std::optional<nlohmann::ordered_json> save = parse_ordered_object(run.save_text());
+    if (!save) return false;
+    for (auto& [key, value] : keys.value.items()) (*save)["S"][key] = nlohmann::ordered_json(value);
+    return run.from_save_text(save->dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 std::string_view current_blind_name(const Run& run) {
