@@ -5,9 +5,6 @@
 
 namespace tumbra {
 
-namespace {
-
-// The deepest nesting of the text's arrays and objects, brackets inside strings not counted.
 // Stops counting once past the limit.
 bool nests_within(std::string_view text, int limit) {
     int depth = 0;
@@ -32,6 +29,8 @@ bool nests_within(std::string_view text, int limit) {
     }
     return true;
 }
+
+namespace {
 
 template <class Json>
 std::optional<Json> parse_object_as(std::string_view text) {

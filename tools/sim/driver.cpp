@@ -6,6 +6,7 @@
 #include <streambuf>
 #include <string>
 
+#include "rules/json_text.hpp"
 #include "sim/op_table.hpp"
 
 namespace tumbra::sim {
@@ -47,20 +48,13 @@ bool read_line(std::istream& in, std::string& line, bool& too_long) {
 }  // namespace
 
 std::string Driver::answer_line(std::string_view line) {
-    bool too_deep = false;
-    // The parser itself never recurses; values past the depth limit are dropped as they are read.
-    const json::parser_callback_t limit = [&too_deep](int depth, json::parse_event_t, json&) {
-        if (depth > MAX_COMMAND_DEPTH) too_deep = true;
-        return !too_deep;
-    };
-    json command = json::parse(line, limit, false);
     json reply;
-    if (too_deep)
+    if (!nests_within(line, MAX_COMMAND_DEPTH)) {
         reply = refusal("the command nests too deeply");
-    else if (command.is_discarded())
-        reply = refusal("not JSON");
-    else
-        reply = answer(command);
+    } else {
+        const json command = json::parse(line, nullptr, false);
+        reply = command.is_discarded() ? refusal("not JSON") : answer(command);
+    }
     return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
