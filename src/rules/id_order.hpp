@@ -17,6 +17,8 @@ struct IdLess {
         const std::uint64_t x = prefix(a);
         const std::uint64_t y = prefix(b);
         if (x != y) return x < y;
+        // Within eight bytes the first eight decide, and the shorter of two such ids comes first.
+        if (a.size() <= 8 && b.size() <= 8) return a.size() < b.size();
         return a < b;
     }
 
@@ -53,5 +55,12 @@ struct IdLess {
         return w;
     }
 };
+
+// Two ids are the same id.
+inline bool same_id(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    if (a.size() <= 8) return IdLess::prefix(a) == IdLess::prefix(b);
+    return a == b;
+}
 
 }  // namespace tumbra

@@ -25,7 +25,7 @@ std::string_view Run::table() const {
 
 bool Run::has(std::string_view charm_id) const {
     return std::any_of(s.relics.begin(), s.relics.end(),
-                       [&](const CharmSlot& c) { return c.id == charm_id; });
+                       [&](const CharmSlot& c) { return same_id(c.id, charm_id); });
 }
 
 bool Run::avail(std::string_view unlock_key) const {
