@@ -141,7 +141,11 @@ Outcome score_group(const State& st, const BoxRef& box, const Values& vals, cons
             row.mult + static_cast<double>(level) * row.lm};
     for (int k = 0; k < group.n; ++k)
         if (!st.dead(vals[static_cast<std::size_t>(group[k])])) t.live.add(group[k]);
-    if (out) out->log.reserve(16);
+    if (out) {
+        // Room for every step a die and its charms can log, twice with the Echo Chamber.
+        const std::size_t per_die = (3 + 2 * st.die_hooks.size()) * (st.echo_slot >= 0 ? 2 : 1);
+        out->log.reserve(static_cast<std::size_t>(group.n) * per_die + 2 * st.hand_hooks.size() + 4);
+    }
     Log log(out);
 
     for (int k = 0; k < group.n; ++k) score_die(t, group[k], log);
