@@ -129,16 +129,6 @@ const char* presence_key() {
 template <saved_record R>
 bool load_record(const json& j, R& out);
 
-bool read_value(const json& j, InsertionMap<Int>& out) {
-    if (!j.is_object() || j.size() > MAX_SAVED_ENTRIES) return false;
-    InsertionMap<Int> map;
-    for (const auto& [key, value] : j.items()) {
-        if (!valid_utf8(key) || !load(value, map[key])) return false;
-    }
-    out = std::move(map);
-    return true;
-}
-
 // An optional record reads as absent from {} and, for a record with a presence field,
 // from an object without it.
 template <saved_record R>

@@ -221,14 +221,21 @@ TEST(Driver, MalformedCommandsAreRefusedAndChangeNothing) {
     }
 }
 
-TEST(Driver, ServeAnswersOneLinePerCommandAndSkipsBlankLines) {
-    std::istringstream in("{\"op\":\"start\",\"args\":[\"standard\",1,3]}\n\n   \nnope\r\n{\"op\":\"heat\"}");
+// The answers a fresh driver serves to the input, one a line.
+std::vector<json> served(const std::string& input) {
+    std::istringstream in(input);
     std::ostringstream out;
     Driver driver;
     driver.serve(in, out);
     std::istringstream lines(out.str());
     std::vector<json> answers;
     for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+}
+
+TEST(Driver, ServeAnswersOneLinePerCommandAndSkipsBlankLines) {
+    const std::vector<json> answers =
+        served("{\"op\":\"start\",\"args\":[\"standard\",1,3]}\n\n   \nnope\r\n{\"op\":\"heat\"}");
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0]["ok"], true);
     EXPECT_EQ(answers[1]["ok"], false);
@@ -247,13 +254,7 @@ TEST(Driver, ALineOverTheCapIsRefusedAndTheNextOneAnswered) {
     for (const auto& c : cases) {
         std::string input = "{\"op\":\"start\",\"args\":[\"standard\",1,3]}\n";
         input += std::string(c.length, 'x') + "\n{\"op\":\"heat\"}\n";
-        std::istringstream in(input);
-        std::ostringstream out;
-        Driver driver;
-        driver.serve(in, out);
-        std::istringstream lines(out.str());
-        std::vector<json> answers;
-        for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+        const std::vector<json> answers = served(input);
         ASSERT_EQ(answers.size(), 3u) << c.length;
         EXPECT_EQ(answers[1]["ok"], false);
         EXPECT_EQ(answers[1]["error"] != "not JSON", c.refused) << answers[1]["error"];
