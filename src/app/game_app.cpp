@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "analytics/analytics.hpp"
-#include "meta/global_meta.hpp"
+#include "app/analytics_sources.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "ui/platform_input.hpp"
+#include "ui/units.hpp"
 
 namespace app {
 
@@ -15,22 +16,19 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       meta_(storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
-      ui_(platform.window_size()) {
-    tumbra::install_meta(&meta_);
+      ui_(window_units()),
+      loop_(platform),
+      bridge_(ui_, platform, loop_) {
+    ui_.set_pixel_scale(pixels_per_unit());  // the dice table draws its 3D view at this scale
+    storage_.remove_stale_temps();
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
 
-    tumbra::AnalyticsSources sources;
-    sources.stats_on = [this] { return meta_.setting("stats"); };
-    sources.screen = [this] {
-        const auto px = platform_.drawable_size();
-        return tumbra::AnalyticsSources::Screen{px.x, px.y};
-    };
-    sources.language = [this] { return platform_.locale_language(); };
-    sources.now_ms = [this] { return static_cast<std::int64_t>(platform_.now_ms()); };
     tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(
-        tumbra::AnalyticsConfig::from_build(), sources, std::make_unique<tumbra::CurlHttpClient>()));
+        tumbra::AnalyticsConfig::from_build(), analytics_sources(platform_, meta_),
+        std::make_unique<tumbra::CurlHttpClient>()));
 
+    ui_.on_focus = [this](bool on) { platform_.text_input(on); };
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();
 }
@@ -39,29 +37,50 @@ GameApp::~GameApp() {
     main_.reset();
     tumbra::Analytics::install(nullptr);
     if (audio_open_) platform_.close_audio();
-    tumbra::install_meta(nullptr);
+}
+
+void GameApp::run(const Present& present) {
+    while (loop_.running()) step(present);
+}
+
+bool GameApp::step(const Present& present) {
+    return loop_.step({.event =
+                           [this](const platform::Event& e) {
+                               if (!event(e)) loop_.quit();
+                           },
+                       .update = [this](double dt) { return update(dt); },
+                       .draw =
+                           [this, &present] {
+                               list_.clear();
+                               list_.clear_color(gfx::BLACK);
+                               draw(list_);
+                               if (present) present(list_);
+                           }});
+}
+
+glm::vec2 GameApp::window_units() {
+    unit_scale_ = ui::unit_scale(platform_.window_size());
+    return platform_.window_size() / unit_scale_;
 }
 
 bool GameApp::event(const platform::Event& e) {
     if (e.type == platform::EventType::Quit) return false;
     if (e.type == platform::EventType::Resize) {
-        ui_.resize(platform_.window_size());
+        ui_.resize(window_units());
+        ui_.set_pixel_scale(pixels_per_unit());
         main_->refresh();
     }
-    if (auto pe = ui::to_pointer_event(e)) ui_.pointer(*pe);
+    if (auto pe = ui::to_pointer_event(e)) {
+        pe->pos /= unit_scale_;
+        ui_.pointer(*pe);
+    }
     return true;
 }
 
 bool GameApp::update(double seconds) {
-    ui_.frame(static_cast<float>(seconds));
+    const bool moving = bridge_.update(seconds);
     if (auto* a = tumbra::Analytics::get()) a->update();
-    return ui_.animating();
-}
-
-std::uint64_t GameApp::wake_ms() const {
-    auto due = ui_.next_timer_due();
-    if (!due) return 0;
-    return platform_.now_ms() + static_cast<std::uint64_t>(std::max(0.0, *due - ui_.now()) * 1000);
+    return moving;
 }
 
 void GameApp::draw(gfx::DrawList& list) {

@@ -11,6 +11,8 @@ namespace art {
 
 namespace {
 
+const std::string kBodyFont = "fonts/body.ttf";
+
 std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
@@ -33,6 +35,10 @@ const Art::Entry& Art::lookup(const std::string& path, bool want_font) {
             // A file of the wrong kind is a miss, like an absent one.
             if (want_font) {
                 if (auto f = gfx::Font::from_memory(std::move(*bytes), {.pixel = true})) {
+                    // A letter the display or small font lacks (an arrow, a maths sign) comes from
+                    // the body font, as it would where the machine has no fonts, in a browser.
+                    if (path != kBodyFont)
+                        if (auto body = tex_font(kBodyFont)) f->add_fallback(body);
                     if (auto fallback = gfx::Font::system_default(); fallback && fallback != f)
                         f->add_fallback(fallback);
                     entry = std::move(f);
@@ -57,18 +63,18 @@ std::shared_ptr<const gfx::Font> Art::tex_font(const std::string& path) {
     return nullptr;
 }
 
-ui::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::Color border,
-                      float border_width) {
+gfx::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::Color border,
+                       float border_width) {
     if (!name.empty()) {
         if (auto t = tex("ui/" + std::string(name) + ".png")) {
-            auto s = ui::StyleBox::nine_slice(std::move(t), static_cast<float>(margin));
+            auto s = gfx::StyleBox::nine_slice(std::move(t), static_cast<float>(margin));
             const float half = static_cast<float>(margin / 2);
             const float side = std::max(half, 4.0f), cap = std::max(half, 3.0f);
             s.set_content(side, cap, side, cap);
             return s;
         }
     }
-    auto s = ui::StyleBox::flat(fill, border, border.a > 0 ? border_width : 0.0f);
+    auto s = gfx::StyleBox::flat(fill, border, border.a > 0 ? border_width : 0.0f);
     s.set_content(6, 4, 6, 4);
     return s;
 }
@@ -80,8 +86,7 @@ std::shared_ptr<const gfx::Font> Art::font_or(
 }
 
 std::shared_ptr<const gfx::Font> Art::font() {
-    return font_or("fonts/body.ttf",
-                   [] { return std::shared_ptr<const gfx::Font>(gfx::Font::system_default()); });
+    return font_or(kBodyFont, [] { return std::shared_ptr<const gfx::Font>(gfx::Font::system_default()); });
 }
 
 std::shared_ptr<const gfx::Font> Art::display_font() {

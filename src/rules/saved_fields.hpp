@@ -193,6 +193,7 @@ void fields(V& v, R& s) {
     v.opt("loan", s.loan);
     v.opt("loanDue", s.loanDue);
     v.opt("loanNote", s.loanNote);
+    v.opt("seeded", s.seeded);
 
     // Tutorial.
     v.opt("tutorial", s.tutorial);

@@ -24,22 +24,23 @@ void Main::_show_info(const std::string& title, const std::string& body, gfx::Re
     if (auto old = info_.lock()) old->queue_free();
     auto* panel = info_layer_->add<ui::Panel>(panel_style("gold"));
     panel->name = "info";
-    const float w = ui_.window_size().x - 2 * M;
-    panel->set_place({M, 0}, {w, 0});
-    auto* box = _vbox(panel, 4);
-    _label(box, title, T_H, GOLD);
-    _wrap(box, body, T_B, TEXT);
+    const gfx::Rect c = column();
+    const float x = c.pos.x + M, w = c.size.x - 2 * M;
+    panel->set_place({x, 0}, {w, 0});
+    auto* box = kit_->_vbox(panel, 4);
+    kit_->_label(box, title, T_H, GOLD);
+    kit_->_wrap(box, body, T_B, TEXT);
     if (extra) extra(box);
-    _ignore_mouse(panel);
+    Kit::_ignore_mouse(panel);
     panel->modulate.a = 0;
     info_ = panel->weak();
     sound_.buzz(12, 0.4f);
     // Once its height is known: above the control when there is room, else below it.
     ui_.defer(
-        [this, panel, near, w] {
+        [this, panel, near, x, w] {
             const float h = panel->min_size().y;
             const float y = near.pos.y > h + 20 ? near.pos.y - h - 6 : near.pos.y + near.size.y + 6;
-            panel->set_place({M, y}, {w, h});
+            panel->set_place({x, y}, {w, h});
             ui_.tween(panel)->property(ui::props::opacity(panel), 1.0f, 0.1f);
         },
         panel);

@@ -1,8 +1,10 @@
 // The Night overview: the Points as the Night goes on, the boss encounter card and PLAY; and no
 // screen we ship needs more width than the window.
+#include <limits>
+
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
-#include "screens/number_text.hpp"
+#include "screens/kit/number_text.hpp"
 
 namespace {
 
@@ -12,7 +14,7 @@ class NightTest : public ScreenTest {
         game->run = std::make_unique<tumbra::Run>();
         game->run->start("standard", 1, 42);
         if (change) change(game->run->s);
-        game->view = "game";
+        game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);
     }
@@ -121,6 +123,17 @@ TEST_F(NightTest, MoneyLabelCountsOnlyWhenTheMoneyChanged) {
     EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
 }
 
+TEST_F(NightTest, CountingUpToTheLargestAmountEndsOnIt) {
+    show_night();
+    game->run->s.money = std::numeric_limits<tumbra::Int>::max();
+    game->refresh();
+    for (int i = 0; i < 30; ++i) {
+        driver->advance(0.02f);
+        EXPECT_FALSE(shows_containing("-$")) << "no debt on the way";
+    }
+    EXPECT_TRUE(shows("$9223372037B"));
+}
+
 // Every screen we ship, at a tall and a short phone size: no layout warning at all.
 class LayoutTest : public ScreenTest, public ::testing::WithParamInterface<glm::vec2> {
   protected:
@@ -136,29 +149,29 @@ TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
     meta->profile().maxLevel = 6;
     meta->profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
     visit();
-    game->table_dialog = true;
+    menu().table_dialog = true;
     visit();
-    game->table_dialog = false;
+    menu().table_dialog = false;
     visit();
     tap("LET'S PLAY!  ▸");
     ASSERT_NE(game->run, nullptr);
     visit();
     // The run changes between two visits of the overview, as it does over a Night.
     auto revisit = [&](const std::function<void(tumbra::S&)>& change) {
-        game->view = "menu";
+        game->set_view(screens::View::Menu);
         visit();
         change(game->run->s);
-        game->view = "game";
+        game->set_view(screens::View::Game);
         visit();
     };
     revisit([](tumbra::S& s) {
         s.tricks = {"up", "mirror"};
         s.relics = {{"echo", 0}, {"kindling", 0}};
     });
-    game->view = "menu";
-    game->play_dialog = true;
+    game->set_view(screens::View::Menu);
+    menu().play_dialog = true;
     visit();
-    game->play_dialog = false;
+    menu().play_dialog = false;
     revisit([](tumbra::S& s) {
         s.blind = 2;
         s.blindState = {"done", "bonus", ""};
@@ -169,5 +182,33 @@ TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LayoutTest, ::testing::Values(glm::vec2(390, 844), glm::vec2(360, 640)));
+
+// Money far out of range (a hand-edited file) or owed never breaks the Night overview's header or
+// the resume dialog.
+TEST_P(LayoutTest, AnyAmountOfMoneyFits) {
+    struct Case {
+        tumbra::Int money;
+        const char* text;
+    };
+    const Case cases[] = {{0, "$0"},
+                          {5, "$5"},
+                          {1000000, "$1M"},
+                          {std::numeric_limits<tumbra::Int>::max(), "$9223372037B"},
+                          {-5, "-$5"}};
+    game->run = std::make_unique<tumbra::Run>();
+    game->run->start("standard", 1, 42);
+    for (const Case& c : cases) {
+        game->run->s.money = c.money;
+        game->set_view(screens::View::Game);
+        visit();
+        EXPECT_TRUE(shows(c.text)) << c.money;
+        game->set_view(screens::View::Menu);
+        menu().play_dialog = true;
+        visit();
+        EXPECT_TRUE(shows(std::string("Standard Set · Felt · ") + c.text)) << c.money;
+        menu().play_dialog = false;
+    }
+    for (const auto& w : game->layout_checks().warnings()) ADD_FAILURE() << w;
+}
 
 }  // namespace

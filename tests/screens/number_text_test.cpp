@@ -1,4 +1,4 @@
-#include "screens/number_text.hpp"
+#include "screens/kit/number_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,14 @@ TEST(NumberText, ShortWithTheDefaultThreshold) {
                           IntCase{2000000000, "2B"}, IntCase{-250000, "-250K"}, IntCase{-99999, "-99,999"},
                           IntCase{12345678, "12.3M"}, IntCase{INT64_MAX, "9223372037B"}})
         EXPECT_EQ(screens::short_number(c.n), c.text) << c.n;
+}
+
+TEST(NumberText, MoneyOwedAndFarOutOfRange) {
+    for (const auto& c :
+         {IntCase{0, "$0"}, IntCase{5, "$5"}, IntCase{99999, "$99,999"}, IntCase{100000, "$100K"},
+          IntCase{1000000, "$1M"}, IntCase{-5, "-$5"}, IntCase{-1250, "-$1,250"}, IntCase{-250000, "-$250K"},
+          IntCase{INT64_MAX, "$9223372037B"}, IntCase{INT64_MIN, "-$9223372037B"}})
+        EXPECT_EQ(screens::money_text(c.n), c.text) << c.n;
 }
 
 TEST(NumberText, Chips) {

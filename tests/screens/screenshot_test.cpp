@@ -1,17 +1,19 @@
-// Screenshots of the title menu, its two dialogs and the Night overview at a tall and a short
-// phone size, drawn by the GL renderer on a hidden window (run under xvfb-run). Each is written
+// Screenshots of the title menu, its two dialogs and the Night overview at phone, narrow, tablet
+// and desktop window sizes, drawn by the GL renderer on a hidden window (run under xvfb-run). Each is written
 // to SCREENSHOT_DIR for a person to look at; the test checks that something was drawn and that
 // no screen needed more width than the window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "app/game_app.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "meta/meta.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "rules/data.hpp"
+#include "screens/menu/menu_screen.hpp"
 
 namespace {
 
@@ -38,9 +40,8 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
     {
         app::GameApp game(*p, data, false);
-        auto& ui = game.ui();
-        ui.resize({static_cast<float>(size.w), static_cast<float>(size.h)});
         auto& m = game.main();
+        auto& menu = m.screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
         m.meta().profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
         m.meta().profile().maxLevel = 2;
         fs::create_directories(SCREENSHOT_DIR);
@@ -48,48 +49,63 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
         auto shoot = [&](const std::string& what) {
             m.refresh();
             for (int i = 0; i < 40; ++i) game.update(1.0 / 60.0);
-            auto target = gfx::Texture::render_target(size.w, size.h);
+            // Drawn as the game draws it, in units that suit the window, into the back buffer.
             gfx::DrawList list;
-            list.begin_target(target, gfx::BLACK);
+            list.clear_color(gfx::BLACK);
             game.draw(list);
-            list.end_target();
-            renderer.draw(list, {p->drawable_size(), 1, 0});
+            renderer.draw(list, {p->drawable_size(), game.pixels_per_unit(), 0});
             const std::string path = std::string(SCREENSHOT_DIR) + "/" + what + "_" + size.name + ".png";
-            EXPECT_TRUE(renderer.screenshot(path, target.get())) << path;
-            const auto image = renderer.read_pixels(target.get());
+            EXPECT_TRUE(renderer.screenshot(path, nullptr, p->drawable_size())) << path;
+            const auto image = renderer.read_pixels(nullptr, p->drawable_size());
             // The felt gradient lies behind every screen: a corner is never plain black.
             ASSERT_EQ(image.width(), size.w);
             const gfx::Color corner = image.pixel(2, size.h - 3);
             EXPECT_GT(corner.g, 0.02f) << what;
         };
         shoot("menu");
-        m.table_dialog = true;
+        menu.table_dialog = true;
         shoot("table_dialog");
-        m.table_dialog = false;
-        m.pick_level = 2;
-        m.view = "game";
+        menu.table_dialog = false;
+        menu.pick_level = 2;
+        m.set_view(screens::View::Game);
         m.run = std::make_unique<tumbra::Run>();
         m.run->start("standard", 2, 1234);
         m.run->s.relics = {{"echo", 0}, {"kindling", 0}};
         m.run->s.tricks = {"wind"};
         shoot("night");
-        m.view = "menu";
-        m.play_dialog = true;
+        m.set_view(screens::View::Menu);
+        menu.play_dialog = true;
         shoot("resume_dialog");
-        m.play_dialog = false;
-        m.view = "game";
+        menu.play_dialog = false;
+        m.set_view(screens::View::Game);
         m.run->s.blind = 2;
         m.run->s.blindState = {"done", "bonus", ""};
         m.run->s.pointScores = {180, 420};
         m.run->s.score = 420;
         shoot("night_boss");
+        // Cash far out of range, then a debt with the warning of a save that failed; by way of the
+        // menu, as a change of cash comes between two visits of the overview.
+        m.set_view(screens::View::Menu);
+        m.refresh();
+        m.set_view(screens::View::Game);
+        m.run->s.money = std::numeric_limits<tumbra::Int>::max();
+        shoot("night_rich");
+        m.run->s.money = -5;
+        m.refresh();  // saves the debt
+        m.set_view(screens::View::Menu);
+        menu.play_dialog = true;
+        m.toast(std::string(screens::Main::CANT_SAVE));
+        shoot("resume_debt");
+        menu.play_dialog = false;
         for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
     }
     fs::remove_all(data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Screenshots,
-                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
+                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"},
+                                           Size{272, 589, "narrow"}, Size{768, 1024, "tablet"},
+                                           Size{1280, 800, "desktop"}),
                          [](const ::testing::TestParamInfo<Size>& param) {
                              return std::string(param.param.name);
                          });

@@ -1,0 +1,197 @@
+// Frames, buttons, stacks and pages of the widget kit.
+#include <algorithm>
+#include <cmath>
+
+#include "screens/kit/kit.hpp"
+#include "screens/kit/scroll_shades.hpp"
+#include "screens/main.hpp"
+#include "screens/sound.hpp"
+#include "ui/widgets.hpp"
+
+namespace screens {
+namespace {
+
+// An outline laid over the whole parent, edges moved in by `grow` (out when negative).
+class Ring : public ui::Control {
+  public:
+    Ring(Color c, float w, float g) : color(c), width(w), grow(g) { mouse_filter = ui::MouseFilter::Ignore; }
+    Color color;
+    float width, grow;
+    void draw(gfx::DrawList& list, const gfx::Rect& r) override {
+        list.frame_rect({r.pos + glm::vec2(grow), r.size - glm::vec2(2 * grow)}, gfx::TRANSPARENT, color,
+                        width, 4);
+    }
+};
+
+// A button that shares a row: it asks for no width of its own text, and steps its text size
+// down when the width it is given is too narrow for it.
+class SharingButton : public ui::Button {
+  public:
+    SharingButton(std::string text, float size) : ui::Button(std::move(text), size), base_(size) {}
+    glm::vec2 content_min_size() override {
+        const glm::vec2 m = ui::Button::content_min_size();
+        return {current_style().min_size().x, m.y};
+    }
+
+  protected:
+    void size_changed() override {
+        auto f = font_for(base_);
+        if (!f || text().empty()) return;
+        const float room = size().x - current_style().min_size().x;
+        const float need = f->measure(text(), base_);
+        const float fitted = need > room && need > 0 ? std::max(T_S, std::floor(base_ * room / need)) : base_;
+        if (fitted != font_size()) set_font_size(fitted);
+    }
+
+  private:
+    float base_;
+};
+
+}  // namespace
+
+ScrollShades::ScrollShades(ui::ScrollContainer* view) : view_(view), weak_(view->weak()) {
+    mouse_filter = ui::MouseFilter::Ignore;
+}
+
+bool ScrollShades::top() const {
+    return !weak_.expired() && view_->scroll_v() > 2;
+}
+
+bool ScrollShades::bottom() const {
+    if (weak_.expired()) return false;
+    const float room = view_->scroll_room().y;
+    return room > 2 && view_->scroll_v() < room - 2;
+}
+
+void ScrollShades::draw(gfx::DrawList& list, const gfx::Rect& r) {
+    const Color edge{0.02f, 0.06f, 0.04f, 0.85f}, clear{0.02f, 0.06f, 0.04f, 0};
+    if (top()) list.vertical_gradient({r.pos, {r.size.x, 22}}, edge, clear);
+    if (bottom()) list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
+}
+
+ui::Panel* Kit::_panel(ui::Control* parent, std::string_view kind) {
+    auto* p = parent->add<ui::Panel>(panel_style(kind));
+    p->mouse_filter = ui::MouseFilter::Pass;
+    return p;
+}
+
+ui::Control* Kit::_ring(ui::Control* over, Color color, float width, float grow) {
+    auto* r = over->add<Ring>(color, width, grow);
+    r->set_full_rect();
+    return r;
+}
+
+void Kit::style_button(ui::Button* b, std::string_view kind) {
+    b->set_styles(_btn_box(kind), _btn_box(kind, "hover"), _btn_box(kind, "pressed"), _btn_box("off"));
+    const Color t = BTN(kind).text;
+    b->font_colors = {t, t, t, BTN("off").text};
+}
+
+ui::Button* Kit::_button(ui::Control* parent, std::string text, std::string_view kind,
+                         std::function<void()> action, float size) {
+    return setup_button(parent->add<ui::Button>(std::move(text), size), kind, std::move(action), size);
+}
+
+ui::Button* Kit::_share_button(ui::Control* parent, std::string text, std::string_view kind,
+                               std::function<void()> action, float size) {
+    auto* b = setup_button(parent->add<SharingButton>(std::move(text), size), kind, std::move(action), size);
+    b->size_flags_h = ui::EXPAND_FILL;
+    return b;
+}
+
+ui::Button* Kit::setup_button(ui::Button* b, std::string_view kind, std::function<void()> action,
+                              float size) {
+    b->set_font(font_for(size));
+    style_button(b, kind);
+    b->pivot_at_center = true;
+    b->on_down = [this, b] {
+        main_.ui().tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f);
+    };
+    b->on_up = [this, b] {
+        main_.ui()
+            .tween(b)
+            ->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f)
+            .trans(ui::Trans::Back)
+            .ease(ui::Ease::Out);
+    };
+    b->on_pressed = [this, action = std::move(action)] {
+        main_.sound().sfx("click", 1.0f, -6.0f);
+        if (action) action();
+    };
+    return b;
+}
+
+ui::VBox* Kit::_vbox(ui::Control* parent, float spacing) {
+    auto* b = parent->add<ui::VBox>(spacing);
+    b->mouse_filter = ui::MouseFilter::Pass;
+    return b;
+}
+
+ui::HBox* Kit::_hbox(ui::Control* parent, float spacing) {
+    auto* b = parent->add<ui::HBox>(spacing);
+    b->mouse_filter = ui::MouseFilter::Pass;
+    return b;
+}
+
+ui::Control* Kit::_spacer(ui::Control* parent) {
+    auto* s = parent->add<ui::Spacer>(ui::EXPAND_FILL, ui::FILL);
+    s->mouse_filter = ui::MouseFilter::Ignore;
+    return s;
+}
+
+ui::Control* Kit::_vspacer(ui::Control* parent) {
+    auto* s = parent->add<ui::Spacer>(ui::FILL, ui::EXPAND_FILL);
+    s->mouse_filter = ui::MouseFilter::Ignore;
+    return s;
+}
+
+ui::Control* Kit::_grow(ui::Control* parent, float min_height, float ratio) {
+    auto* s = parent->add<ui::Spacer>(ui::FILL, ui::EXPAND_FILL, ratio, glm::vec2(0, min_height));
+    s->mouse_filter = ui::MouseFilter::Ignore;
+    return s;
+}
+
+void Kit::_ignore_mouse(ui::Control* c) {
+    c->ignore_mouse_recursive();
+}
+
+ui::VBox* Kit::_page(float spacing) {
+    const auto in = main_._safe_insets();
+    auto* margin = main_.screen_area()->add<ui::MarginBox>(M, M + in.top, M, M + in.bottom);
+    margin->set_full_rect();
+    margin->mouse_filter = ui::MouseFilter::Pass;
+    return _vbox(margin, spacing);
+}
+
+ui::VBox* Kit::_framed_page() {
+    auto* page = _page(0);
+    auto* panel = _panel(page, "brass");
+    panel->size_flags_v = ui::EXPAND_FILL;
+    return _vbox(panel, 0);
+}
+
+ui::VBox* Kit::_scroll_page() {
+    auto* page = _page(6);
+    auto* area = page->add<ui::Control>();
+    area->size_flags_v = ui::EXPAND_FILL;
+    area->clip_contents = true;
+    area->mouse_filter = ui::MouseFilter::Pass;
+    auto* scroller = area->add<ui::ScrollContainer>(true, false);
+    scroller->set_full_rect();
+    scroller->mouse_filter = ui::MouseFilter::Pass;
+    auto* shades = area->add<ScrollShades>(scroller);
+    shades->name = "scroll_shades";
+    shades->set_full_rect();
+    const std::string key = main_.screen_key();
+    scroller->on_scroll = [this, key](float y) { main_.scroll_memory[key] = y; };
+    if (auto it = main_.scroll_memory.find(key); it != main_.scroll_memory.end())
+        scroller->set_scroll_v(it->second);
+    main_.active_scroll = scroller;
+    footer_parent_ = page;
+    auto* content = _vbox(scroller, 8);
+    content->size_flags_h = ui::EXPAND_FILL;
+    content->name = "scroll_content";
+    return content;
+}
+
+}  // namespace screens
