@@ -24,9 +24,10 @@ function(tumbra_precompiled_headers target)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   endif()
   # With the headers inlined differently, GCC 12 sees string copies out of bounds that are not
-  # (its known false alarm on std::string).
+  # (its known false alarms on std::string's appends).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                                             -Wno-restrict)
   endif()
 endfunction()
 
