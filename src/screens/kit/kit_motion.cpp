@@ -54,7 +54,7 @@ void Kit::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
 
 void Kit::_breathe(ui::Control* c, float amount) {
     auto t = main_.ui().tween(c);
-    t->set_loops(0);
+    t->set_loops(0).set_ambient();
     const Color bright{1 + amount, 1 + amount, 1 + amount, 1};
     t->property(ui::props::self_modulate(c), bright, 0.7f).trans(ui::Trans::Sine);
     t->property(ui::props::self_modulate(c), gfx::WHITE, 0.7f).trans(ui::Trans::Sine);
