@@ -37,10 +37,18 @@ void PlayScreen::header(ui::Control* page) {
     night->size_flags_h = ui::EXPAND_FILL;
     night->set_ellipsis(true);
     auto* help = kit._button(
-        top, "?", "dark", [this] { main.go(View::Howto, View::Game); }, T_H);
+        top, "?", "dark",
+        [this] {
+            if (!main.busy) main.go(View::Howto, View::Game);
+        },
+        T_H);
     help->set_custom_min_size({40, 0});
     kit._button(
-        top, "BUILD", "dark", [this] { main.go(View::Build, View::Game); }, T_H);
+        top, "BUILD", "dark",
+        [this] {
+            if (!main.busy) main.go(View::Build, View::Game);
+        },
+        T_H);
     banner(box);
     middle_row(box);
     target_bar(box);
