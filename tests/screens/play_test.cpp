@@ -170,3 +170,26 @@ TEST_F(PlayTest, HeatReachingTheCapSlamsOnFireOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayTest, TheUpperBonusAndTheTargetSlamOneSecondApart) {
+    show_play([](tumbra::Run& r) {
+        set_dice(r, {6, 6, 6, 1, 2});
+        r.s.upperPips = 50;
+        r.s.score = r.target() - 10;
+    });
+    tap_box("n6");
+    tap_box("n6");
+    while (game->busy) driver->advance(0.05f);
+    driver->advance(0.2f);
+    ASSERT_TRUE(run().s.upperBonus);
+    const std::string bonus = "UPPER BONUS +" + std::to_string(run().upper_bonus_value());
+    EXPECT_TRUE(shows(bonus));
+    EXPECT_FALSE(shows("TARGET MADE!"));
+    EXPECT_TRUE(shows_containing("Upper bonus +"));  // the toast of the notes
+    driver->advance(1.0f);
+    EXPECT_TRUE(shows("TARGET MADE!"));
+}
+
+}  // namespace
