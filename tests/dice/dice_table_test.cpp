@@ -103,23 +103,28 @@ TEST(Layout, SmallSizeChangesKeepTheCameraWidth) {
 }
 
 TEST(SplitLook, WaveAndGlintFollowTheCycle) {
-    // Own number for 2.2 s, a 0.4 s fade, the other number 1.1 s, a fade back.
-    EXPECT_FLOAT_EQ(dice::split_look(1.0f).blend, 0);
-    EXPECT_FLOAT_EQ(dice::split_look(2.2f).blend, 0);
-    EXPECT_NEAR(dice::split_look(2.4f).blend, 0.5f, 1e-5f);
-    EXPECT_FLOAT_EQ(dice::split_look(3.0f).blend, 1);
-    EXPECT_NEAR(dice::split_look(3.9f).blend, 0.5f, 1e-5f);
-    EXPECT_NEAR(dice::split_look(4.1f + 1.0f).blend, 0, 1e-5f);  // the cycle repeats
-    // A glint peaks in the middle of each fade, leaning toward the other number and back.
-    const auto to_b = dice::split_look(2.4f), back = dice::split_look(3.9f);
-    EXPECT_NEAR(to_b.glint, 1, 1e-5f);
-    EXPECT_NEAR(to_b.sweep_pos, 0.5f, 1e-5f);
-    EXPECT_EQ(to_b.to_b, 1);
-    EXPECT_NEAR(back.glint, 1, 1e-5f);
-    EXPECT_EQ(back.to_b, 0);
-    EXPECT_NEAR(dice::split_look(2.2f).sweep_pos, 0.25f, 1e-5f);
-    EXPECT_EQ(dice::split_look(1.9f).glint, 0);
-    EXPECT_EQ(dice::split_look(3.0f).glint, 0);
+    // Own number for 2.2 s, a 0.4 s fade with a glint, the other number for 1.1 s, a fade back
+    // with a glint leaning the other way; then again.
+    struct Case {
+        float t, blend, glint, sweep, to_b;
+    };
+    const float s45 = 0.70710678f, s67 = 0.92387953f;  // sin 45°, sin 67.5°
+    const Case cases[] = {
+        {1.0f, 0, 0, 0, 0},       {2.0f, 0, 0, 0, 0},
+        {2.2f, 0, s45, 0.25f, 1}, {2.3f, 0.15625f, s67, 0.375f, 1},
+        {2.4f, 0.5f, 1, 0.5f, 1}, {2.6f, 1, s45, 0.75f, 1},
+        {3.0f, 1, 0, 0, 0},       {3.7f, 1, s45, 0.25f, 0},
+        {3.9f, 0.5f, 1, 0.5f, 0}, {4.0f, 0.15625f, s67, 0.625f, 0},
+        {5.1f, 0, 0, 0, 0},       {6.5f, 0.5f, 1, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        const auto look = dice::split_look(c.t);
+        EXPECT_NEAR(look.blend, c.blend, 1e-4f);
+        EXPECT_NEAR(look.glint, c.glint, 1e-4f);
+        EXPECT_NEAR(look.sweep_pos, c.sweep, 1e-4f);
+        EXPECT_EQ(look.to_b, c.to_b);
+    }
 }
 
 TEST_F(Table, FirstSyncTumblesEveryDieLaterOnlyTheRolled) {
@@ -152,17 +157,17 @@ TEST_F(Table, AFaceChangeWithoutARollTurnsSmoothlyAndRestartsTheSplitCycle) {
     d[0].v = 5;
     table->sync(d);
     EXPECT_EQ(table->motion(0).rolling, 0);  // no tumble
-    const float t0 = table->time();
     t.advance(0.05f);
     // Part way: neither the old face nor the new one is up yet.
     const glm::vec3 up = table->motion(0).cur * dice::NORMALS[4];
     EXPECT_GT(glm::distance(up, glm::vec3(0, 1, 0)), 0.05f);
     EXPECT_LT(glm::distance(up, glm::vec3(0, 1, 0)), 1.4f);
-    t.advance(1.0f);
+    // The new face shows its own number, and its other number 0.8 s after the change.
+    t.advance(0.7f);
+    EXPECT_EQ(table->pose(0).split.blend, 0);
+    t.advance(0.25f);
+    EXPECT_NEAR(table->pose(0).split.blend, 0.5f, 0.1f);
     EXPECT_LT(glm::distance(table->motion(0).cur * dice::NORMALS[4], glm::vec3(0, 1, 0)), 1e-3f);
-    // The other number starts to show 0.8 s after the change.
-    EXPECT_NEAR(table->motion(0).t0, t0 - dice::SPLIT_HOLD + dice::SPLIT_REVEAL, 1e-4f);
-    EXPECT_NEAR(table->motion(0).t0 + dice::SPLIT_HOLD, t0 + dice::SPLIT_REVEAL, 1e-4f);
 }
 
 TEST_F(Table, ATapSendsDiePressedALongPressOnlyDieInfoASlideNothing) {
@@ -302,6 +307,12 @@ TEST_F(Table, ATumbleEndsInAPuffOfDust) {
     EXPECT_EQ(puffs(), 0);
     t.advance(0.35f);
     EXPECT_EQ(puffs(), 2);  // one under each die, once its tumble ended
+    // On the felt at the die's front foot, below its square.
+    for (const auto& c : table->children()[0]->children())
+        if (dynamic_cast<ui::Particles*>(c.get())) {
+            const auto* proxy = table->proxies()[c->position().x < table->proxies()[1]->position().x ? 0 : 1];
+            EXPECT_GT(c->position().y, proxy->rect().end().y);
+        }
     t.advance(0.9f);
     EXPECT_EQ(puffs(), 0);
     // A table off screen raises no dust.
