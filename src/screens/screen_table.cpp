@@ -7,6 +7,7 @@
 #include "screens/pack/apply_screen.hpp"
 #include "screens/pack/pack_screen.hpp"
 #include "screens/placeholder/placeholder_screen.hpp"
+#include "screens/play/play_screen.hpp"
 #include "screens/run_build/build_screen.hpp"
 #include "screens/settings/settings_screen.hpp"
 #include "screens/shop/shop_screen.hpp"
@@ -29,7 +30,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Select:
             return std::make_unique<NightScreen>(m);
         case ScreenId::Play:
-            return placeholder(m, "PLAY", "MENU", to_menu);
+            return std::make_unique<PlayScreen>(m);
         case ScreenId::Cleared:
             return placeholder(m, "POINT CLEARED", "MENU", to_menu);
         case ScreenId::Pack:
