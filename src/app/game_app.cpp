@@ -15,7 +15,9 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       meta_(storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
-      ui_(platform.window_size()) {
+      ui_(platform.window_size()),
+      loop_(platform),
+      bridge_(ui_, platform, loop_) {
     tumbra::install_meta(&meta_);
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
@@ -42,28 +44,36 @@ GameApp::~GameApp() {
     tumbra::install_meta(nullptr);
 }
 
+void GameApp::run(const Present& present) {
+    while (loop_.running()) step(present);
+}
+
+bool GameApp::step(const Present& present) {
+    return loop_.step({.event =
+                           [this](const platform::Event& e) {
+                               if (!event(e)) loop_.quit();
+                           },
+                       .update = [this](double dt) { return update(dt); },
+                       .draw =
+                           [this, &present] {
+                               list_.clear();
+                               list_.clear_color(gfx::BLACK);
+                               draw(list_);
+                               if (present) present(list_);
+                           }});
+}
+
 bool GameApp::event(const platform::Event& e) {
     if (e.type == platform::EventType::Quit) return false;
-    if (e.type == platform::EventType::Resize) {
-        ui_.resize(platform_.window_size());
-        main_->refresh();
-    }
-    if (auto pe = ui::to_pointer_event(e)) ui_.pointer(*pe);
+    bridge_.event(e);
+    if (e.type == platform::EventType::Resize) main_->refresh();
     return true;
 }
 
 bool GameApp::update(double seconds) {
-    if (ui_.window_size().x > 0)
-        ui_.set_pixel_scale(static_cast<float>(platform_.drawable_size().x) / ui_.window_size().x);
-    ui_.frame(static_cast<float>(seconds));
+    const bool moving = bridge_.update(seconds);
     if (auto* a = tumbra::Analytics::get()) a->update();
-    return ui_.animating();
-}
-
-std::uint64_t GameApp::wake_ms() const {
-    auto due = ui_.next_timer_due();
-    if (!due) return 0;
-    return platform_.now_ms() + static_cast<std::uint64_t>(std::max(0.0, *due - ui_.now()) * 1000);
+    return moving;
 }
 
 void GameApp::draw(gfx::DrawList& list) {

@@ -4,7 +4,6 @@
 
 #include "app/game_app.hpp"
 #include "gfx/gl/renderer.hpp"
-#include "platform/frame_loop.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 int main() {
@@ -16,27 +15,8 @@ int main() {
     auto shader = p->resources().find("shaders/screen.frag");
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
     app::GameApp game(*p, p->data_dir(), true);
-    gfx::DrawList list;
-    platform::FrameLoop loop(*p);
-    double clock = 0;
-    loop.run({.event =
-                  [&](const platform::Event& e) {
-                      if (!game.event(e)) loop.quit();
-                  },
-              .update =
-                  [&](double dt) {
-                      clock += dt;
-                      const bool moving = game.update(dt);
-                      if (const auto wake = game.wake_ms()) loop.wake_at(wake);
-                      return moving;
-                  },
-              .draw =
-                  [&] {
-                      list.clear();
-                      list.clear_color(gfx::BLACK);
-                      game.draw(list);
-                      renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(clock)});
-                      p->swap_buffers();
-                  }});
+    game.run([&](const gfx::DrawList& list) {
+        renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(game.ui().now())});
+    });
     return 0;
 }

@@ -128,16 +128,26 @@ void Main::refresh() {
         ++saves_;
     }
 
+    if (!screen_area_->children().empty())
+        check_layout(key + shown.substate(), screen_area_->children().front().get());
+}
+
+void Main::check_layout(const std::string& sub, ui::Control* page) {
+    const std::string key = screen_key();
+    auto width = [this, key, page] { checks_.check_width(key, page, ui_.window_size().x); };
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
-    const std::string sub = key + shown.substate();
-    if (screen_area_->children().empty()) return;
-    ui::Control* page = screen_area_->children().front().get();
     ui_.defer(
-        [this, sub, page] {
+        [this, sub, page, width] {
             ui_.after(
-                1.0f / 60.0f, [this, sub, page] { checks_.check_shift(sub, page); }, page);
+                1.0f / 60.0f,
+                [this, sub, page, width] {
+                    checks_.check_shift(sub, page);
+                    width();
+                },
+                page);
         },
         page);
+    ui_.after(0.5f, width, page);
 }
 
 void Main::toast(const std::string& msg) {

@@ -161,7 +161,9 @@ class Main {
 
   private:
     void build_layers();
-    void watch_width();
+    // The two layout checks of a page just built: sideways shifts and width, once laid out,
+    // and width again when its entrance has settled.
+    void check_layout(const std::string& sub, ui::Control* page);
     void _dust(ui::Control* parent);
 
     ui::Ui& ui_;

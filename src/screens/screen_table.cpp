@@ -3,6 +3,8 @@
 #include "screens/menu/menu_screen.hpp"
 #include "screens/night/night_screen.hpp"
 #include "screens/placeholder/placeholder_screen.hpp"
+#include "screens/play/play_screen.hpp"
+#include "screens/shop/shop_screen.hpp"
 
 namespace screens {
 namespace {
@@ -22,7 +24,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Select:
             return std::make_unique<NightScreen>(m);
         case ScreenId::Play:
-            return placeholder(m, "PLAY", "MENU", to_menu);
+            return std::make_unique<PlayScreen>(m);
         case ScreenId::Cleared:
             return placeholder(m, "POINT CLEARED", "MENU", to_menu);
         case ScreenId::Pack:
@@ -30,7 +32,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Apply:
             return placeholder(m, "FACE UPGRADE", "MENU", to_menu);
         case ScreenId::Shop:
-            return placeholder(m, "SHOP", "MENU", to_menu);
+            return std::make_unique<ShopScreen>(m);
         case ScreenId::Alley:
             return placeholder(m, "BACK ALLEY", "MENU", to_menu);
         case ScreenId::End:

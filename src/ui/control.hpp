@@ -142,6 +142,9 @@ class Control : public std::enable_shared_from_this<Control> {
     std::function<void()> on_long_press;
     // Sets the filter to Ignore on this control and every control inside it.
     void ignore_mouse_recursive();
+    // Forgets a press held on this control, so lifting the pointer does nothing (a drag that
+    // became a scroll, a long press taken by a parent).
+    virtual void cancel_press() {}
 
     // Text this control shows, for finding it ("" for none).
     virtual std::string_view text() const { return {}; }
@@ -161,6 +164,10 @@ class Control : public std::enable_shared_from_this<Control> {
     virtual void process(float) {}
     void set_processing(bool on) { processing_ = on; }
     bool processing() const { return processing_; }
+    // Its motion is ambience (dust in the air, a glint): it keeps frames coming only at the
+    // slower ambient rate.
+    void set_ambient(bool on) { ambient_ = on; }
+    bool ambient() const { return ambient_; }
 
     // Places a child in a slot according to its size flags (containers use it).
     static void fit_child_in_rect(Control& child, const Rect& slot);
@@ -184,6 +191,7 @@ class Control : public std::enable_shared_from_this<Control> {
     bool min_valid_ = false;
     bool visible_ = true;
     bool processing_ = false;
+    bool ambient_ = false;
 };
 
 // A control of no look that takes space: `spacer(EXPAND_FILL, FILL)` takes all free width.

@@ -83,19 +83,21 @@ void Ui::frame_at(double clock_seconds, float dt) {
     end_frame();
 }
 
-bool Ui::animating() {
-    if (!tweens_.empty()) return true;
+Ui::Motion Ui::motion() {
+    Motion m = Motion::Still;
+    for (const auto& slot : tweens_) {
+        if (!slot.tween->ambient()) return Motion::Moving;
+        m = Motion::Ambient;
+    }
     struct Walk {
-        static bool run(const Control* c) {
-            if (c->processing()) return true;
-            for (auto& child : c->children())
-                if (run(child.get())) return true;
-            return false;
+        static void run(const Control* c, Motion& m) {
+            if (m == Motion::Moving) return;
+            if (c->processing()) m = c->ambient() ? std::max(m, Motion::Ambient) : Motion::Moving;
+            for (auto& child : c->children()) run(child.get(), m);
         }
     };
-    for (auto& [index, layer_root] : layers_)
-        if (Walk::run(layer_root.get())) return true;
-    return false;
+    for (auto& [index, layer_root] : layers_) Walk::run(layer_root.get(), m);
+    return m;
 }
 
 std::optional<double> Ui::next_timer_due() const {
@@ -283,7 +285,7 @@ void Ui::pointer(const PointerEvent& e) {
 
 void Ui::cancel_presses_inside(Control* c) {
     if (!c) return;
-    if (auto* b = dynamic_cast<Button*>(c)) b->cancel_press();
+    c->cancel_press();
     for (auto& child : c->children()) cancel_presses_inside(child.get());
 }
 

@@ -68,8 +68,12 @@ class Ui {
     // A tween that starts with the next frame; with an owner it dies with it.
     std::shared_ptr<Tween> tween(Control* owner = nullptr);
     std::size_t running_tweens() const { return tweens_.size(); }
-    // True while something moves on its own (tweens, particles): the frames must keep coming.
-    bool animating();
+    // What moves on its own: nothing, only ambience (dust, breathing buttons), or something the
+    // player watches (tweens, particles).
+    enum class Motion { Still, Ambient, Moving };
+    Motion motion();
+    // True while something moves on its own: the frames must keep coming.
+    bool animating() { return motion() != Motion::Still; }
     // Seconds on this clock at which the next timer falls due; none without timers.
     std::optional<double> next_timer_due() const;
 

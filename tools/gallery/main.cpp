@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
                  list.clear_color(gfx::BLACK);
                  u.draw(list);
                  renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(u.now())});
-                 p->swap_buffers();
              }});
     return 0;
 }

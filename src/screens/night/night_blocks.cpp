@@ -154,7 +154,7 @@ ui::Control* NightScreen::_boss_card(ui::Control* page) {
     const float tilt = 4.0f * std::numbers::pi_v<float> / 180.0f;
     icon->rotation = tilt;
     auto sway = main.ui().tween(icon);
-    sway->set_loops(0);
+    sway->set_loops(0).set_ambient();
     sway->property(ui::props::rotation(icon), -tilt, 1.1f).trans(ui::Trans::Sine);
     sway->property(ui::props::rotation(icon), tilt, 1.1f).trans(ui::Trans::Sine);
 
