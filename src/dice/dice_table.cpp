@@ -21,8 +21,9 @@ std::uint32_t next_table_seed() {
     return 0x9e3779b9u * ++tables;
 }
 
+// A face index out of range rests the die on its first face, as rest_rotation does.
 int face_up(const tumbra::Die& d) {
-    return std::clamp(d.fi, 0, 5);
+    return d.fi >= 0 && d.fi < 6 ? d.fi : 0;
 }
 
 }  // namespace
@@ -53,6 +54,7 @@ void DiceTable::add_die(const tumbra::Die&) {
     motions_.emplace_back();
     painted_.push_back(std::make_unique<Painted>());
     proxies_.push_back(overlay_->add<DieProxy>(this, index));
+    proxies_.back()->name = "die:" + std::to_string(index);
 }
 
 void DiceTable::start_tumble(std::size_t i, bool first_showing) {
@@ -108,8 +110,8 @@ void DiceTable::sync(const std::vector<tumbra::Die>& dice, const std::vector<boo
 void DiceTable::pop(int index) {
     if (index < 0 || index >= die_count()) return;
     DieMotion& m = motions_[static_cast<std::size_t>(index)];
-    m.pop_up = ramp(m.pop, 1, 0.08f, ui::Trans::Sine, ui::Ease::Out);
-    m.pop_down = ramp(1, 0, 0.14f, ui::Trans::Sine, ui::Ease::InOut);
+    m.pop_up = ramp(m.pop, 1, 0.08f);
+    m.pop_down = ramp(1, 0, 0.14f);
 }
 
 void DiceTable::relayout() {

@@ -10,7 +10,7 @@
 //   table->die_pressed = [&](int i) { hold(i); };
 //   table->die_info = [&](int i) { show_die_info(i); };
 //   table->plain = boss_is_straightener;
-//   table->sync(run.S.dice, dead, fresh, preview);              // after every build
+//   table->sync(run.s.dice, dead, run.fresh, preview);          // after every build
 //   table->proxies()[2]->pop();                                  // the score replay's bounce
 // The pixel scale (device pixels per interface pixel) comes from set_pixel_scale, else from the
 // Ui's window; at least 1.
@@ -90,6 +90,7 @@ class DiceTable : public ui::Control {
     void process(float dt) override;
     void draw(gfx::DrawList& list, const ui::Rect& r) override;
     bool gui_input(const ui::PointerEvent& e) override;
+    void cancel_press() override { press_die_ = -1; }
 
   private:
     struct Painted;
@@ -103,6 +104,7 @@ class DiceTable : public ui::Control {
     int nearest_die(glm::vec2 local) const;
     glm::vec2 project(glm::vec3 world) const;
     float uniform(float lo, float hi);
+    std::shared_ptr<gfx::Texture> shadow_texture();
 
     std::vector<tumbra::Die> dice_data_;
     std::map<int, int> preview_;
@@ -116,6 +118,7 @@ class DiceTable : public ui::Control {
     float time_ = 0;
     float pixel_scale_override_ = 0;
     std::shared_ptr<gfx::Scene3D> scene_;
+    std::shared_ptr<gfx::Texture> shadow_;
     std::minstd_rand rng_;  // the table's own; the rules' generator is never touched
 
     int press_die_ = -1;

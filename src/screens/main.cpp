@@ -85,6 +85,12 @@ void Main::go_back() {
     refresh();
 }
 
+void Main::start_tutorial() {
+    run = std::make_unique<tumbra::Run>();
+    run->start_tutorial();
+    go(View::Game);
+}
+
 View Main::back_of(View v) const {
     const auto it = back_.find(v);
     return it == back_.end() ? View::Menu : it->second;

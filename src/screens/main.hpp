@@ -138,6 +138,8 @@ class Main {
     void go(View v, View back = View::Menu);
     // Returns from the current view to where it was entered from.
     void go_back();
+    // Puts the tutorial run in play (the saved run stays as it is on disk).
+    void start_tutorial();
     // Where BACK of a view returns to ("menu" unless it was entered from elsewhere).
     View back_of(View v) const;
     // Sets the view without rebuilding (tests and the start of a game set up several things).

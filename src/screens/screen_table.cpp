@@ -1,8 +1,14 @@
 // Which class builds each screen. A new screen replaces its placeholder line here.
+#include "screens/collection/collection_screen.hpp"
+#include "screens/end/end_screen.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screens/night/night_screen.hpp"
 #include "screens/placeholder/placeholder_screen.hpp"
+#include "screens/play/play_screen.hpp"
+#include "screens/run_build/build_screen.hpp"
+#include "screens/settings/settings_screen.hpp"
+#include "screens/shop/shop_screen.hpp"
 
 namespace screens {
 namespace {
@@ -22,7 +28,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Select:
             return std::make_unique<NightScreen>(m);
         case ScreenId::Play:
-            return placeholder(m, "PLAY", "MENU", to_menu);
+            return std::make_unique<PlayScreen>(m);
         case ScreenId::Cleared:
             return placeholder(m, "POINT CLEARED", "MENU", to_menu);
         case ScreenId::Pack:
@@ -30,17 +36,17 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Apply:
             return placeholder(m, "FACE UPGRADE", "MENU", to_menu);
         case ScreenId::Shop:
-            return placeholder(m, "SHOP", "MENU", to_menu);
+            return std::make_unique<ShopScreen>(m);
         case ScreenId::Alley:
             return placeholder(m, "BACK ALLEY", "MENU", to_menu);
         case ScreenId::End:
-            return placeholder(m, "RUN OVER", "MENU", to_menu);
+            return std::make_unique<EndScreen>(m);
         case ScreenId::Build:
-            return placeholder(m, "YOUR BUILD", "BACK", [&m] { m.go(View::Game); });
+            return std::make_unique<BuildScreen>(m);
         case ScreenId::Settings:
-            return placeholder(m, "SETTINGS", "BACK", [&m] { m.go_back(); });
+            return std::make_unique<SettingsScreen>(m);
         case ScreenId::Collection:
-            return placeholder(m, "COLLECTION", "BACK", to_menu);
+            return std::make_unique<CollectionScreen>(m);
         case ScreenId::Howto:
             return placeholder(m, "HOW TO PLAY", "BACK", [&m] { m.go_back(); });
     }

@@ -43,7 +43,7 @@ class Button : public Control {
     bool is_pressing() const { return pressing_; }
     bool is_hovered() const { return hovered_; }
     // Forgets the press under way: the release will not activate the button.
-    void cancel_press();
+    void cancel_press() override;
 
     std::function<void()> on_pressed;  // activated: released over the button after a press on it
     std::function<void()> on_down;     // the press starts

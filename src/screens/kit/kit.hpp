@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/kit/charm_strip.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "ui/button.hpp"
 #include "ui/containers.hpp"
@@ -20,10 +21,16 @@
 namespace gfx {
 class Texture;
 }
+namespace tumbra {
+struct Die;
+}
 
 namespace screens {
 
 class Main;
+
+// The number on face f of a die, or the number, a slash and what it can count as for a split face.
+std::string _face_text(const tumbra::Die& die, int f);
 
 class Kit {
   public:
@@ -87,16 +94,30 @@ class Kit {
     ui::Control* _trick_icon(ui::Control* parent, std::string_view id, float size = 40);
     ui::Control* _mini_die(ui::Control* parent, int value, std::string mod = "");
 
+    // Tiles (kit_tiles.cpp).
+    // A dark tile with a small caption over a large figure, and an optional gold line below.
+    ui::Panel* _stat_tile(ui::Control* parent, const std::string& caption, const std::string& value,
+                          const std::string& below = "");
+    // Face f of a die as a 30 x 28 tile in its upgrade's colours: "★" for a Wild Face, else its
+    // number ("3/6" for a split face that can count as 6).
+    ui::Control* _face_tile(ui::Control* parent, const tumbra::Die& die, int f);
+    // A button showing the icon "ui/icons/<icon>.png" (or the glyph without it) before its text.
+    ui::Button* _icon_button(ui::Control* parent, const std::string& text, const std::string& icon,
+                             const std::string& glyph, std::string_view kind, std::function<void()> action);
+
     // Motion (kit_motion.cpp).
     // The cash of the run; it counts from the amount it showed last when that changed.
     ui::Label* _money_label(ui::Control* parent, float size);
     // Blocks grow in one after another, on a screen's first build only.
     void _stagger_in(const std::vector<ui::Control*>& controls, float gap = 0.04f);
     void _breathe(ui::Control* c, float amount = 0.12f);
-    // The charm strip of the current run.
-    void _charm_strip(ui::Control* parent);
+
+    // The charm strip of the current run, with the selected charm's pop-over (charm_strip.cpp).
+    ui::Control* _relic_strip(ui::Control* parent, const CharmStripOptions& options);
 
   private:
+    ui::Control* relic_cell(ui::Control* row, int slot, const CharmStripOptions& options);
+    void relic_popover(int slot, const CharmStripOptions& options);
     ui::Button* setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size);
 
     Main& main_;

@@ -170,9 +170,7 @@ void MenuScreen::_start_new(bool) {
 }
 
 void MenuScreen::_start_tutorial() {
-    main.run = std::make_unique<tumbra::Run>();
-    main.run->start_tutorial();
-    main.go(View::Game);
+    main.start_tutorial();
 }
 
 }  // namespace screens

@@ -1,0 +1,15 @@
+#include "screens/play/play_hooks.hpp"
+
+namespace screens {
+
+void play_rail_chip(Main&, ui::Control*) {}
+
+void play_feat_moment(Main&, const tumbra::Data::Feat&) {}
+
+std::string play_feat_line(const tumbra::Data::Feat& feat) {
+    return std::string(feat.name);
+}
+
+void play_coach_pause(Main&, float) {}
+
+}  // namespace screens
