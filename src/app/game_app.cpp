@@ -29,6 +29,7 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
         tumbra::AnalyticsConfig::from_build(), analytics_sources(platform_, meta_),
         std::make_unique<tumbra::CurlHttpClient>()));
 
+    ui_.on_focus = [this](bool on) { platform_.text_input(on); };
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();
 }
@@ -74,6 +75,7 @@ bool GameApp::event(const platform::Event& e) {
         pe->pos /= unit_scale_;
         ui_.pointer(*pe);
     }
+    if (auto te = ui::to_typed_event(e)) ui_.typed(*te);
     return true;
 }
 

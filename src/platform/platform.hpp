@@ -25,6 +25,9 @@ enum class EventType : std::uint8_t {
     Resize,  // the window changed size
     Back,    // Escape on a desktop, the back button on a phone
     Quit,
+    Text,    // characters typed (text holds them, UTF-8)
+    Erase,   // the key that deletes the character before the caret
+    Submit,  // Enter
 };
 
 struct Event {
@@ -35,6 +38,7 @@ struct Event {
     glm::vec2 pos{0.0f};
     glm::vec2 wheel{0.0f};
     bool touch = false;
+    std::string text{};
 };
 
 // Insets from the window's edges, in logical pixels.
@@ -71,6 +75,10 @@ class Platform {
     virtual bool is_mobile() const = 0;
     // Amplitude 0..1, or negative for the device's default strength. Does nothing on a desktop.
     virtual void vibrate(int milliseconds, float amplitude = -1.0f) = 0;
+    // A text field has the focus: a phone shows its keyboard. Desktops type anyway.
+    virtual void text_input(bool) {}
+    // Puts a text on the system clipboard, where there is one.
+    virtual void set_clipboard(const std::string&) {}
 
     // Monotonic milliseconds since the platform started.
     virtual std::uint64_t now_ms() const = 0;
