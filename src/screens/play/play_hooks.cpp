@@ -1,5 +1,7 @@
 #include "screens/play/play_hooks.hpp"
 
+#include "screens/main.hpp"
+
 namespace screens {
 
 void play_rail_chip(Main&, ui::Control*) {}
@@ -10,6 +12,8 @@ std::string play_feat_line(const tumbra::Data::Feat& feat) {
     return std::string(feat.name);
 }
 
-void play_coach_pause(Main&, float) {}
+void play_coach_pause(Main& main, float seconds) {
+    main._coach_pause(seconds);
+}
 
 }  // namespace screens
