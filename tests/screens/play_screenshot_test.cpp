@@ -45,6 +45,7 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
     const fs::path data = fs::temp_directory_path() / ("tumbra_play_shots_" + std::string(size.name));
     fs::remove_all(data);
     auto shader = p->resources().find("shaders/screen.frag");
+    dice::clear_face_cache();  // face images of an earlier window's renderer are not this one's
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
     {
         app::GameApp game(*p, data, false);
@@ -67,10 +68,19 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
             // The dice are drawn: the middle of the table is not the plain felt.
             const auto image = renderer.read_pixels(target.get());
             const gfx::Rect t = play.table()->global_rect();
-            const gfx::Color c = image.pixel(static_cast<int>(t.pos.x + t.size.x / 2), static_cast<int>(t.pos.y + t.size.y / 2));
+            const gfx::Color c = image.pixel(static_cast<int>(t.pos.x + t.size.x / 2),
+                                             static_cast<int>(t.pos.y + t.size.y / 2));
             EXPECT_GT(c.r + c.g + c.b, 0.3f) << what;
         };
-        auto show = [&](const std::string& what) {
+        // Each scene is entered anew (through the menu), so the layout check compares a scene
+        // only with its own rebuilds; `choose` then picks on the screen as a player would.
+        auto show = [&](const std::string& what, const std::function<void()>& choose = {}) {
+            m.set_view(screens::View::Menu);
+            m.refresh();
+            m.set_view(screens::View::Game);
+            m.refresh();
+            frames(20);
+            if (choose) choose();
             m.refresh();
             frames(60);
             shoot(what);
@@ -88,13 +98,11 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
         set_dice(r, {3, 3, 5, 6, 3});
         r.s.dice[1].held = true;
         r.s.rerollsUsed = 1, r.s.rerolls = 1;
-        play.choices.selected = "three";
-        show("play_five");
+        show("play_five", [&] { play.choices.selected = "three"; });
 
         r.s.dice.push_back(tumbra::Run::new_die());
         set_dice(r, {2, 3, 4, 5, 1, 6});
-        play.choices.selected.clear();
-        show("play_six");
+        show("play_six", [&] { play.choices.trick_sel = 0; });
 
         r.s.dice.pop_back();
         set_dice(r, {6, 6, 2, 4, 6});
@@ -111,9 +119,7 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
         // Mid-replay: the pad shows the box, the texts float, the chips fly.
         r.s.blind = 0;
         r.s.boss = "ban";
-        play.choices.selected = "three";
-        m.refresh();
-        frames(30);
+        show("play_select", [&] { play.choices.selected = "three"; });
         play._tap_category("three");
         frames(24);
         shoot("play_replay");
@@ -123,7 +129,10 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
     fs::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PlayShots, ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
-                         [](const ::testing::TestParamInfo<Size>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, PlayShots,
+                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
+                         [](const ::testing::TestParamInfo<Size>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

@@ -62,8 +62,8 @@ void PlayScreen::sync_dice() {
             if (f >= 0 && f != d.fi) preview[i] = f;
         }
     }
-    table_->sync(dice, dead, r.fresh, preview);
-    main.run->fresh.clear();  // each roll tumbles exactly once
+    // Each roll tumbles exactly once.
+    table_->sync(dice, dead, main.run->take_fresh(), preview);
     const auto& proxies = table_->proxies();
     main.dice_nodes.assign(proxies.begin(), proxies.begin() + static_cast<std::ptrdiff_t>(
                                                                   std::min(proxies.size(), dice.size())));

@@ -88,9 +88,12 @@ void PlayScreen::middle_row(ui::Control* box) {
     auto* totals = kit._hbox(row, 4);
     totals->size_flags_h = ui::EXPAND_FILL;
     totals->set_alignment(ui::Align::Center);
-    score_label_ = kit._label(totals, short_number(s.score, 1000000), T_X, GOLD);
+    // The total keeps the width of the target's text, so the row stays put as it grows.
+    score_label_ = kit._label(totals, short_number(s.score, 1000000), T_X, GOLD, ui::Align::End);
     score_label_->name = "card_total";
-    score_label_->set_align(ui::Align::Begin, ui::Align::End);
+    score_label_->set_align(ui::Align::End, ui::Align::End);
+    if (const auto* f = score_label_->font())
+        score_label_->set_custom_min_size({f->measure(short_number(r.target(), 1000000), T_X), 0});
     auto* of = kit._label(totals, "/ " + short_number(r.target()), T_H, TEXT);
     of->set_align(ui::Align::Begin, ui::Align::End);
     if (score_label_->font() && of->font())
@@ -151,7 +154,8 @@ void PlayScreen::target_bar(ui::Control* box) {
     auto* pct = kit._panel(row, "dark");
     pct->set_custom_min_size({30, 0});
     const tumbra::Int percent = std::min<tumbra::Int>(999, s.score * 100 / target);
-    kit._label(pct, std::to_string(percent) + "%", T_B, TEXT, ui::Align::Center);
+    auto* pct_text = kit._label(pct, std::to_string(percent) + "%", T_B, TEXT, ui::Align::Center);
+    if (const auto* f = pct_text->font()) pct_text->set_custom_min_size({f->measure("999%", T_B), 0});
 }
 
 }  // namespace screens

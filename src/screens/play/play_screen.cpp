@@ -2,6 +2,7 @@
 
 #include "dice/dice_table.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/charm_strip.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
@@ -35,7 +36,13 @@ void PlayScreen::build(ui::Control*) {
     auto* page = kit._page(main._short() ? 3 : 6);
     page->name = "play";
     header(page);
-    kit._charm_strip(page);
+    CharmStripOptions strip;
+    strip.selected = &choices.sel_relic;
+    strip.firing = [this](int slot) {
+        return slot >= 0 && slot < static_cast<int>(model_.firing.size()) &&
+               model_.firing[static_cast<std::size_t>(slot)];
+    };
+    kit._relic_strip(page, strip);
     felt(page);
     score_pad(page);
     scorecard(page);

@@ -17,9 +17,8 @@ ui::Label* pill(Kit& kit, ui::Control* row, const std::string& text, Color fill,
     auto* panel = row->add<ui::Panel>(style);
     panel->mouse_filter = ui::MouseFilter::Ignore;
     panel->size_flags_v = ui::SHRINK_CENTER;
-    auto* label = kit._label(panel, text, T_H, TEXT, ui::Align::Center);
-    label->set_custom_min_size({58, 0});
-    return label;
+    panel->set_custom_min_size({58, 0});
+    return kit._label(panel, text, T_H, TEXT, ui::Align::Center);
 }
 
 ui::Control* side_slot(ui::Control* row, const char* name) {
@@ -44,11 +43,11 @@ void PlayScreen::score_pad(ui::Control* page) {
     pad_.name = kit._label(box, pad_head(model_, choices.selected), T_B, GOLD, ui::Align::Center);
     pad_.name->set_ellipsis(true);
 
-    auto* row = kit._hbox(box, 4);
+    auto* row = kit._hbox(box, 0);
     const bool sides = heat_meter_shown(r) || r.rail_riding();
     ui::Control* left = sides ? side_slot(row, "heat_slot") : nullptr;
     kit._spacer(row);
-    auto* numbers = kit._hbox(row, 4);
+    auto* numbers = kit._hbox(row, 2);
     pad_.chips = pill(kit, numbers, fog ? "?" : _chips_text(t.chips), hex(0x2f6fc9), hex(0x1b447e));
     kit._label(numbers, "×", T_H, TEXT)->size_flags_v = ui::SHRINK_CENTER;
     pad_.mult = pill(kit, numbers, fog ? "?" : _mult_text(t.mult), hex(0xc9372b), hex(0x7a1d16));

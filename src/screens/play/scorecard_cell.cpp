@@ -19,6 +19,12 @@ constexpr Color RED = hex(0xc0392b);
 constexpr Color CELL_NOTE = hex(0x6d5a40);
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
 
+// About how wide a cell is: the card fills the page, three upper boxes or two lower ones a row.
+float cell_width(float window, bool upper_box, bool alone) {
+    const float card = window - 2 * M - 6;
+    return alone ? card : card / (upper_box ? 3.0f : 2.0f);
+}
+
 std::size_t chars(std::string_view s) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < s.size();) {
@@ -27,6 +33,18 @@ std::size_t chars(std::string_view s) {
     }
     return n;
 }
+
+// A box's name, cut short where the value begins; its own place stays the cell's width.
+class BoxName : public ui::Label {
+  public:
+    using ui::Label::Label;
+    float keep_right = 0;
+    void draw(gfx::DrawList& list, const gfx::Rect& r) override {
+        list.push_clip({r.pos, {std::max(0.0f, r.size.x - keep_right), r.size.y}});
+        ui::Label::draw(list, r);
+        list.pop_clip();
+    }
+};
 
 // The cell's frame: ruled on the right and below, or framed all round when selected or best.
 ui::StyleBox cell_style(Color fill, bool selected, bool best_open) {
@@ -103,14 +121,22 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     const bool dim = (!open || (preview == 0 && !model_.fog)) && !selected;
     const Color ink = dim ? INK_DIM : INK;
 
-    auto* inside = kit._hbox(b, 4);
+    // The name and the value lie over each other in fixed places, so nothing moves sideways as
+    // the dice change; the name stops where the value begins, and steps down to body size when
+    // it would not fit beside it at heading size.
+    auto* inside = b->add<ui::Control>();
     auto* words = kit._vbox(inside, 0);
-    words->size_flags_h = ui::EXPAND_FILL;
-    words->size_flags_v = ui::SHRINK_CENTER;
-    const std::size_t room = cat.upper() ? 9 : 17;
-    auto* name =
-        kit._label(words, std::string(cat.name), chars(cat.name) + chars(value) > room ? T_B : T_H, ink);
+    words->set_full_rect();
+    words->set_alignment(ui::Align::Center);
+    const float value_w = value.empty() ? 0 : font_for(T_H)->measure(value, closed ? T_B : T_H) + 6;
+    const float inner = cell_width(main.ui().window_size().x, cat.upper(), box == "yatzy") - 16;
+    const bool heading = chars(cat.name) + chars(value) <= (cat.upper() ? 9u : 17u) &&
+                         font_for(T_H)->measure(cat.name, T_H) + value_w <= inner;
+    auto* name = words->add<BoxName>(std::string(cat.name), heading ? T_H : T_B, ink);
+    name->set_font(font_for(heading ? T_H : T_B));
     name->set_clip_text(true);
+    name->keep_right = value_w;
+    name->mouse_filter = ui::MouseFilter::Ignore;
     std::string note;
     const tumbra::Int level = s.levels.contains(id) ? s.levels.at(id) : 1;
     if (level > 1) note = "Lv" + std::to_string(level);
@@ -118,17 +144,18 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
         note += (note.empty() ? "" : " · ") + std::to_string(r.uses_left(box)) + "/" +
                 std::to_string(r.uses(box)) + " left";
     if (!note.empty()) kit._label(words, note, T_S, CELL_NOTE)->set_clip_text(true);
-    if (closed)
-        kit._label(inside, value, T_B, RED, ui::Align::End)->size_flags_v = ui::SHRINK_CENTER;
-    else if (!value.empty())
-        kit._label(inside, value, T_H, ink, ui::Align::End)->size_flags_v = ui::SHRINK_CENTER;
+    if (!scratched) {
+        auto* v = kit._label(inside, value, closed ? T_B : T_H, closed ? RED : ink, ui::Align::End);
+        v->set_full_rect();
+    }
     if (scratched) {
         auto style = ui::StyleBox::flat(gfx::TRANSPARENT, RED, 2, 3);
         style.set_content(4, 0, 4, 0);
         auto* stamp = inside->add<ui::Panel>(style);
         stamp->name = "stamp";
-        stamp->size_flags_v = ui::SHRINK_CENTER;
         kit._label(stamp, cat.upper() ? "✕" : "✕ SCRATCH", T_B, RED);
+        const glm::vec2 m = stamp->min_size();
+        stamp->set_anchors({1, 0.5f, 1, 0.5f}, {-m.x, -m.y / 2, 0, m.y / 2});
         stamp->pivot_at_center = true;
         stamp->rotation = -8 * DEG;
         if (choices.just_filled == box) {
