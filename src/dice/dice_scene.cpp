@@ -68,7 +68,7 @@ std::shared_ptr<gfx::Texture> DiceTable::shadow_texture() {
     return shadow_;
 }
 
-void DiceTable::paint(std::size_t i) {
+void DiceTable::_paint(std::size_t i) {
     const tumbra::Die& d = dice_data_[i];
     Painted& p = *painted_[i];
     for (std::size_t f = 0; f < 6; ++f) {

@@ -49,7 +49,7 @@ float DiceTable::uniform(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(rng_);
 }
 
-void DiceTable::add_die(const tumbra::Die&) {
+void DiceTable::add_die() {
     const int index = static_cast<int>(motions_.size());
     motions_.emplace_back();
     painted_.push_back(std::make_unique<Painted>());
@@ -83,12 +83,12 @@ void DiceTable::sync(const std::vector<tumbra::Die>& dice, const std::vector<boo
     for (const auto& [die, face] : preview)
         if (die >= 0 && static_cast<std::size_t>(die) < n) preview_[die] = std::clamp(face, 0, 5);
 
-    while (motions_.size() < n) add_die(dice_data_[motions_.size()]);
+    while (motions_.size() < n) add_die();
 
     for (std::size_t i = 0; i < n; ++i) {
         const tumbra::Die& d = dice_data_[i];
         DieMotion& m = motions_[i];
-        paint(i);
+        _paint(i);
         const bool was_rolled = std::find(rolled.begin(), rolled.end(), static_cast<int>(i)) != rolled.end();
         if (was_rolled || m.fi == -1) start_tumble(i, m.fi == -1);
         const int fi = face_up(d);
@@ -131,7 +131,7 @@ void DiceTable::process(float dt) {
             m.rolling = m.roll_ramp.step(dt);
             if (!m.roll_ramp.running() && m.puff_due) {
                 m.puff_due = false;
-                puff(i);
+                _puff(i);
             }
         }
         if (m.pop_up.running())
@@ -151,7 +151,7 @@ void DiceTable::process(float dt) {
     place_proxies();
 }
 
-void DiceTable::puff(std::size_t i) {
+void DiceTable::_puff(std::size_t i) {
     if (!ui() || !visible_in_tree() || i >= proxies_.size()) return;
     const DieProxy* proxy = proxies_[i];
     const float unit = layout_.unit;

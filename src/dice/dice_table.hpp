@@ -70,6 +70,7 @@ class DiceTable : public ui::Control {
     // One invisible control per die shown, in die order (dice beyond the last sync are hidden).
     const std::vector<DieProxy*>& proxies() const { return proxies_; }
 
+    // Device pixels per interface pixel for the 3D view; unset (0), the Ui's. At least 1.
     void set_pixel_scale(float s) { pixel_scale_override_ = s; }
     float pixel_scale() const;
 
@@ -94,12 +95,12 @@ class DiceTable : public ui::Control {
 
   private:
     struct Painted;
-    void add_die(const tumbra::Die& die);
-    void paint(std::size_t i);
+    void add_die();
+    void _paint(std::size_t i);
     void relayout();
     void place_proxies();
     void start_tumble(std::size_t i, bool first_showing);
-    void puff(std::size_t i);
+    void _puff(std::size_t i);
     void draw_held_badges(gfx::DrawList& list, const ui::Rect& r);
     int nearest_die(glm::vec2 local) const;
     glm::vec2 project(glm::vec3 world) const;
@@ -114,7 +115,6 @@ class DiceTable : public ui::Control {
     ui::Control* overlay_ = nullptr;
     TableLayout layout_;
     glm::vec2 laid_out_for_{-1, -1};
-    int last_count_ = -1, last_rows_ = -1;
     float time_ = 0;
     float pixel_scale_override_ = 0;
     std::shared_ptr<gfx::Scene3D> scene_;

@@ -4,6 +4,8 @@
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screens/night/night_screen.hpp"
+#include "screens/pack/apply_screen.hpp"
+#include "screens/pack/pack_screen.hpp"
 #include "screens/placeholder/placeholder_screen.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/run_build/build_screen.hpp"
@@ -32,9 +34,9 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Cleared:
             return placeholder(m, "POINT CLEARED", "MENU", to_menu);
         case ScreenId::Pack:
-            return placeholder(m, "PACK", "MENU", to_menu);
+            return std::make_unique<PackScreen>(m);
         case ScreenId::Apply:
-            return placeholder(m, "FACE UPGRADE", "MENU", to_menu);
+            return std::make_unique<ApplyScreen>(m);
         case ScreenId::Shop:
             return std::make_unique<ShopScreen>(m);
         case ScreenId::Alley:

@@ -26,8 +26,14 @@ std::vector<tumbra::Die> six_dice() {
 
 struct Size {
     int w, h;
+    int scale = 1;  // device pixels per interface pixel
 };
-const Size SIZES[] = {{390, 844}, {360, 640}};
+const Size SIZES[] = {{390, 844}, {360, 640}, {390, 844, 3}};
+
+std::string size_name(const Size& s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h) +
+           (s.scale > 1 ? "_at" + std::to_string(s.scale) + "x" : "");
+}
 
 class TableShots : public GlTest, public ::testing::WithParamInterface<Size> {
   protected:
@@ -43,6 +49,7 @@ class TableShots : public GlTest, public ::testing::WithParamInterface<Size> {
         const float h = static_cast<float>(s.h) * 0.25f;
         table = u->root()->add<dice::DiceTable>();
         table->set_place({8, static_cast<float>(s.h) * 0.38f}, {static_cast<float>(s.w) - 16, h});
+        table->set_pixel_scale(static_cast<float>(s.scale));
         u->end_frame();
     }
     void TearDown() override {
@@ -56,18 +63,20 @@ class TableShots : public GlTest, public ::testing::WithParamInterface<Size> {
     // Renders the window, writes it as dice_<name>_<w>x<h>.png and returns it.
     gfx::Image shot(const std::string& name) {
         const Size s = GetParam();
-        auto target = gfx::Texture::render_target(s.w, s.h);
+        auto target = gfx::Texture::render_target(s.w * s.scale, s.h * s.scale);
         list_.begin_target(target, gfx::BLACK);
+        list_.push_transform({.scale = glm::vec2(static_cast<float>(s.scale))});
         u->draw(list_);
+        list_.pop_transform();
         gfx::Image img = render(target);
-        img.write_png(std::string(TUMBRA_SHOT_DIR) + "/dice_" + name + "_" + std::to_string(s.w) + "x" +
-                      std::to_string(s.h) + ".png");
+        img.write_png(std::string(TUMBRA_SHOT_DIR) + "/dice_" + name + "_" + size_name(s) + ".png");
         return img;
     }
     gfx::Color at_die(const gfx::Image& img, int i, glm::vec2 offset = {0, 0}) {
         const ui::Rect r = table->proxies()[static_cast<std::size_t>(i)]->global_rect();
         const glm::vec2 c = r.pos + r.size / 2.0f + offset * r.size;
-        return img.pixel(static_cast<int>(c.x), static_cast<int>(c.y));
+        const float k = static_cast<float>(GetParam().scale);
+        return img.pixel(static_cast<int>(c.x * k), static_cast<int>(c.y * k));
     }
     static bool near(gfx::Color a, gfx::Color b, float tol) {
         return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
@@ -130,14 +139,14 @@ TEST_P(TableShots, TrickPreviewWithItsRim) {
     // The aimed die's rim shows in the preview colour just outside its top face.
     bool rim_seen = false;
     const ui::Rect r = table->proxies()[2]->global_rect();
+    const int k = GetParam().scale;
     for (int y = static_cast<int>(r.pos.y) - 10; y < static_cast<int>(r.end().y) + 10; ++y)
         for (int x = static_cast<int>(r.pos.x) - 10; x < static_cast<int>(r.end().x) + 10; ++x)
-            rim_seen = rim_seen || near(img.pixel(x, y), dice::PREVIEW_RIM, 0.04f);
+            rim_seen = rim_seen || near(img.pixel(x * k, y * k), dice::PREVIEW_RIM, 0.04f);
     EXPECT_TRUE(rim_seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, TableShots, ::testing::ValuesIn(SIZES), [](const auto& p) {
-    return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
-});
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, TableShots, ::testing::ValuesIn(SIZES),
+                         [](const auto& p) { return size_name(p.param); });
 
 }  // namespace

@@ -103,23 +103,28 @@ TEST(Layout, SmallSizeChangesKeepTheCameraWidth) {
 }
 
 TEST(SplitLook, WaveAndGlintFollowTheCycle) {
-    // Own number for 2.2 s, a 0.4 s fade, the other number 1.1 s, a fade back.
-    EXPECT_FLOAT_EQ(dice::split_look(1.0f).blend, 0);
-    EXPECT_FLOAT_EQ(dice::split_look(2.2f).blend, 0);
-    EXPECT_NEAR(dice::split_look(2.4f).blend, 0.5f, 1e-5f);
-    EXPECT_FLOAT_EQ(dice::split_look(3.0f).blend, 1);
-    EXPECT_NEAR(dice::split_look(3.9f).blend, 0.5f, 1e-5f);
-    EXPECT_NEAR(dice::split_look(4.1f + 1.0f).blend, 0, 1e-5f);  // the cycle repeats
-    // A glint peaks in the middle of each fade, leaning toward the other number and back.
-    const auto to_b = dice::split_look(2.4f), back = dice::split_look(3.9f);
-    EXPECT_NEAR(to_b.glint, 1, 1e-5f);
-    EXPECT_NEAR(to_b.sweep_pos, 0.5f, 1e-5f);
-    EXPECT_EQ(to_b.to_b, 1);
-    EXPECT_NEAR(back.glint, 1, 1e-5f);
-    EXPECT_EQ(back.to_b, 0);
-    EXPECT_NEAR(dice::split_look(2.2f).sweep_pos, 0.25f, 1e-5f);
-    EXPECT_EQ(dice::split_look(1.9f).glint, 0);
-    EXPECT_EQ(dice::split_look(3.0f).glint, 0);
+    // Own number for 2.2 s, a 0.4 s fade with a glint, the other number for 1.1 s, a fade back
+    // with a glint leaning the other way; then again.
+    struct Case {
+        float t, blend, glint, sweep, to_b;
+    };
+    const float s45 = 0.70710678f, s67 = 0.92387953f;  // sin 45°, sin 67.5°
+    const Case cases[] = {
+        {1.0f, 0, 0, 0, 0},       {2.0f, 0, 0, 0, 0},
+        {2.2f, 0, s45, 0.25f, 1}, {2.3f, 0.15625f, s67, 0.375f, 1},
+        {2.4f, 0.5f, 1, 0.5f, 1}, {2.6f, 1, s45, 0.75f, 1},
+        {3.0f, 1, 0, 0, 0},       {3.7f, 1, s45, 0.25f, 0},
+        {3.9f, 0.5f, 1, 0.5f, 0}, {4.0f, 0.15625f, s67, 0.625f, 0},
+        {5.1f, 0, 0, 0, 0},       {6.5f, 0.5f, 1, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        const auto look = dice::split_look(c.t);
+        EXPECT_NEAR(look.blend, c.blend, 1e-4f);
+        EXPECT_NEAR(look.glint, c.glint, 1e-4f);
+        EXPECT_NEAR(look.sweep_pos, c.sweep, 1e-4f);
+        EXPECT_EQ(look.to_b, c.to_b);
+    }
 }
 
 TEST_F(Table, FirstSyncTumblesEveryDieLaterOnlyTheRolled) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/game_app.hpp"
+#include "dice/face_texture.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
@@ -19,6 +20,9 @@ class Shooter {
         platform_ = platform::make_sdl_platform(
             {.title = "Tumbra screenshots", .window_size = {w, h}, .hidden = true});
         if (!platform_) return;
+        // The face pictures are shared by the whole process; their GPU copies belong to the last
+        // window's context.
+        dice::clear_face_cache();
         data_ = std::filesystem::temp_directory_path() / ("tumbra_shop_shots_" + name_);
         std::filesystem::remove_all(data_);
         auto shader = platform_->resources().find("shaders/screen.frag");

@@ -43,6 +43,29 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     shot.take("shop");
     if (auto* tile = m.marked("tile:0")) static_cast<ui::Button*>(tile)->on_pressed();
     shot.take("shop_pick");
+
+    // A Jumbo Pack, sealed, then torn and dealt.
+    auto& s = m.run->s;
+    s.pack = m.run->pack_tickets(5);
+    s.pack[1] = {"encore", "twopair", ""};
+    s.pack[3] = {"jackpot", "full", ""};
+    m.refresh();
+    shot.take("pack_sealed");
+    if (auto* pack = m.marked("pack")) static_cast<ui::Button*>(pack)->on_pressed();
+    shot.take("pack_jumbo", 1.5f);
+    if (auto* card = m.marked("ticket:1")) static_cast<ui::Button*>(card)->on_pressed();
+    shot.take("pack_jumbo_pick");
+
+    // A Tumbra Face waiting, and a tap on a six, which can't take it.
+    s.pack.clear();
+    s.pending = "load";
+    s.dice[0].split[1] = "shave";
+    s.dice[1].mods[2] = "glass";
+    m.refresh();
+    if (auto* six = m.marked("face:0:5")) static_cast<ui::Button*>(six)->on_pressed();
+    shot.take("apply_refused");
+    if (auto* face = m.marked("face:1:2")) static_cast<ui::Button*>(face)->on_pressed();
+    shot.take("apply_preview");
     for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
 }
 
