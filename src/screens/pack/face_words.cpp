@@ -25,13 +25,6 @@ std::string _pending_desc(std::string_view id) {
     return {};
 }
 
-std::string _face_text(const tumbra::Die& die, int f) {
-    const int n = die.faces[static_cast<std::size_t>(f)];
-    const std::string_view kind = tumbra::Run::split_of(die, f);
-    if (kind.empty()) return std::to_string(n);
-    return std::to_string(n) + "/" + std::to_string(tumbra::Run::split_value(n, kind));
-}
-
 std::string _apply_block(const tumbra::Run& run, int die, int f, std::string_view pending) {
     const auto& d = run.s.dice[static_cast<std::size_t>(die)];
     const auto face = static_cast<std::size_t>(f);

@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "rules/run.hpp"
+#include "screens/kit/kit.hpp"  // _face_text
 
 namespace screens {
 
 // The name of a face upgrade or, when it is none, of a split kind.
 std::string _pending_name(std::string_view id);
 std::string _pending_desc(std::string_view id);
-// "3", or "3/6" for a 3 that also counts as 6.
-std::string _face_text(const tumbra::Die& die, int f);
 // Why face f of die i can't take the pending item; "" when it can. The same limits the run
 // keeps when it puts the face on.
 std::string _apply_block(const tumbra::Run& run, int die, int f, std::string_view pending);
