@@ -1,5 +1,9 @@
 // The card rating after the Pit Boss Point: a star for each thing the card did, popping in one
 // by one, and the PERFECT CARD line and slam when it did them all.
+#include <algorithm>
+#include <array>
+
+#include "rules/run.hpp"
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/slams.hpp"
@@ -11,6 +15,23 @@ namespace screens {
 namespace {
 
 constexpr Color STAR_OFF = hex(0x4a4036), NOT_EARNED = hex(0x8a7f70);
+constexpr float COLUMN_GAP = 12;
+// The page's margins, the frame's and the panel's insets, left and right.
+constexpr float AROUND = 2 * M + 12 + 20;
+
+std::string star_line(const tumbra::CardStar& star) {
+    return (star.earned ? "✓ " : "· ") + std::string(star.text);
+}
+
+// Body size when the two columns fit side by side in the window, else the small size.
+float list_size(const std::array<tumbra::CardStar, 5>& stars, float window_width) {
+    const auto font = font_for(T_B);
+    if (!font) return T_B;
+    float column[2] = {0, 0};
+    for (std::size_t k = 0; k < stars.size(); ++k)
+        column[k % 2] = std::max(column[k % 2], font->measure(star_line(stars[k]), T_B));
+    return column[0] + column[1] + COLUMN_GAP <= window_width - AROUND ? T_B : T_S;
+}
 
 }  // namespace
 
@@ -32,11 +53,10 @@ ui::Panel* ClearedScreen::_card_rating(ui::Control* page) {
 
     auto* centre = box->add<ui::CenterBox>();
     centre->mouse_filter = ui::MouseFilter::Ignore;
-    auto* list = centre->add<ui::Grid>(2, 14, 2);
+    auto* list = centre->add<ui::Grid>(2, COLUMN_GAP, 2);
     list->mouse_filter = ui::MouseFilter::Ignore;
-    for (const auto& star : stars)
-        kit._label(list, (star.earned ? "✓ " : "· ") + std::string(star.text), T_B,
-                   star.earned ? TEXT : NOT_EARNED);
+    const float size = list_size(stars, main.ui().window_size().x);
+    for (const auto& star : stars) kit._label(list, star_line(star), size, star.earned ? TEXT : NOT_EARNED);
     if (perfect)
         kit._wrap(box, "PERFECT CARD · a free rare charm in the next shop", T_B, GOLD, ui::Align::Center)
             ->name = "perfect_line";
