@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics.hpp"
+#include "app/analytics_sources.hpp"
 #include "meta/global_meta.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "ui/platform_input.hpp"
@@ -19,21 +20,16 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {
+    storage_.remove_stale_temps();
     tumbra::install_meta(&meta_);
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
 
-    tumbra::AnalyticsSources sources;
-    sources.stats_on = [this] { return meta_.setting("stats"); };
-    sources.screen = [this] {
-        const auto px = platform_.drawable_size();
-        return tumbra::AnalyticsSources::Screen{px.x, px.y};
-    };
-    sources.language = [this] { return platform_.locale_language(); };
-    sources.now_ms = [this] { return static_cast<std::int64_t>(platform_.now_ms()); };
     tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(
-        tumbra::AnalyticsConfig::from_build(), sources, std::make_unique<tumbra::CurlHttpClient>()));
+        tumbra::AnalyticsConfig::from_build(), analytics_sources(platform_, meta_),
+        std::make_unique<tumbra::CurlHttpClient>()));
 
+    ui_.on_focus = [this](bool on) { platform_.text_input(on); };
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();
 }

@@ -152,12 +152,15 @@ void DiceTable::process(float dt) {
 }
 
 void DiceTable::_puff(std::size_t i) {
-    if (!ui() || !visible_in_tree() || i >= proxies_.size()) return;
-    const DieProxy* proxy = proxies_[i];
-    const float unit = layout_.unit;
-    auto* dust = overlay_->add<ui::Particles>(art::dust_puff(), static_cast<std::uint32_t>(rng_()));
+    if (!ui() || !visible_in_tree() || i >= layout_.spots.size()) return;
+    // Along the felt at the die's front foot: the camera looks down steeply, so the die's front
+    // side reaches well below its square, and dust raised inside the square would smudge it.
+    const glm::vec2 spot = layout_.spots[i];
+    const glm::vec2 at = project({spot.x, 0.02f, spot.y + 0.55f});
+    ui::ParticleConfig look = art::dust_puff();
+    look.emission_extents = {0.4f * layout_.unit, 1};
+    auto* dust = overlay_->add<ui::Particles>(look, static_cast<std::uint32_t>(rng_()));
     dust->mouse_filter = ui::MouseFilter::Ignore;
-    const glm::vec2 at = proxy->position() + glm::vec2(unit / 2, 0.95f * unit);
     dust->anchors = {0, 0, 0, 0};
     dust->offsets = {at.x, at.y, at.x, at.y};
     dust->set_rect({at, {0, 0}});

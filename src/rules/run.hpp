@@ -74,6 +74,8 @@ class Run {
                std::vector<std::string> locked = {}, std::string_view table = "standard");
     // The scripted tutorial run: seed 777, nothing locked, scripted First Point rolls.
     void start_tutorial();
+    // The run was dealt again from a seed code (its end screen says so).
+    void mark_seeded() { s.seeded = true; }
     static Die new_die();
     static RunStats new_run_stats();
     // Clears the Night's card and draws The Ban's box.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/art.hpp"
 #include "meta/meta.hpp"
@@ -134,6 +135,11 @@ void Main::refresh() {
         meta_.save_run(*run);
         ++saves_;
     }
+    // The warning waits a moment, so that the toast of the action that saved can carry it.
+    if (meta_.take_write_warning()) {
+        save_warning_due_ = true;
+        ui_.defer([this] { toast(""); }, toast_);
+    }
 
     if (!screen_area_->children().empty())
         check_layout(key + shown.substate(), screen_area_->children().front().get());
@@ -158,9 +164,11 @@ void Main::check_layout(const std::string& sub, ui::Control* page) {
 }
 
 void Main::toast(const std::string& msg) {
-    if (msg.empty()) return;
+    std::string text = msg;
+    if (std::exchange(save_warning_due_, false)) text += (text.empty() ? "" : "\n") + std::string(CANT_SAVE);
+    if (text.empty()) return;
     if (toast_tween_) toast_tween_->kill();
-    toast_text_->set_text(msg);
+    toast_text_->set_text(text);
     toast_->set_visible(true);
     toast_->modulate.a = 1;
     toast_tween_ = ui_.tween(toast_);

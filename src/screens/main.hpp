@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -75,7 +76,11 @@ class Main {
             refresh();
         }
     }
+    // Shows the text briefly over the screen; a save warning that is due rides along with it.
     void toast(const std::string& msg);
+    // Told once when saving starts failing, and again only after saves have worked in between.
+    static constexpr std::string_view CANT_SAVE =
+        "Can't save: the disk is full or not writable — your progress may be lost";
     // The finishing overlay follows the "retro" setting (at start-up and when it is toggled).
     void apply_retro();
 
@@ -198,6 +203,7 @@ class Main {
     std::unique_ptr<Screen> screens_[SCREEN_COUNT];
     ScreenId last_id_ = ScreenId::Menu;
     int saves_ = 0;
+    bool save_warning_due_ = false;
     LayoutChecks checks_;
     std::minstd_rand cosmetic_{20261230};  // shake and bursts; never the rules' generator
 };

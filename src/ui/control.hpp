@@ -45,6 +45,13 @@ enum class Align { Begin, Center, End };
 
 enum class PointerKind { Down, Move, Up, Wheel };
 
+// Typing into the control that has the focus (a text field).
+enum class TypedKind { Text, Erase, Submit };
+struct TypedEvent {
+    TypedKind kind = TypedKind::Text;
+    std::string_view text;  // the characters typed, for Text
+};
+
 struct PointerEvent {
     PointerKind kind = PointerKind::Down;
     glm::vec2 pos{0.0f};    // window coordinates
@@ -157,6 +164,10 @@ class Control : public std::enable_shared_from_this<Control> {
     virtual void draw(gfx::DrawList&, const Rect&) {}
     // Pointer input in local coordinates; true when handled.
     virtual bool gui_input(const PointerEvent&) { return false; }
+    // Typed text while this control has the Ui's focus.
+    virtual void typed(const TypedEvent&) {}
+    // The focus came or went.
+    virtual void focus_changed(bool) {}
     virtual void mouse_entered() {}
     virtual void mouse_exited() {}
     virtual bool has_point(glm::vec2 local) const;

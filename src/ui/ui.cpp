@@ -240,6 +240,19 @@ void Ui::start_long_press(Control* hit_control, glm::vec2 pos) {
     });
 }
 
+void Ui::focus(Control* c) {
+    auto old = focus_.lock();
+    if (old.get() == c) return;
+    focus_ = c ? c->weak() : std::weak_ptr<Control>();
+    if (old) old->focus_changed(false);
+    if (c) c->focus_changed(true);
+    if (on_focus && (old == nullptr) != (c == nullptr)) on_focus(c != nullptr);
+}
+
+void Ui::typed(const TypedEvent& e) {
+    if (auto f = focus_.lock(); f && f->ui() == this) f->typed(e);
+}
+
 void Ui::pointer(const PointerEvent& e) {
     if (input_hook && input_hook(e)) return;
     Control* target = hit(e.pos);
@@ -250,6 +263,7 @@ void Ui::pointer(const PointerEvent& e) {
     }
     switch (e.kind) {
         case PointerKind::Down: {
+            if (auto f = focus_.lock(); f && target != f.get()) focus(nullptr);
             start_long_press(target, e.pos);
             captured_ = deliver(target, e);
             break;

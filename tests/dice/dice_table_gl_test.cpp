@@ -123,6 +123,7 @@ TEST_P(TableShots, SplitFaceMidFade) {
     table->sync(dice);
     run(1.0f);  // the first cross-fade is half way, its glint at its brightest
     shot("split");
+    EXPECT_EQ(renderer_->last_error(), "");  // the split-face shader compiled for the 3D pass
     EXPECT_NEAR(table->pose(0).split.blend, 0.5f, 0.1f);
     EXPECT_GT(table->pose(0).split.glint, 0.9f);
 }

@@ -157,17 +157,17 @@ TEST_F(Table, AFaceChangeWithoutARollTurnsSmoothlyAndRestartsTheSplitCycle) {
     d[0].v = 5;
     table->sync(d);
     EXPECT_EQ(table->motion(0).rolling, 0);  // no tumble
-    const float t0 = table->time();
     t.advance(0.05f);
     // Part way: neither the old face nor the new one is up yet.
     const glm::vec3 up = table->motion(0).cur * dice::NORMALS[4];
     EXPECT_GT(glm::distance(up, glm::vec3(0, 1, 0)), 0.05f);
     EXPECT_LT(glm::distance(up, glm::vec3(0, 1, 0)), 1.4f);
-    t.advance(1.0f);
+    // The new face shows its own number, and its other number 0.8 s after the change.
+    t.advance(0.7f);
+    EXPECT_EQ(table->pose(0).split.blend, 0);
+    t.advance(0.25f);
+    EXPECT_NEAR(table->pose(0).split.blend, 0.5f, 0.1f);
     EXPECT_LT(glm::distance(table->motion(0).cur * dice::NORMALS[4], glm::vec3(0, 1, 0)), 1e-3f);
-    // The other number starts to show 0.8 s after the change.
-    EXPECT_NEAR(table->motion(0).t0, t0 - dice::SPLIT_HOLD + dice::SPLIT_REVEAL, 1e-4f);
-    EXPECT_NEAR(table->motion(0).t0 + dice::SPLIT_HOLD, t0 + dice::SPLIT_REVEAL, 1e-4f);
 }
 
 TEST_F(Table, ATapSendsDiePressedALongPressOnlyDieInfoASlideNothing) {
@@ -307,6 +307,12 @@ TEST_F(Table, ATumbleEndsInAPuffOfDust) {
     EXPECT_EQ(puffs(), 0);
     t.advance(0.35f);
     EXPECT_EQ(puffs(), 2);  // one under each die, once its tumble ended
+    // On the felt at the die's front foot, below its square.
+    for (const auto& c : table->children()[0]->children())
+        if (dynamic_cast<ui::Particles*>(c.get())) {
+            const auto* proxy = table->proxies()[c->position().x < table->proxies()[1]->position().x ? 0 : 1];
+            EXPECT_GT(c->position().y, proxy->rect().end().y);
+        }
     t.advance(0.9f);
     EXPECT_EQ(puffs(), 0);
     // A table off screen raises no dust.

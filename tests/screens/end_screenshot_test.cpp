@@ -2,6 +2,7 @@
 // collection and the settings, at a tall and a short phone size.
 #include "meta/meta.hpp"
 #include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {
@@ -37,6 +38,12 @@ TEST_P(EndShots, RunEndBuildCollectionAndSettings) {
     shoot("collection");
     m.set_view(screens::View::Settings);
     shoot("settings");
+    m.set_view(screens::View::Menu);
+    auto& menu = m.screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
+    menu.seed_dialog = true;
+    menu.seed_text = "7K2M-QX9D";
+    menu.seed_error = "That isn't a seed code. A code has twelve letters and digits, like 7K2M-QX9D-A4TB.";
+    shoot("seed_dialog");
 }
 
 TUMBRA_PHONE_SHOTS(EndShots);

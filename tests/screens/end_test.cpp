@@ -1,8 +1,10 @@
 // The run end and build screens: the title and figures of a win and a loss, what leaving does,
 // the faces of every die, and what the build lists for a difficulty.
 #include "rules/data.hpp"
+#include "rules/seed_code.hpp"
 #include "screen_fixture.hpp"
 #include "screens/kit/number_text.hpp"
+#include "ui/text_field.hpp"
 
 namespace {
 
@@ -123,6 +125,71 @@ TEST_F(EndTest, TheBuildLeadsBackToTheGameTheMenuAndTheSettings) {
     tap("MENU");
     EXPECT_EQ(screen(), screens::ScreenId::Menu);
     EXPECT_NE(game->run, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class SeedTest : public ScreenTest {
+  protected:
+    void type(std::string_view text) {
+        driver->ui().typed({ui::TypedKind::Text, text});
+        driver->advance(0.1f);
+    }
+};
+
+TEST_F(SeedTest, ASeedCodeDealsTheSameFirstNightAgain) {
+    auto first = std::make_unique<tumbra::Run>();
+    first->start("standard", 1, 424242, meta->locked_keys(), "standard");
+    const std::string code = tumbra::seed_code({"standard", 1, "standard", 424242});
+    tap("seed");
+    EXPECT_TRUE(shows("PLAY A SEED"));
+    type(code);
+    tap("PLAY THIS SEED  ▸");
+    ASSERT_NE(game->run, nullptr);
+    const auto& s = game->run->s;
+    EXPECT_EQ(s.boss, first->s.boss);
+    EXPECT_EQ(s.nextBoss, first->s.nextBoss);
+    EXPECT_EQ(s.skipTags, first->s.skipTags);
+    EXPECT_TRUE(s.seeded.value_or(false));
+    EXPECT_EQ(game->screen_id(), screens::ScreenId::Select);
+    game->run->play();
+    first->play();
+    EXPECT_EQ(game->run->s.dice, first->s.dice);
+
+    // Its end screen names it a seeded run, with the code to copy.
+    game->run->s.phase = "over";
+    game->refresh();
+    EXPECT_TRUE(shows("SEEDED RUN · SEED " + code));
+    tap("seed_code");
+    EXPECT_TRUE(shows("Seed code copied: " + code));
+}
+
+TEST_F(SeedTest, AMalformedCodeIsRefusedAndStartsNothing) {
+    tap("seed");
+    type("ABCD-1234");
+    tap("PLAY THIS SEED  ▸");
+    EXPECT_EQ(game->run, nullptr);
+    EXPECT_TRUE(shows("That isn't a seed code. A code has twelve letters and digits, like 7K2M-QX9D-A4TB."));
+    // The text typed stays, and more can be typed and erased.
+    auto* field = dynamic_cast<ui::TextField*>(named("seed_code"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "ABCD-1234");
+    EXPECT_TRUE(field->has_focus());
+    driver->ui().typed({ui::TypedKind::Erase, {}});
+    EXPECT_EQ(game->screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices.seed_text, "ABCD-123");
+    tap("Cancel");
+    EXPECT_FALSE(shows("PLAY A SEED"));
+}
+
+TEST_F(SeedTest, ACodeForALockedSetIsRefused) {
+    const std::string code = tumbra::seed_code({"golden", 1, "standard", 5});
+    tap("seed");
+    type(code);
+    tap("PLAY THIS SEED  ▸");
+    EXPECT_EQ(game->run, nullptr);
+    EXPECT_TRUE(shows_containing("which you haven't opened yet"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 // draws one, a material shader sampling a target must do the same.
 // Fragment shaders use `precision highp float`. A shader that is missing or does not compile
 // draws as the plain one; last_error() says why. 3D scenes (gfx/scene3d.hpp) take the same
-// material shaders, compiled against a 3D vertex stage.
+// material shaders (all but u_screen), compiled against a 3D vertex stage.
 #include <functional>
 #include <memory>
 #include <optional>

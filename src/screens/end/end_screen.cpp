@@ -23,6 +23,7 @@ void EndScreen::_end() {
     _end_tiles(page);
     kit._grow(page, 4);
     _end_charms(page);
+    kit._seed_line(page);
     _end_unlocked(page);
     kit._grow(page, 4);
     if (won) {

@@ -2,7 +2,9 @@
 #include "art/art.hpp"
 #include "art/palette.hpp"
 #include "rules/run.hpp"
+#include "rules/seed_code.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -58,6 +60,22 @@ ui::Button* Kit::_icon_button(ui::Control* parent, const std::string& text, cons
     if (!text.empty()) _label(row, text, T_B, BTN(kind).text);
     for (auto& c : row->children()) c->mouse_filter = ui::MouseFilter::Ignore;
     return b;
+}
+
+void Kit::_seed_line(ui::Control* parent) {
+    if (!main_.run) return;
+    const auto& r = *main_.run;
+    const std::string code = tumbra::seed_code({r.s.set, r.s.level, r.s.table, r.rng.seed()});
+    if (code.empty() || r.s.tutorial.value_or(false)) return;
+    const std::string prefix = r.s.seeded.value_or(false) ? "SEEDED RUN · SEED " : "SEED ";
+    auto* b = _button(parent, prefix + code, "dark", [this, code] {
+        main_.platform().set_clipboard(code);
+        main_.toast("Seed code copied: " + code);
+    });
+    b->name = "seed_code";
+    b->set_font_size(T_S);
+    b->set_font(font_for(T_S));
+    b->size_flags_h = ui::SHRINK_CENTER;
 }
 
 }  // namespace screens

@@ -97,6 +97,7 @@ void BuildScreen::_run_panel(ui::Control* page) {
                       commas(r.upper_bonus_value()) + " tonight";
     }
     kit._wrap(box, upper_line, T_S, MUTED);
+    kit._seed_line(box);
 }
 
 void BuildScreen::_limit_tiles(ui::Control* box) {
