@@ -134,6 +134,8 @@ class Main {
     bool apply_hidden = false;
     // Lines naming the content unlocked at the end of a run.
     std::vector<std::string> last_unlocked;
+    // The Rail chip's last shown wager and state ("tumbra:open"), to notice when it turns.
+    std::string _rail_state;
     std::map<std::string, float> scroll_memory;
     ui::ScrollContainer* active_scroll = nullptr;
     // Per build: the tap targets of the dice, in die order, and the cells of the charm strip,

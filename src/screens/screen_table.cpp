@@ -1,4 +1,6 @@
 // Which class builds each screen. A new screen replaces its placeholder line here.
+#include "screens/alley/alley_screen.hpp"
+#include "screens/cleared/cleared_screen.hpp"
 #include "screens/collection/collection_screen.hpp"
 #include "screens/end/end_screen.hpp"
 #include "screens/howto/howto_screen.hpp"
@@ -24,7 +26,6 @@ std::unique_ptr<Screen> placeholder(Main& m, std::string title, std::string back
 }  // namespace
 
 std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
-    auto to_menu = [&m] { m.go(View::Menu); };
     switch (id) {
         case ScreenId::Menu:
             return std::make_unique<MenuScreen>(m);
@@ -33,7 +34,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Play:
             return std::make_unique<PlayScreen>(m);
         case ScreenId::Cleared:
-            return placeholder(m, "POINT CLEARED", "MENU", to_menu);
+            return std::make_unique<ClearedScreen>(m);
         case ScreenId::Pack:
             return std::make_unique<PackScreen>(m);
         case ScreenId::Apply:
@@ -41,7 +42,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Shop:
             return std::make_unique<ShopScreen>(m);
         case ScreenId::Alley:
-            return placeholder(m, "BACK ALLEY", "MENU", to_menu);
+            return std::make_unique<AlleyScreen>(m);
         case ScreenId::End:
             return std::make_unique<EndScreen>(m);
         case ScreenId::Build:

@@ -14,6 +14,7 @@ double FrameBridge::clock() const {
 void FrameBridge::event(const platform::Event& e) {
     if (e.type == platform::EventType::Resize) ui_.resize(platform_.window_size());
     if (auto p = to_pointer_event(e)) ui_.pointer(*p);
+    if (auto t = to_typed_event(e)) ui_.typed(*t);
 }
 
 bool FrameBridge::update(double dt) {

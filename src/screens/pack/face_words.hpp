@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "rules/run.hpp"
-#include "screens/kit/kit.hpp"
+#include "screens/kit/kit.hpp"  // _face_text
 
 namespace screens {
 

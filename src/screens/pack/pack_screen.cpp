@@ -2,8 +2,6 @@
 // keeping a ticket does on screen.
 #include "screens/pack/pack_screen.hpp"
 
-#include <numbers>
-
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "screens/pack/pack_words.hpp"
@@ -14,10 +12,6 @@ namespace screens {
 namespace {
 
 constexpr Color VIOLET = hex(0xc77dff);
-
-float radians(float degrees) {
-    return degrees * std::numbers::pi_v<float> / 180.0f;
-}
 
 }  // namespace
 

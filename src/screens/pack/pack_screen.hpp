@@ -2,6 +2,7 @@
 // The pack opening: a pack just bought lies sealed; torn open, its tickets are dealt face up as
 // cards, and the player keeps one of them or skips them all.
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace ui {
 class Button;
 class Control;
 class Panel;
+class VBox;
 }  // namespace ui
 
 namespace screens {
@@ -34,6 +36,7 @@ class PackScreen : public Screen {
     PackChoices choices;
 
   private:
+    static float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
     void _pack_open();
     void header(ui::Control* page);
     ui::Control* _sealed_pack(ui::Control* parent, int tickets);
@@ -41,6 +44,10 @@ class PackScreen : public Screen {
     void cards(ui::Control* parent);
     ui::Control* card_row(ui::Control* parent, int first, int count, bool two_rows);
     ui::Button* card_frame(ui::Control* parent, int k, glm::vec2 size);
+    // The band across a card's top; returns the stack below it.
+    ui::VBox* card_band(ui::Button* card, const std::string& band);
+    // The card's stamp, if it has one; the card then takes the taps of all it holds.
+    ui::Control* card_done(ui::Button* card, int k, const std::string& stamp_text);
     ui::Control* _ticket_card(ui::Control* parent, int k, glm::vec2 size);
     ui::Control* _face_ticket_card(ui::Control* parent, int k, glm::vec2 size);
     // A framed stamp on a card: near its lower right corner, or across its middle.

@@ -1,6 +1,4 @@
 // The sealed pack, its tear strip, and tearing it open.
-#include <numbers>
-
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "screens/pack/pack_screen.hpp"
@@ -13,10 +11,6 @@ namespace {
 
 constexpr Color STRIP_BAND = hex(0xb8893a);
 constexpr float STRIP_HEIGHT = 24;
-
-float radians(float degrees) {
-    return degrees * std::numbers::pi_v<float> / 180.0f;
-}
 
 // A gold-brown band across the pack's top with a torn, zig-zag lower edge.
 class TearBand : public ui::Control {

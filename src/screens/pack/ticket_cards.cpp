@@ -1,5 +1,4 @@
 // The tickets of a torn pack as cards fanned out in one or two rows, and how they are dealt.
-#include <numbers>
 
 #include "dice/die_view.hpp"
 #include "rules/data.hpp"
@@ -21,10 +20,6 @@ constexpr Color VIOLET = hex(0x8e44ad);
 constexpr Color BLUE = hex(0x2f6fc9);
 constexpr Color BROWN_GOLD = hex(0xa8741a);
 constexpr float GAP = 8;
-
-float radians(float degrees) {
-    return degrees * std::numbers::pi_v<float> / 180.0f;
-}
 
 Color band_color(const std::string& band) {
     if (band == "LEVEL UP") return BROWN_GOLD;
@@ -88,38 +83,42 @@ ui::Button* PackScreen::card_frame(ui::Control* parent, int k, glm::vec2 size) {
     return card;
 }
 
+ui::VBox* PackScreen::card_band(ui::Button* card, const std::string& band) {
+    auto* box = kit._vbox(card, 2);
+    auto* strip = kit._panel(box, "dark");
+    strip->set_style(ui::StyleBox::flat(band_color(band), gfx::TRANSPARENT, 0, 3).set_content(2, 2, 2, 2));
+    kit._label(strip, band, T_S, TEXT, ui::Align::Center);
+    return box;
+}
+
+ui::Control* PackScreen::card_done(ui::Button* card, int k, const std::string& stamp_text) {
+    if (!stamp_text.empty())
+        stamps_[static_cast<std::size_t>(k)] =
+            stamp(card, stamp_text, stamp_text == "RARE" ? RED : VIOLET, 14)->weak();
+    kit._ignore_mouse(card);
+    card->mouse_filter = ui::MouseFilter::Stop;
+    return card;
+}
+
 ui::Control* PackScreen::_ticket_card(ui::Control* parent, int k, glm::vec2 size) {
     const auto& t = run().s.pack[static_cast<std::size_t>(k)];
     const CardWords words = card_words(run(), t);
     auto* card = card_frame(parent, k, size);
-    auto* box = kit._vbox(card, 2);
-    auto* band = kit._panel(box, "dark");
-    band->set_style(
-        ui::StyleBox::flat(band_color(words.band), gfx::TRANSPARENT, 0, 3).set_content(2, 2, 2, 2));
-    kit._label(band, words.band, T_S, TEXT, ui::Align::Center);
+    auto* box = card_band(card, words.band);
     kit._wrap(box, std::string(tumbra::Data::cat(t.cat).name), T_B, INK, ui::Align::Center);
     kit._grow(box, 2);
     kit._label(box, words.big, T_H, INK, ui::Align::Center)->set_ellipsis(true);
     kit._grow(box, 2);
     kit._label(box, "- - - - - - - -", T_S, INK_DIM, ui::Align::Center)->set_clip_text(true);
     kit._label(box, ticket_serial(choices.pack_key, k), T_S, INK_DIM);  // left, clear of a stamp
-    if (!words.stamp.empty())
-        stamps_[static_cast<std::size_t>(k)] =
-            stamp(card, words.stamp, words.stamp == "RARE" ? RED : VIOLET, 14)->weak();
-    kit._ignore_mouse(card);
-    card->mouse_filter = ui::MouseFilter::Stop;
-    return card;
+    return card_done(card, k, words.stamp);
 }
 
 ui::Control* PackScreen::_face_ticket_card(ui::Control* parent, int k, glm::vec2 size) {
     const auto& t = run().s.pack[static_cast<std::size_t>(k)];
     const CardWords words = face_card_words(t);
     auto* card = card_frame(parent, k, size);
-    auto* box = kit._vbox(card, 2);
-    auto* band = kit._panel(box, "dark");
-    band->set_style(
-        ui::StyleBox::flat(band_color(words.band), gfx::TRANSPARENT, 0, 3).set_content(2, 2, 2, 2));
-    kit._label(band, words.band, T_S, TEXT, ui::Align::Center);
+    auto* box = card_band(card, words.band);
     kit._grow(box, 2);
     auto* pic = box->add<ui::CenterBox>();
     if (t.type == "die") {
@@ -130,12 +129,7 @@ ui::Control* PackScreen::_face_ticket_card(ui::Control* parent, int k, glm::vec2
     }
     kit._grow(box, 2);
     kit._wrap(box, face_ticket_name(t), T_B, INK, ui::Align::Center);
-    if (!words.stamp.empty())
-        stamps_[static_cast<std::size_t>(k)] =
-            stamp(card, words.stamp, words.stamp == "RARE" ? RED : VIOLET, 14)->weak();
-    kit._ignore_mouse(card);
-    card->mouse_filter = ui::MouseFilter::Stop;
-    return card;
+    return card_done(card, k, words.stamp);
 }
 
 // Each card comes in after the one before; a rare one with a fanfare and its stamp slammed on.
