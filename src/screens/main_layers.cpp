@@ -63,7 +63,7 @@ void Main::build_layers() {
 
     info_layer_ = ui_.layer(INFO_LAYER);
 
-    toast_ = ui_.layer(TOAST_LAYER)->add<ui::Panel>(_card_box(hex(0x1d1210), GOLD));
+    toast_ = ui_.layer(TOAST_LAYER)->add<ui::Panel>(_card_box(SOOT, GOLD));
     toast_->name = "toast";
     toast_->mouse_filter = ui::MouseFilter::Ignore;
     toast_text_ = kit_->_wrap(toast_, "", T_B, TEXT, ui::Align::Center);

@@ -1,5 +1,5 @@
 #pragma once
-// What the face application says: the pending item's name, a face's numbers, why a face can't
+// What the face application says: the pending item's name, why a face can't
 // take the item, and the preview's lines. Plain functions of the run and its dice.
 #include <string>
 #include <string_view>
