@@ -3,7 +3,7 @@
 #include "screens/coach/coach.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "analytics/analytics.hpp"
 #include "meta/meta.hpp"
@@ -113,7 +113,7 @@ void Coach::update() {
 void Coach::remove_overlay() {
     if (auto o = overlay_.lock()) o->queue_free();
     overlay_.reset();
-    dim_ = arrow_ = ripple_ = bubble_ = nullptr;
+    arrow_ = ripple_ = bubble_ = nullptr;
     exit_ = nullptr;
     key_.clear();
     exit_armed_ = false;

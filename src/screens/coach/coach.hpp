@@ -77,7 +77,6 @@ class Coach {
     // Lives as long as Main's coach layer: the owner of the coach's timers.
     ui::Control* holder_ = nullptr;
     std::weak_ptr<ui::Control> overlay_;
-    ui::Control* dim_ = nullptr;
     std::shared_ptr<gfx::Material> dim_material_;
     ui::Control* arrow_ = nullptr;
     ui::Control* ripple_ = nullptr;

@@ -1,7 +1,6 @@
 // The coach's overlay: the dim with its spotlight hole, the tap catcher of a "next" step, the
 // pulsing arrow, the ripple, the speech bubble and the exit button.
 #include <algorithm>
-#include <cstdlib>
 
 #include "screens/coach/coach.hpp"
 #include "screens/kit/kit.hpp"
@@ -55,7 +54,6 @@ void Coach::build_overlay(const CoachStep& step) {
     dim_material_ = std::make_shared<gfx::Material>("spotlight");
     dim_material_->set("size", w).set("dim", dim).set("hole", glm::vec4(0.0f));
     dim_rect->material = dim_material_;
-    dim_ = dim_rect;
 
     if (next) {
         auto* catcher = layer->add<ui::Button>();
