@@ -1,12 +1,14 @@
 // Screenshots of the coach over the screens of the tutorial, drawn by the GL renderer on a hidden
 // window (run under xvfb-run) at a tall and a short phone size: holding the dice, scoring a box,
 // the Point cleared, the face packs and the first offer of the Back Room. Each checks that the
-// bubble stays on the screen and off the control it talks about.
+// bubble stays on the screen and off the control it talks about. And the how-to page, at its top
+// and among the boxes.
 #include <cstdio>
 
 #include "screens/coach/coach.hpp"
 #include "screens/main.hpp"
 #include "screenshot_fixture.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/ui.hpp"
 
 namespace {
@@ -105,6 +107,17 @@ TEST_P(CoachShots, StepsAcrossTheTutorialsScreens) {
         check_bubble(step);
         shoot(name);
     }
+}
+
+TEST_P(CoachShots, TheHowToPage) {
+    main().go(screens::View::Howto);
+    shoot("howto_top");
+    // Down among the boxes.
+    ASSERT_NE(main().active_scroll, nullptr);
+    main().active_scroll->set_scroll_v(100000);
+    for (int i = 0; i < 10; ++i) game->update(1.0 / 60.0);
+    main().scroll_memory["howto"] = main().active_scroll->scroll_v();
+    shoot("howto_boxes");
 }
 
 TUMBRA_PHONE_SHOTS(CoachShots);
