@@ -46,7 +46,7 @@ class CoachShots : public ScreenshotTest {
     }
     // Does what the current step asks, as a player would.
     void perform() {
-        const auto s = *coach().step();
+        const auto s = *coach()._coach_step();
         const std::string kind(s.def->do_);
         const int before = tstep();
         if (kind == "next") {

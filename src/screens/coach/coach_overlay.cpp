@@ -40,7 +40,7 @@ void pill(Kit& kit, ui::Control* row, const std::string& text, Color fill) {
 void Coach::build_overlay(const CoachStep& step) {
     const TutStep& def = *step.def;
     const glm::vec2 w = main_.ui().window_size();
-    auto* layer = holder_->add<OverlayRoot>([this] { layout(); });
+    auto* layer = holder_->add<OverlayRoot>([this] { _coach_layout(); });
     layer->name = "coach_overlay";
     layer->set_full_rect();
     overlay_ = layer->weak();
@@ -60,7 +60,7 @@ void Coach::build_overlay(const CoachStep& step) {
         catcher->name = "coach_next";
         catcher->flat = true;
         catcher->set_full_rect();
-        catcher->on_pressed = [this] { Coach::next(); };
+        catcher->on_pressed = [this] { Coach::_coach_next(); };
     }
 
     auto* arrow = layer->add<ui::PolygonShape>(
