@@ -1,10 +1,11 @@
-// The window's layers: background, dust motes, screen area, finishing overlay, info pop-up and
-// toast; and the feedback that moves the screen (shake, bursts).
+// The window's layers: background, dust motes, screen area, finishing overlay, the tutorial
+// coach, info pop-up and toast; and the feedback that moves the screen (shake, bursts).
 #include <cmath>
 
 #include "art/art.hpp"
 #include "art/particle_looks.hpp"
 #include "meta/meta.hpp"
+#include "screens/coach/coach.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
 #include "ui/particles.hpp"
@@ -70,7 +71,9 @@ void Main::build_layers() {
     toast_->set_visible(false);
 
     // Any release closes the info pop-up: it is a peek while the finger stays down.
+    coach_ = std::make_unique<Coach>(*this);
     ui_.input_hook = [this](const ui::PointerEvent& e) {
+        if (e.kind == ui::PointerKind::Down && _tut_blocks(e.pos)) return true;
         if (e.kind == ui::PointerKind::Up && info_open()) ui_.defer([this] { _hide_info(); });
         return false;
     };
