@@ -43,12 +43,16 @@ void AlleyScreen::_alley() {
     content->name = "alley";
     ui::VBox* page = kit.footer_parent();
     header(page);
+    // Tall phones give the character room around them; short ones pack the deals in.
+    kit._grow(content, 0, 0.6f);
     portrait(content, who);
     kit._label(content, upper(who.name), T_H, person_color(who), ui::Align::Center)->name = "person";
     auto* said = kit._panel(content, "dark");
     kit._wrap(said, "“" + std::string(who.line) + "”", T_B, TEXT, ui::Align::Center);
     pending_line(content);
+    kit._grow(content, 0, 0.4f);
     deals(content);
+    kit._grow(content, 0, 1.0f);
     // The way on stays in sight below the deals, however many there are.
     auto* leave = kit._share_button(
         page, "WALK AWAY", "gold", [this] { main.act([](tumbra::Run& r) { r.leave_alley(); }); }, T_H);
