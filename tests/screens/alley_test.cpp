@@ -107,17 +107,6 @@ TEST_F(AlleyTest, TheDiceDoctorsFreeFaceGoesToTheFaceApplication) {
     EXPECT_EQ(run().s.ante, 2);
 }
 
-TEST_F(AlleyTest, AFreeFacePutAsideIsNamedWithAWayBack) {
-    show_alley("doctor", [](tumbra::Run& r) { r.s.pending = "load"; });
-    game->apply_hidden = true;
-    game->refresh();
-    driver->settle();
-    EXPECT_EQ(game->screen_id(), screens::ScreenId::Alley);
-    EXPECT_TRUE(shows_containing("still waits for a face."));
-    tap("Apply");
-    EXPECT_EQ(game->screen_id(), screens::ScreenId::Apply);
-}
-
 // A saved visit to someone the game doesn't know (or to nobody) still lets the player walk on.
 TEST_F(AlleyTest, ADamagedSavedVisitStillOffersAWayOn) {
     struct Case {

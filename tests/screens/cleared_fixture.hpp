@@ -3,7 +3,6 @@
 // in the Back Alley, with silent sound files for the outcomes the screens play (so the last
 // effect heard can be checked) and the game's own resources for everything else.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "art/art.hpp"
 #include "platform/resources.hpp"
 #include "screen_fixture.hpp"
+#include "silent_wav.hpp"
 
 class BetweenPointsTest : public ScreenTest {
   protected:
@@ -85,27 +85,4 @@ class BetweenPointsTest : public ScreenTest {
     }
 
     std::filesystem::path sounds;
-
-  private:
-    // A tenth of a second of silence as a 16-bit mono WAV file.
-    static void write_wav(const std::filesystem::path& path) {
-        const std::uint32_t rate = 8000, frames = rate / 10, bytes = frames * 2;
-        std::ofstream f(path, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-        f.write("RIFF", 4);
-        u32(36 + bytes);
-        f.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        f.write("data", 4);
-        u32(bytes);
-        const std::vector<char> zeros(bytes, 0);
-        f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-    }
 };

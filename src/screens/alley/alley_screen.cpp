@@ -5,7 +5,6 @@
 #include "rules/data.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
-#include "screens/pack/face_words.hpp"
 #include "screens/sound.hpp"
 #include "ui/tween.hpp"
 
@@ -43,12 +42,15 @@ void AlleyScreen::_alley() {
     content->name = "alley";
     ui::VBox* page = kit.footer_parent();
     header(page);
+    // Tall phones give the character room around them; short ones pack the deals in.
+    kit._grow(content, 0, 0.6f);
     portrait(content, who);
     kit._label(content, upper(who.name), T_H, person_color(who), ui::Align::Center)->name = "person";
     auto* said = kit._panel(content, "dark");
     kit._wrap(said, "“" + std::string(who.line) + "”", T_B, TEXT, ui::Align::Center);
-    pending_line(content);
+    kit._grow(content, 0, 0.4f);
     deals(content);
+    kit._grow(content, 0, 1.0f);
     // The way on stays in sight below the deals, however many there are.
     auto* leave = kit._share_button(
         page, "WALK AWAY", "gold", [this] { main.act([](tumbra::Run& r) { r.leave_alley(); }); }, T_H);
@@ -85,22 +87,6 @@ void AlleyScreen::portrait(ui::Control* page, const tumbra::Data::AlleyPerson& w
     card->modulate = {0, 0, 0, 0};
     main.ui().tween(card)->property(ui::props::modulate(card), gfx::WHITE, 0.5f);
     main.sound().sfx("alley", 0.8f, -8.0f);
-}
-
-// A free face taken here and put aside still waits; the player can go back to it.
-void AlleyScreen::pending_line(ui::Control* page) {
-    const std::string& pending = run().s.pending;
-    if (pending.empty()) return;
-    auto* panel = kit._panel(page, "gold");
-    auto* row = kit._hbox(panel, 8);
-    kit._wrap(row, "Your free " + _pending_name(pending) + " still waits for a face.", T_B, TEXT)
-        ->size_flags_v = ui::SHRINK_CENTER;
-    auto* apply = kit._button(row, "Apply", "gold", [this] {
-        if (main.busy) return;
-        main.apply_hidden = false;
-        main.refresh();
-    });
-    apply->size_flags_v = ui::SHRINK_CENTER;
 }
 
 void AlleyScreen::deals(ui::Control* page) {

@@ -17,7 +17,6 @@ class AlleyScreen : public Screen {
     void _alley();
     void header(ui::Control* page);
     void portrait(ui::Control* page, const tumbra::Data::AlleyPerson& who);
-    void pending_line(ui::Control* page);
     void deals(ui::Control* page);
     void _alley_pick(const std::string& id);
 };

@@ -9,7 +9,6 @@
 #include "screens/kit/slams.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
-#include "ui/tween.hpp"
 
 namespace screens {
 namespace {
@@ -75,13 +74,7 @@ void ClearedScreen::_pop_stars(const std::vector<ui::Control*>& stars, bool perf
         ui.after(
             0.25f + 0.22f * static_cast<float>(k),
             [this, &ui, star, pitch, last, perfect] {
-                star->scale = glm::vec2(2.0f);
-                auto t = ui.tween(star);
-                t->set_parallel();
-                t->property(ui::props::opacity(star), 1.0f, 0.08f);
-                t->property(ui::props::scale(star), glm::vec2(1.0f), 0.2f)
-                    .trans(ui::Trans::Back)
-                    .ease(ui::Ease::Out);
+                pop_in(ui, star, 2.0f, 0.08f);
                 main.sound().sfx("star", pitch, -4.0f);
                 main.sound().buzz(20, 0.6f);
                 const auto at = star->global_rect();

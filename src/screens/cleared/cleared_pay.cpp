@@ -26,6 +26,14 @@ ui::Control* pay_row(Kit& kit, ui::Control* box, const std::string& label, tumbr
 
 }  // namespace
 
+void pop_in(ui::Ui& ui, ui::Control* c, float from_scale, float fade) {
+    c->scale = glm::vec2(from_scale);
+    auto t = ui.tween(c);
+    t->set_parallel();
+    t->property(ui::props::opacity(c), 1.0f, fade);
+    t->property(ui::props::scale(c), glm::vec2(1.0f), 0.2f).trans(ui::Trans::Back).ease(ui::Ease::Out);
+}
+
 void ClearedScreen::pay_panel(ui::Control* page) {
     const tumbra::Run& r = run();
     const tumbra::Payout pay = r.s.payout.value_or(tumbra::Payout{});
@@ -56,13 +64,7 @@ void ClearedScreen::_count_in(const std::vector<ui::Control*>& rows, float delay
         ui.after(
             delay + 0.18f * static_cast<float>(k),
             [this, &ui, row, pitch] {
-                row->scale = glm::vec2(1.15f);
-                auto t = ui.tween(row);
-                t->set_parallel();
-                t->property(ui::props::opacity(row), 1.0f, 0.12f);
-                t->property(ui::props::scale(row), glm::vec2(1.0f), 0.2f)
-                    .trans(ui::Trans::Back)
-                    .ease(ui::Ease::Out);
+                pop_in(ui, row, 1.15f, 0.12f);
                 main.sound().sfx("coin", pitch, -8.0f);
             },
             row);

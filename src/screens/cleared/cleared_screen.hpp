@@ -9,7 +9,8 @@
 
 namespace ui {
 class Panel;
-}
+class Ui;
+}  // namespace ui
 
 namespace screens {
 
@@ -18,6 +19,9 @@ struct ClearedChoices {
     std::string rail_pick;  // wager id, "" for none
     int rail_stake = 0;     // dollars, 0 for none
 };
+
+// A row or a star arriving: it fades in while it shrinks from `from_scale` to its size.
+void pop_in(ui::Ui& ui, ui::Control* c, float from_scale, float fade);
 
 class ClearedScreen : public Screen {
   public:
