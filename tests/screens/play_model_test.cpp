@@ -56,6 +56,7 @@ TEST(PlayModel, WithEveryPreviewAtZeroTheFirstOpenBoxIsBest) {
     const auto m = screens::play_model(run, "");
     EXPECT_EQ(m.best, "pair");
     run.s.used["pair"] = {0};
+    run.eval_cache.mark_stale();  // set by hand, not by an operation of the run
     const auto zero = screens::play_model(run, "");
     EXPECT_EQ(zero.preview_of("large"), 0);
     EXPECT_EQ(zero.best, "large");
