@@ -4,15 +4,14 @@
 
 #include "analytics/analytics.hpp"
 #include "meta/global_meta.hpp"
-#include "platform/http/curl_http_client.hpp"
 #include "ui/platform_input.hpp"
 
 namespace app {
 
-GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data_dir, bool with_audio)
+GameApp::GameApp(platform::Platform& platform, bool with_audio)
     : platform_(platform),
-      storage_(data_dir),
-      meta_(storage_),
+      storage_(platform.open_storage()),
+      meta_(*storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
       ui_(platform.window_size()) {
@@ -28,8 +27,8 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
     };
     sources.language = [this] { return platform_.locale_language(); };
     sources.now_ms = [this] { return static_cast<std::int64_t>(platform_.now_ms()); };
-    tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(
-        tumbra::AnalyticsConfig::from_build(), sources, std::make_unique<tumbra::CurlHttpClient>()));
+    tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(tumbra::AnalyticsConfig::from_build(),
+                                                                   sources, platform_.make_http_client()));
 
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();

@@ -1,15 +1,15 @@
 #pragma once
-// The running game on a platform: the services (Meta over the data directory, Art, the mixer
-// and the usage statistics), the control tree and Main, with one frame's work split into the
-// steps the frame loop calls. The screenshot test builds it on a hidden window too.
-#include <filesystem>
+// The running game on a platform: the services (Meta over the platform's storage, Art, the mixer
+// and the usage statistics over the platform's HTTP client), the control tree and Main, with one
+// frame's work split into the steps the frame loop calls. The screenshot test builds it on a
+// hidden window too.
 #include <memory>
 
 #include "audio/mixer.hpp"
 #include "gfx/draw_list.hpp"
 #include "meta/meta.hpp"
 #include "platform/platform.hpp"
-#include "platform/storage/file_storage.hpp"
+#include "platform/storage/storage.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
 #include "ui/ui.hpp"
@@ -18,9 +18,8 @@ namespace app {
 
 class GameApp {
   public:
-    // The profile and run files live in `data_dir`; `with_audio` opens the platform's audio
-    // device for the mixer.
-    GameApp(platform::Platform& platform, const std::filesystem::path& data_dir, bool with_audio);
+    // `with_audio` opens the platform's audio device for the mixer.
+    GameApp(platform::Platform& platform, bool with_audio);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -38,7 +37,7 @@ class GameApp {
 
   private:
     platform::Platform& platform_;
-    tumbra::FileStorage storage_;
+    std::unique_ptr<tumbra::Storage> storage_;
     tumbra::Meta meta_;
     tumbra::audio::Mixer mixer_;
     bool audio_open_ = false;

@@ -2,9 +2,7 @@
 // already in the profile and run files by then.
 #include <cstdio>
 
-#include "app/game_app.hpp"
-#include "gfx/gl/renderer.hpp"
-#include "platform/frame_loop.hpp"
+#include "app/game_frames.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 int main() {
@@ -13,30 +11,10 @@ int main() {
         std::fprintf(stderr, "tumbra: no window with OpenGL ES 3.0\n");
         return 1;
     }
-    auto shader = p->resources().find("shaders/screen.frag");
-    gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
-    app::GameApp game(*p, p->data_dir(), true);
-    gfx::DrawList list;
+    gfx::gl::Renderer renderer(app::game_shaders(*p));
+    app::GameApp game(*p, true);
     platform::FrameLoop loop(*p);
-    double clock = 0;
-    loop.run({.event =
-                  [&](const platform::Event& e) {
-                      if (!game.event(e)) loop.quit();
-                  },
-              .update =
-                  [&](double dt) {
-                      clock += dt;
-                      const bool moving = game.update(dt);
-                      if (const auto wake = game.wake_ms()) loop.wake_at(wake);
-                      return moving;
-                  },
-              .draw =
-                  [&] {
-                      list.clear();
-                      list.clear_color(gfx::BLACK);
-                      game.draw(list);
-                      renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(clock)});
-                      p->swap_buffers();
-                  }});
+    app::GameFrames frames(*p, game, renderer, loop);
+    loop.run(frames.handlers());
     return 0;
 }
