@@ -1,10 +1,10 @@
 #include "rules/mult.hpp"
 
-#include <array>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "rules/decimal_text.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
 
@@ -29,37 +29,30 @@ std::int64_t pin(i128 v) {
     return static_cast<std::int64_t>(v);
 }
 
-// Reads the magnitude's decimal digits: `digits` significant ones, as D and the power of
-// ten of its first digit.
+// The magnitude's first `digits` significant digits as an integer D, and the power of ten
+// of the first one.
 struct Decimal {
     i128 d = 0;
     int exp = 0;
 };
 
-bool read_decimal(double magnitude, int digits, Decimal& out) {
-    std::array<char, 40> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                         std::chars_format::scientific, digits - 1);
-    if (ec != std::errc{}) return false;
-    // "d.ddde+XX"
-    const char* p = buf.data();
-    for (; p < end && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') out.d = out.d * 10 + (*p - '0');
-    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, out.exp);
-    return true;
+Decimal read_decimal(double magnitude, int digits) {
+    const DecimalDigits text = decimal_digits(magnitude, digits);
+    Decimal out;
+    for (char c : text.digits) out.d = out.d * 10 + (c - '0');
+    out.exp = text.exp;
+    return out;
 }
 
 // The decimal route: the magnitude to 15 significant digits (more for magnitudes from
 // 1e13 up, so that hundredths are never cut while the double still holds them), then
 // halves rounded up.
 std::int64_t hundredths_by_digits(double magnitude) {
-    Decimal dec;
     int digits = DIGITS;
-    if (!read_decimal(magnitude, digits, dec)) return 0;
+    Decimal dec = read_decimal(magnitude, digits);
     if (dec.exp + 3 > DIGITS) {
         digits = std::min(dec.exp + 3, MAX_DIGITS);
-        dec = {};
-        if (!read_decimal(magnitude, digits, dec)) return 0;
+        dec = read_decimal(magnitude, digits);
     }
     i128 value = dec.d;
     const int shift = dec.exp - (digits - 1) + 2;  // the power of ten of D in hundredths
@@ -113,11 +106,7 @@ double Run::fmt(double value) {
 
 std::string Run::num(double value) {
     if (value == 0) return "0";  // also -0
-    std::array<char, 400> buf{};
-    const auto [end, ec] =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
-    if (ec != std::errc{}) return {};
-    return std::string(buf.data(), end);
+    return shortest_decimal(value);
 }
 
 }  // namespace tumbra

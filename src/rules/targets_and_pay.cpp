@@ -33,6 +33,19 @@ std::size_t capped_night_index(Int a) {
     return static_cast<std::size_t>(std::min<Int>(night_number(a), Data::FINAL_ANTE) - 1);
 }
 
+// 2.5^k as 5^k / 2^k: 5^k is a whole number, exact in 128 bits up to k = 54, and turning
+// it into a real and halving it k times round the same in every build, where a library's
+// pow may differ in the last bit and move an endless Night's target.
+static_assert(Data::ENDLESS_GROWTH == 2.5);
+constexpr Int EXACT_GROWTH_STEPS = 54;
+
+double endless_growth(Int k) {
+    __extension__ using u128 = unsigned __int128;
+    u128 fives = 1;
+    for (Int i = 0; i < k; ++i) fives *= 5;
+    return std::ldexp(static_cast<double>(fives), static_cast<int>(-k));
+}
+
 int point_index(int b) {
     return std::clamp(b, 0, 2);
 }
@@ -42,8 +55,9 @@ int point_index(int b) {
 Int Run::ante_base(Int a) {
     a = night_number(a);
     if (a <= Data::FINAL_ANTE) return Data::ANTES[capped_night_index(a)];
-    const double base = static_cast<double>(Data::ANTES.back()) *
-                        std::pow(Data::ENDLESS_GROWTH, static_cast<double>(a - Data::FINAL_ANTE));
+    const Int k = a - Data::FINAL_ANTE;
+    if (k > EXACT_GROWTH_STEPS) return INT_HIGH;  // pinned many Nights before
+    const double base = static_cast<double>(Data::ANTES.back()) * endless_growth(k);
     return sat_from_double(std::round(base));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "rules/run.hpp"
@@ -20,6 +21,22 @@ TEST(Targets, AnteBaseThroughEndless) {
     const Int expected[] = {300,   800,   2000,   6000,   15000,   28000,
                             52000, 85000, 212500, 531250, 1328125, 3320313};
     for (Int a = 1; a <= 12; ++a) EXPECT_EQ(tumbra::Run::ante_base(a), expected[a - 1]) << "Night " << a;
+}
+
+TEST(Targets, EndlessBasesAreTheSameInEveryBuild) {
+    const struct {
+        Int night;
+        Int base;
+    } cases[] = {
+        {20, 5066394806},          {33, 754951656745107}, {38, 73725747729014304},
+        {43, 7199780051661552640}, {44, INT_HIGH},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tumbra::Run::ante_base(c.night), c.base) << "Night " << c.night;
+    // The bases were once the library's power of 2.5: the exact one gives each of them.
+    for (Int a = 9; a <= 2000; ++a) {
+        const double library = 85000.0 * std::pow(2.5, static_cast<double>(a - 8));
+        EXPECT_EQ(tumbra::Run::ante_base(a), tumbra::sat_from_double(std::round(library))) << "Night " << a;
+    }
 }
 
 TEST(Targets, AbsurdNightsPinAtTheLimit) {
