@@ -82,3 +82,10 @@ function(tumbra_web_page target)
     -sWASM_ASYNC_COMPILATION=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     ${pack_options})
 endfunction()
+
+if(TUMBRA_BENCH)
+  # The benchmarks that also run in WebAssembly, over a small stand-in for Google Benchmark.
+  add_library(benchmark::benchmark INTERFACE IMPORTED)
+  target_include_directories(benchmark::benchmark INTERFACE ${PROJECT_SOURCE_DIR}/bench/web_benchmark)
+  set(TUMBRA_WEB_BENCH_FOLDERS evaluation)
+endif()

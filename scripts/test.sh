@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test: the normal build, the sanitizer build, and the fuzz targets for a bounded time.
-# Usage: scripts/test.sh [--quick]   (--quick: the normal build's tests only)
-# FUZZ_SECONDS sets how long each fuzz target runs (default 60).
+# Runs every test: the normal build, the sanitizer build, the fuzz targets for a bounded time,
+# and the web build (its rules and meta suites under node, the page in headless Chromium).
+# Usage: scripts/test.sh [--quick | --web]   (--quick: the normal build's tests only;
+#                                             --web: the web build's stage only)
+# FUZZ_SECONDS sets how long each fuzz target runs (default 60); WEB_STATS_PORT the loopback port
+# of the browser test's statistics server (default 47826).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
+stats_port=${WEB_STATS_PORT:-47826}
 
 configure() {  # dir, then extra cmake arguments
   local dir=$1; shift
@@ -22,6 +26,23 @@ configure_and_build() {  # dir, then extra cmake arguments
 run_ctest() {  # dir; GL tests need a display, so the whole suite runs under a virtual one
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
 }
+
+web_stage() {
+  echo "== web build: the rules and meta suites in WebAssembly, the page in headless Chromium"
+  # The page sends its statistics to the browser test's own server.
+  local site_id=00000000-0000-4000-8000-000000000026
+  UMAMI_URL=http://127.0.0.1:$stats_port WEBSITE_ID=$site_id HOST=tumbra.test bash scripts/web.sh --build-only
+  for suite in rules/rules_tests meta/tumbra_meta_tests meta/tumbra_storage_tests; do
+    node "build/web/tests/$suite.js" --gtest_brief=1
+  done
+  node tests/web/browser_test.mjs --site build/web/site --stats-port "$stats_port" --website-id "$site_id" \
+    --shots build/web/screenshots
+}
+
+if [ "${1:-}" = "--web" ]; then
+  web_stage
+  exit 0
+fi
 
 echo "== normal build"
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -55,4 +76,5 @@ for target in build/fuzz/fuzz/*/fuzz_*; do
   fi
   echo "-- $name: $(grep -E '^Done' "$log" | tail -n 1)"
 done
+web_stage
 echo "all test stages passed"

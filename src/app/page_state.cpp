@@ -5,7 +5,7 @@
 
 namespace app {
 
-std::string page_state(GameApp& game) {
+std::string page_state(GameApp& game, long frames_drawn) {
     auto& main = game.main();
     nlohmann::json controls = nlohmann::json::array();
     game.ui().layout_if_dirty();
@@ -26,6 +26,7 @@ std::string page_state(GameApp& game) {
     for (auto& [index, layer] : game.ui().layers()) walk(layer.get());
     const nlohmann::json state = {{"screen", main.screen_key()},
                                   {"run", main.run ? main.run->to_save() : nlohmann::json()},
+                                  {"frames", frames_drawn},
                                   {"controls", std::move(controls)}};
     return state.dump();
 }

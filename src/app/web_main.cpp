@@ -16,6 +16,7 @@ struct Page {
     std::unique_ptr<platform::FrameLoop> loop;
     std::unique_ptr<app::GameFrames> frames;
     platform::FrameLoop::Handlers handlers;
+    long frames_drawn = 0;
 };
 
 }  // namespace
@@ -34,7 +35,11 @@ int main() {
     page.loop = std::make_unique<platform::FrameLoop>(*page.platform);
     page.frames = std::make_unique<app::GameFrames>(*page.platform, *page.game, *page.renderer, *page.loop);
     page.handlers = page.frames->handlers();
-    platform::set_state_hook([] { return app::page_state(*page.game); });
-    platform::run_frames([] { return page.loop->step(page.handlers); });
+    platform::set_state_hook([] { return app::page_state(*page.game, page.frames_drawn); });
+    platform::run_frames([] {
+        const bool drawn = page.loop->step(page.handlers);
+        page.frames_drawn += drawn ? 1 : 0;
+        return drawn;
+    });
     return 0;
 }

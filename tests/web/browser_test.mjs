@@ -132,6 +132,7 @@ async function phone(browser, url, stats, shots) {
   check("the resumed run is the saved one", JSON.stringify(resumed.run) === JSON.stringify(saved));
 
   await statistics(game, stats);
+  await background(game);
 
   check("no error on the page or its console", game.errors.length === 0, game.errors.join(" | "));
 
@@ -165,6 +166,28 @@ async function statistics(game, stats) {
   check("the statistics go as JSON", arrived.every((r) => (r.contentType || "").startsWith("application/json")));
   check("the statistics report the screen in device pixels",
         start.payload.screen === `${PHONE.width * 3}x${PHONE.height * 3}`, start.payload.screen);
+}
+
+// The page sent to the background (as when the phone switches apps) and brought back.
+async function background(game) {
+  const setHidden = (hidden) => game.evaluate(`(() => {
+    for (const [key, value] of [["hidden", ${hidden}], ["visibilityState", ${hidden} ? "hidden" : "visible"]])
+      Object.defineProperty(document, key, { configurable: true, get: () => value });
+    document.dispatchEvent(new Event("visibilitychange"));
+  })()`);
+  const soundIs = (wanted) => game.waitFor(async () => ((await game.audio())?.state === wanted ? true : null), 3000);
+  await setHidden(true);
+  check("in the background the sound pauses", !!(await soundIs("suspended")), JSON.stringify(await game.audio()));
+  await setHidden(false);
+  check("back in view the sound plays again", !!(await soundIs("running")), JSON.stringify(await game.audio()));
+  const frames = async () => (await game.state()).frames;
+  const drawing = (since) => game.waitFor(async () => ((await frames()) > since ? true : null), 3000);
+  await setHidden(true);
+  const hiddenAt = await frames();
+  await new Promise((r) => setTimeout(r, 500));
+  check("in the background no frames are drawn", (await frames()) === hiddenAt);
+  await setHidden(false);
+  check("back in view the frames come again", !!(await drawing(hiddenAt)));
 }
 
 async function desktop(browser, url, shots) {
