@@ -52,6 +52,8 @@ bool GameApp::event(const platform::Event& e) {
 }
 
 bool GameApp::update(double seconds) {
+    if (ui_.window_size().x > 0)
+        ui_.set_pixel_scale(static_cast<float>(platform_.drawable_size().x) / ui_.window_size().x);
     ui_.frame(static_cast<float>(seconds));
     if (auto* a = tumbra::Analytics::get()) a->update();
     return ui_.animating();

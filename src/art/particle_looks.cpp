@@ -2,6 +2,10 @@
 
 namespace art {
 
+namespace {
+constexpr float BASE_PARTICLE_SIZE = 2;  // pixels across a plain particle
+}  // namespace
+
 ui::ParticleConfig dust_motes(glm::vec2 window) {
     ui::ParticleConfig c;
     c.amount = 28;
@@ -18,6 +22,24 @@ ui::ParticleConfig dust_motes(glm::vec2 window) {
     c.color = {1, 0.9f, 0.7f, 1};
     c.color_ramp = {
         {0, {1, 1, 1, 0}}, {0.3f, {1, 1, 1, 0.28f}}, {0.75f, {1, 1, 1, 0.18f}}, {1, {1, 1, 1, 0}}};
+    return c;
+}
+
+ui::ParticleConfig dust_puff() {
+    ui::ParticleConfig c;
+    c.amount = 10;
+    c.lifetime = 0.45f;
+    c.one_shot = true;
+    c.explosiveness = 0.9f;
+    c.direction = {0, -1};
+    c.spread_degrees = 40;  // 80 degrees in all
+    c.speed_min = 12;
+    c.speed_max = 30;
+    c.gravity = {0, 40};
+    c.size_min = 1.5f * BASE_PARTICLE_SIZE;
+    c.size_max = 2.5f * BASE_PARTICLE_SIZE;
+    c.color = {0.85f, 0.9f, 0.8f, 1};
+    c.color_ramp = {{0, {1, 1, 1, 0.55f}}, {1, {1, 1, 1, 0}}};
     return c;
 }
 

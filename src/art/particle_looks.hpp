@@ -15,6 +15,9 @@ namespace art {
 ui::ParticleConfig dust_motes(glm::vec2 window);
 // A one-shot spray in every direction, falling back under gravity; with an image, particles are
 // the image tinted with the colour, else small squares of it.
+// The little cloud of dust a die kicks up as it lands: ten pale grains thrown up and falling
+// back within half a second.
+ui::ParticleConfig dust_puff();
 ui::ParticleConfig burst(gfx::Color color, int count = 18, std::shared_ptr<gfx::Texture> image = nullptr);
 
 }  // namespace art

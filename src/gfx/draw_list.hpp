@@ -20,6 +20,7 @@
 #include "gfx/color.hpp"
 #include "gfx/font.hpp"
 #include "gfx/material.hpp"
+#include "gfx/scene3d.hpp"
 #include "gfx/texture.hpp"
 
 namespace gfx {
@@ -122,12 +123,16 @@ struct EndTarget {};
 struct Clear {
     Color color;
 };
+// Renders a 3D scene into its own target (see gfx/scene3d.hpp); the drawing around it goes on.
+struct Scene {
+    std::shared_ptr<const Scene3D> scene;
+};
 }  // namespace cmd
 
 using Command = std::variant<cmd::FillRect, cmd::RadialRect, cmd::FrameRect, cmd::Polygon, cmd::Image,
                              cmd::NineSlice, cmd::Text, cmd::PushClip, cmd::PopClip, cmd::PushTransform,
                              cmd::PopTransform, cmd::PushModulate, cmd::PopModulate, cmd::PushMaterial,
-                             cmd::PopMaterial, cmd::BeginTarget, cmd::EndTarget, cmd::Clear>;
+                             cmd::PopMaterial, cmd::BeginTarget, cmd::EndTarget, cmd::Clear, cmd::Scene>;
 
 class DrawList {
   public:
@@ -198,6 +203,10 @@ class DrawList {
         commands_.emplace_back(cmd::BeginTarget{std::move(target), clear});
     }
     void end_target() { commands_.emplace_back(cmd::EndTarget{}); }
+    // Renders the scene into its target here, before what follows in the list samples it.
+    void scene3d(std::shared_ptr<const Scene3D> scene) {
+        commands_.emplace_back(cmd::Scene{std::move(scene)});
+    }
 
   private:
     std::vector<Command> commands_;

@@ -11,6 +11,7 @@
 
 #include "gfx/color.hpp"
 #include "gfx/material.hpp"
+#include "gfx/scene3d.hpp"
 #include "gfx/texture.hpp"
 
 namespace gfx {
@@ -56,6 +57,7 @@ struct Pass {
     std::optional<Color> clear;
     std::size_t first_batch = 0;
     std::size_t batch_count = 0;
+    const Scene3D* scene = nullptr;  // set: a 3D pass that renders this scene (no batches)
 };
 
 struct FrameGeometry {

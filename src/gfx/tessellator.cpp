@@ -54,7 +54,7 @@ struct Builder {
     const Material* material() { return top().materials.back(); }
 
     void start_pass(std::optional<Color> clear) {
-        if (!out.passes.empty() && out.passes.back().batch_count == 0 && !clear &&
+        if (!out.passes.empty() && out.passes.back().batch_count == 0 && !clear && !out.passes.back().scene &&
             out.passes.back().target == top().target)
             return;
         out.passes.push_back({top().target, top().size, clear, out.batches.size(), 0});
@@ -339,6 +339,13 @@ struct Builder {
     void operator()(const cmd::EndTarget&) {
         if (levels.size() <= 1) return;
         levels.pop_back();
+        start_pass(std::nullopt);
+    }
+    void operator()(const cmd::Scene& c) {
+        const Scene3D* scene = c.scene.get();
+        if (!scene || !scene->target || !scene->target->is_render_target()) return;
+        const Texture* t = scene->target.get();
+        out.passes.push_back({t, {t->width(), t->height()}, std::nullopt, out.batches.size(), 0, scene});
         start_pass(std::nullopt);
     }
     void operator()(const cmd::Clear& c) {

@@ -12,7 +12,7 @@
 namespace screens {
 
 Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound)
-    : ui_(ui), platform_(platform), meta_(meta), sound_(sound) {}
+    : ui_(ui), platform_(platform), meta_(meta), sound_(sound), kit_(std::make_unique<Kit>(*this)) {}
 
 // The window may go on without this Main (tests make several over one window): everything it put
 // there goes with it, and with those controls every timer, tween and deferred call they own.
@@ -31,29 +31,68 @@ void Main::start() {
 }
 
 std::string Main::screen_key() const {
-    if (view == "game" && run) return "game:" + run->s.phase;
-    return view;
+    if (view_ == View::Game && run) return "game:" + run->s.phase;
+    return std::string(text(view_));
 }
 
-std::string Main::screen_name() const {
-    if (view == "settings" || view == "collection" || view == "howto") return view;
-    if (view == "menu" || !run) return "menu";
-    if (view == "build") return "build";
+ScreenId Main::screen_id() const {
+    switch (view_) {
+        case View::Settings:
+            return ScreenId::Settings;
+        case View::Collection:
+            return ScreenId::Collection;
+        case View::Howto:
+            return ScreenId::Howto;
+        case View::Menu:
+            return ScreenId::Menu;
+        case View::Build:
+        case View::Game:
+            break;
+    }
+    if (!run) return ScreenId::Menu;
+    if (view_ == View::Build) return ScreenId::Build;
     const auto& s = run->s;
     const std::string& phase = s.phase;
-    if (phase == "select" || phase == "play" || phase == "cleared") return phase;
+    if (phase == "select") return ScreenId::Select;
+    if (phase == "play") return ScreenId::Play;
+    if (phase == "cleared") return ScreenId::Cleared;
     if (phase == "shop") {
-        if (!s.pack.empty()) return "pack";
-        if (!s.pending.empty() && !apply_hidden) return "apply";
-        return "shop";
+        if (!s.pack.empty()) return ScreenId::Pack;
+        if (!s.pending.empty() && !apply_hidden) return ScreenId::Apply;
+        return ScreenId::Shop;
     }
-    if (phase == "alley") return !s.pending.empty() && !apply_hidden ? "apply" : "alley";
-    return "end";
+    if (phase == "alley") return !s.pending.empty() && !apply_hidden ? ScreenId::Apply : ScreenId::Alley;
+    return ScreenId::End;
+}
+
+Screen& Main::screen(ScreenId id) {
+    auto& slot = screens_[static_cast<int>(id)];
+    if (!slot) slot = make_screen(id, *this);
+    return *slot;
+}
+
+void Main::go(View v, View back) {
+    back_[v] = back;
+    view_ = v;
+    refresh();
+}
+
+void Main::go_back() {
+    const View to = back_of(view_);
+    back_.erase(view_);
+    view_ = to;
+    refresh();
+}
+
+View Main::back_of(View v) const {
+    const auto it = back_.find(v);
+    return it == back_.end() ? View::Menu : it->second;
 }
 
 void Main::refresh() {
     active_scroll = nullptr;
     const std::string key = screen_key();
+    const ScreenId id = screen_id();
     _fresh_screen = key != _last_screen;
     if (_fresh_screen) {
         _last_screen = key;
@@ -69,27 +108,28 @@ void Main::refresh() {
             .trans(ui::Trans::Quad)
             .ease(ui::Ease::Out);
     }
-    const bool menu_music =
-        !run || view == "menu" || view == "settings" || view == "collection" || view == "howto";
+    const bool menu_music = !run || view_ == View::Menu || view_ == View::Settings ||
+                            view_ == View::Collection || view_ == View::Howto;
     sound_.play_music(menu_music ? "music_menu" : "music_game");
 
-    if (!play_dialog && !table_dialog) _last_dialog.clear();
     screen_area_->remove_all_children();
     marks_.clear();
     dice_nodes.clear();
+    relic_nodes.clear();
 
-    const std::string name = screen_name();
-    build_screen(name);
+    Screen& shown = screen(id);
+    if (_fresh_screen || id != last_id_) shown.entered();
+    last_id_ = id;
+    shown.build(screen_area_);
 
-    const bool game_row =
-        view != "build" && name != "menu" && name != "settings" && name != "collection" && name != "howto";
+    const bool game_row = view_ == View::Game && id != ScreenId::Menu;
     if (game_row && run && !run->s.tutorial.value_or(false)) {
         meta_.save_run(*run);
         ++saves_;
     }
 
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
-    const std::string sub = key + (play_dialog ? "+play" : "") + (table_dialog ? "+table" : "");
+    const std::string sub = key + shown.substate();
     if (screen_area_->children().empty()) return;
     ui::Control* page = screen_area_->children().front().get();
     ui_.defer(
@@ -98,47 +138,6 @@ void Main::refresh() {
                 1.0f / 60.0f, [this, sub, page] { checks_.check_shift(sub, page); }, page);
         },
         page);
-}
-
-void Main::build_screen(const std::string& name) {
-    auto to_menu = [this] {
-        view = "menu";
-        refresh();
-    };
-    auto to_game = [this] {
-        view = "game";
-        refresh();
-    };
-    if (name == "menu") return _menu();
-    if (name == "select") return _select();
-    if (name == "settings")
-        return _placeholder("SETTINGS", "BACK", [this] {
-            view = settings_back;
-            refresh();
-        });
-    if (name == "collection") return _placeholder("COLLECTION", "BACK", to_menu);
-    if (name == "howto")
-        return _placeholder("HOW TO PLAY", "BACK", [this] {
-            view = howto_back;
-            howto_back = "menu";
-            refresh();
-        });
-    if (name == "build") return _placeholder("YOUR BUILD", "BACK", to_game);
-    static const std::map<std::string, std::string> titles{
-        {"play", "PLAY"}, {"cleared", "POINT CLEARED"}, {"pack", "PACK"},    {"apply", "FACE UPGRADE"},
-        {"shop", "SHOP"}, {"alley", "BACK ALLEY"},      {"end", "RUN OVER"},
-    };
-    const auto it = titles.find(name);
-    _placeholder(it != titles.end() ? it->second : name, "MENU", to_menu);
-}
-
-void Main::_placeholder(const std::string& title, const std::string& back_text, std::function<void()> back) {
-    auto* page = _framed_page();
-    _grow(page);
-    _label(page, title, T_X, GOLD, ui::Align::Center);
-    _wrap(page, "This screen is still being built.", T_B, MUTED, ui::Align::Center);
-    _grow(page);
-    _button(page, back_text, "dark", std::move(back))->set_custom_min_size({0, 46});
 }
 
 void Main::toast(const std::string& msg) {
@@ -179,7 +178,7 @@ ui::Control* Main::marked(const std::string& name) const {
     return c ? c.get() : nullptr;
 }
 
-// The tutorial coach is a later piece; until it exists the reports go nowhere.
+// Until there is a coach, the reports go nowhere.
 void Main::_tut(const std::string&, const std::string&) {}
 
 }  // namespace screens

@@ -26,11 +26,11 @@ void Main::_show_info(const std::string& title, const std::string& body, gfx::Re
     panel->name = "info";
     const float w = ui_.window_size().x - 2 * M;
     panel->set_place({M, 0}, {w, 0});
-    auto* box = _vbox(panel, 4);
-    _label(box, title, T_H, GOLD);
-    _wrap(box, body, T_B, TEXT);
+    auto* box = kit_->_vbox(panel, 4);
+    kit_->_label(box, title, T_H, GOLD);
+    kit_->_wrap(box, body, T_B, TEXT);
     if (extra) extra(box);
-    _ignore_mouse(panel);
+    Kit::_ignore_mouse(panel);
     panel->modulate.a = 0;
     info_ = panel->weak();
     sound_.buzz(12, 0.4f);

@@ -67,7 +67,7 @@ void Main::build_layers() {
     toast_->name = "toast";
     toast_->mouse_filter = ui::MouseFilter::Ignore;
     toast_->set_anchors({0, 0, 1, 0}, {16, 14, -16, 14});
-    toast_text_ = _wrap(toast_, "", T_B, TEXT, ui::Align::Center);
+    toast_text_ = kit_->_wrap(toast_, "", T_B, TEXT, ui::Align::Center);
     toast_->set_visible(false);
 
     // Any release closes the info pop-up: it is a peek while the finger stays down.

@@ -18,6 +18,8 @@ void FrameBridge::event(const platform::Event& e) {
 
 bool FrameBridge::update(double dt) {
     if (!start_ms_) start_ms_ = platform_.now_ms() - static_cast<std::uint64_t>(ui_.now() * 1000.0);
+    if (ui_.window_size().x > 0)
+        ui_.set_pixel_scale(static_cast<float>(platform_.drawable_size().x) / ui_.window_size().x);
     ui_.frame_at(clock(), static_cast<float>(dt));
     if (auto due = ui_.next_timer_due()) {
         const double wait = std::max(0.0, *due - ui_.now());

@@ -44,6 +44,10 @@ class Ui {
     glm::vec2 window_size() const { return window_size_; }
     void resize(glm::vec2 window_size);
     double now() const { return now_; }  // seconds of frames run so far
+    // Device pixels per interface pixel (the window's width in device pixels over the Ui's
+    // width), for controls that render at device resolution; 1 unless told.
+    float pixel_scale() const { return pixel_scale_; }
+    void set_pixel_scale(float s) { pixel_scale_ = s > 0 ? s : 1.0f; }
 
     // One frame: the clock moves by dt, due timers fire, tweens and processing controls step,
     // then the end-of-frame work runs.
@@ -111,6 +115,7 @@ class Ui {
     glm::vec2 window_size_;
     std::map<int, std::shared_ptr<Control>> layers_;
     double now_ = 0;
+    float pixel_scale_ = 1;
     bool layout_dirty_ = true;
     bool in_frame_ = false;
     TimerId next_timer_ = 1;

@@ -1,7 +1,7 @@
 // The widget kit: outlines of large light text, button kinds, scroll shades, fitted titles and
 // the finishing overlay.
 #include "screen_fixture.hpp"
-#include "screens/scroll_shades.hpp"
+#include "screens/kit/scroll_shades.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using KitTest = ScreenTest;
 
 TEST_F(KitTest, LightTextAtHeadingSizeGetsAnOutline) {
-    auto* page = game->_page();
+    auto* page = game->kit()._page();
     struct Case {
         float size;
         screens::Color color;
@@ -18,7 +18,7 @@ TEST_F(KitTest, LightTextAtHeadingSizeGetsAnOutline) {
     for (const auto& c : {Case{screens::T_H, screens::GOLD, 3}, Case{screens::T_X, screens::TEXT, 4},
                           Case{screens::T_B, screens::TEXT, 0}, Case{screens::T_X, screens::INK, 0},
                           Case{screens::T_H, screens::INK_DIM, 0}}) {
-        auto* l = game->_label(page, "x", c.size, c.color);
+        auto* l = game->kit()._label(page, "x", c.size, c.color);
         EXPECT_EQ(l->outline, c.outline) << c.size;
         EXPECT_EQ(l->shadow_color.a > 0, c.outline > 0) << c.size;
     }
@@ -36,7 +36,7 @@ TEST_F(KitTest, ButtonKindsAndThePressedLip) {
     EXPECT_EQ(screens::BTN("nonsense").kind, "dark");
 
     int taps = 0;
-    auto* b = game->_button(game->_page(), "GO", "green", [&] { ++taps; });
+    auto* b = game->kit()._button(game->kit()._page(), "GO", "green", [&] { ++taps; });
     b->set_disabled(true);
     driver->tap(b);
     EXPECT_EQ(taps, 0);
@@ -47,15 +47,15 @@ TEST_F(KitTest, ButtonKindsAndThePressedLip) {
 
 TEST_F(KitTest, ScrollShadesShowOnlyWhereThereIsMore) {
     game->screen_area()->remove_all_children();
-    auto* content = game->_scroll_page();
-    game->_label(content, "short");
+    auto* content = game->kit()._scroll_page();
+    game->kit()._label(content, "short");
     driver->advance(0.1f);
     auto* shades = dynamic_cast<screens::ScrollShades*>(named("scroll_shades"));
     ASSERT_NE(shades, nullptr);
     EXPECT_FALSE(shades->top());
     EXPECT_FALSE(shades->bottom());
 
-    for (int i = 0; i < 40; ++i) game->_label(content, "row")->set_custom_min_size({0, 40});
+    for (int i = 0; i < 40; ++i) game->kit()._label(content, "row")->set_custom_min_size({0, 40});
     driver->advance(0.1f);
     EXPECT_FALSE(shades->top());
     EXPECT_TRUE(shades->bottom());
@@ -66,17 +66,17 @@ TEST_F(KitTest, ScrollShadesShowOnlyWhereThereIsMore) {
     game->active_scroll->set_scroll_v(100000);
     driver->advance(0.1f);
     EXPECT_FALSE(shades->bottom());
-    EXPECT_EQ(game->footer_parent(), content->parent()->parent()->parent());
+    EXPECT_EQ(game->kit().footer_parent(), content->parent()->parent()->parent());
 }
 
 TEST_F(KitTest, ScrollOffsetSurvivesARebuildButNotANewEntry) {
     game->scroll_memory["menu"] = 120;
     game->refresh();
     EXPECT_FLOAT_EQ(game->scroll_memory["menu"], 120);
-    game->view = "collection";
+    game->set_view(screens::View::Collection);
     game->refresh();
     game->scroll_memory["collection"] = 50;
-    game->view = "menu";
+    game->set_view(screens::View::Menu);
     game->refresh();
     EXPECT_FALSE(game->scroll_memory.contains("menu"));
 }
@@ -84,8 +84,8 @@ TEST_F(KitTest, ScrollOffsetSurvivesARebuildButNotANewEntry) {
 TEST_F(KitTest, FitTitleStepsDownOnceAndTakesTheFreeWidth) {
     game->run = std::make_unique<tumbra::Run>();
     game->run->start("standard", 1, 1);
-    auto* page = game->_page();
-    game->_header("A VERY LONG TITLE FOR A HEADER THAT CANNOT POSSIBLY FIT IN ONE ROW", page);
+    auto* page = game->kit()._page();
+    game->kit()._header("A VERY LONG TITLE FOR A HEADER THAT CANNOT POSSIBLY FIT IN ONE ROW", page);
     driver->advance(0.1f);
     auto* title = dynamic_cast<ui::Label*>(driver->find_all_containing("A VERY LONG TITLE").front());
     ASSERT_NE(title, nullptr);
@@ -108,14 +108,14 @@ TEST_F(KitTest, RetroOffPassesThePictureThrough) {
 }
 
 TEST_F(KitTest, IconsFallBackToDrawnOnes) {
-    auto* page = game->_page();
-    EXPECT_NE(game->_relic_icon(page, "echo"), nullptr);
+    auto* page = game->kit()._page();
+    EXPECT_NE(game->kit()._relic_icon(page, "echo"), nullptr);
     EXPECT_TRUE(shows("EC"));
-    EXPECT_NE(game->_trick_icon(page, "dust"), nullptr);
+    EXPECT_NE(game->kit()._trick_icon(page, "dust"), nullptr);
     EXPECT_TRUE(shows("ERASE"));
-    EXPECT_NE(game->_boss_icon(page, "ban"), nullptr);
-    EXPECT_EQ(game->_tex_rect(page, "ui/nothing_here.png"), nullptr);
-    EXPECT_EQ(game->_art(page, "ui/nothing_here.png", 32), nullptr);
+    EXPECT_NE(game->kit()._boss_icon(page, "ban"), nullptr);
+    EXPECT_EQ(game->kit()._tex_rect(page, "ui/nothing_here.png"), nullptr);
+    EXPECT_EQ(game->kit()._art(page, "ui/nothing_here.png", 32), nullptr);
 }
 
 }  // namespace

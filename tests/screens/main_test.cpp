@@ -37,7 +37,7 @@ TEST_F(MainTest, ScreenTable) {
         {"game", true, "won", false, false, false, "end"},
     };
     for (const auto& c : cases) {
-        game->view = c.view;
+        game->set_view(*screens::view_from(c.view));
         game->run.reset();
         if (c.with_run) {
             game->run = std::make_unique<tumbra::Run>();
@@ -56,18 +56,18 @@ TEST_F(MainTest, ScreenTable) {
 }
 
 TEST_F(MainTest, PlaceholderLeadsBack) {
-    game->view = "collection";
+    game->set_view(screens::View::Collection);
     game->refresh();
     EXPECT_TRUE(shows("COLLECTION"));
     tap("BACK");
-    EXPECT_EQ(game->view, "menu");
+    EXPECT_EQ(game->view(), screens::View::Menu);
     EXPECT_TRUE(shows("LET'S PLAY!  ▸"));
 }
 
 TEST_F(MainTest, SavesEveryGameRebuildButNotTheTutorial) {
     game->run = std::make_unique<tumbra::Run>();
     game->run->start_tutorial();
-    game->view = "game";
+    game->set_view(screens::View::Game);
     game->refresh();
     EXPECT_FALSE(storage.files.contains("run.json"));
 
@@ -83,7 +83,7 @@ TEST_F(MainTest, SavesEveryGameRebuildButNotTheTutorial) {
 
     // Leaving for the menu keeps the file as it was.
     game->run->s.money = 5;
-    game->view = "menu";
+    game->set_view(screens::View::Menu);
     game->refresh();
     EXPECT_EQ(meta->load_run()->s.money, 77);
 }
@@ -109,7 +109,7 @@ TEST_F(MainTest, ToastShowsFadesAndHides) {
 TEST_F(MainTest, ActRebuildsAndToastsTheReturnedText) {
     game->run = std::make_unique<tumbra::Run>();
     game->run->start("standard", 1, 3);
-    game->view = "game";
+    game->set_view(screens::View::Game);
     game->refresh();
     game->act([&] { return std::string("Done"); });
     driver->advance(0.1f);
@@ -145,7 +145,7 @@ TEST_F(MainTest, LongPressShowsThePopUpWithoutActivating) {
     driver->release_at(driver->center_of(tumbra_set));
     driver->advance(0.1f);
     EXPECT_EQ(named("info"), nullptr);
-    EXPECT_EQ(game->pick_set, "standard");
+    EXPECT_EQ(menu().pick_set, "standard");
 }
 
 TEST_F(MainTest, ShortPressOrMovedPressOpensNoPopUp) {
@@ -162,11 +162,11 @@ TEST_F(MainTest, ShortPressOrMovedPressOpensNoPopUp) {
 
 TEST_F(MainTest, DragOnAScrollPageScrollsAndTapsNothing) {
     game->screen_area()->remove_all_children();
-    auto* content = game->_scroll_page();
+    auto* content = game->kit()._scroll_page();
     int taps = 0;
     std::vector<ui::Button*> rows;
     for (int i = 0; i < 40; ++i) {
-        auto* b = game->_button(content, "Row " + std::to_string(i), "dark", [&] { ++taps; });
+        auto* b = game->kit()._button(content, "Row " + std::to_string(i), "dark", [&] { ++taps; });
         b->set_custom_min_size({0, 44});
         rows.push_back(b);
     }

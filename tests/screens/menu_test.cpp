@@ -37,22 +37,22 @@ TEST_F(MenuTest, WalkFromFirstStartToThePlayScreen) {
     driver->advance(0.3f);
 
     tap("Tumbra Set");
-    EXPECT_EQ(game->pick_set, "tumbra");
+    EXPECT_EQ(menu().pick_set, "tumbra");
     tap("2  Bronze");
-    EXPECT_EQ(game->pick_level, 2);
+    EXPECT_EQ(menu().pick_level, 2);
     EXPECT_TRUE(shows("Bronze: Every Point pays $1 less"));
 
     ASSERT_TRUE(shows("TABLE"));
     tap("The Main Floor  ▸");
-    EXPECT_TRUE(game->table_dialog);
+    EXPECT_TRUE(menu().table_dialog);
     EXPECT_TRUE(shows("PICK A TABLE"));
     // A locked table cannot be picked.
     auto* locked = button_of(text("Blackjack Table  🔒"));
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(locked->disabled());
     tap("The Short Night");
-    EXPECT_FALSE(game->table_dialog);
-    EXPECT_EQ(game->pick_table, "shortnight");
+    EXPECT_FALSE(menu().table_dialog);
+    EXPECT_EQ(menu().pick_table, "shortnight");
     EXPECT_TRUE(shows("The Short Night  ▸"));
 
     tap("LET'S PLAY!  ▸");
@@ -84,14 +84,14 @@ TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {
     EXPECT_EQ(game->run, nullptr);
     EXPECT_EQ(game->screen_key(), "menu");
     tap("LET'S PLAY!  ▸");
-    EXPECT_TRUE(game->play_dialog);
+    EXPECT_TRUE(menu().play_dialog);
     EXPECT_TRUE(shows("YOU HAVE A RUN GOING"));
     EXPECT_TRUE(shows("CONTINUE RUN  ▸"));
     EXPECT_TRUE(shows("Night 1/8 · First Point") || shows_containing("Night 1/8 · "));
     EXPECT_TRUE(shows("Standard Set · Felt · $23"));
     tap("CONTINUE RUN  ▸");
     ASSERT_NE(game->run, nullptr);
-    EXPECT_FALSE(game->play_dialog);
+    EXPECT_FALSE(menu().play_dialog);
     EXPECT_EQ(game->screen_key(), "game:select");
     EXPECT_EQ(game->run->save_text(), saved);
 }
@@ -99,10 +99,10 @@ TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {
 TEST_F(MenuTest, StartNewRunFromTheResumeDialogStartsAtOnce) {
     tap("LET'S PLAY!  ▸");
     const auto first_seed = game->run->save_text();
-    game->view = "menu";
+    game->set_view(screens::View::Menu);
     game->refresh();
     tap("LET'S PLAY!  ▸");
-    ASSERT_TRUE(game->play_dialog);
+    ASSERT_TRUE(menu().play_dialog);
     tap("START NEW RUN");
     EXPECT_EQ(game->screen_key(), "game:select");
     EXPECT_NE(game->run->save_text(), first_seed);
@@ -110,16 +110,16 @@ TEST_F(MenuTest, StartNewRunFromTheResumeDialogStartsAtOnce) {
 
 TEST_F(MenuTest, CancelAndTheShadeCloseTheDialog) {
     tap("LET'S PLAY!  ▸");
-    game->view = "menu";
+    game->set_view(screens::View::Menu);
     game->refresh();
     tap("LET'S PLAY!  ▸");
     tap("Cancel");
-    EXPECT_FALSE(game->play_dialog);
+    EXPECT_FALSE(menu().play_dialog);
     tap("LET'S PLAY!  ▸");
-    ASSERT_TRUE(game->play_dialog);
+    ASSERT_TRUE(menu().play_dialog);
     driver->tap_at({5, 5});
     driver->advance(0.2f);
-    EXPECT_FALSE(game->play_dialog);
+    EXPECT_FALSE(menu().play_dialog);
 }
 
 TEST_F(MenuTest, AFinishedRunOnDiskIsNotOffered) {
@@ -127,10 +127,10 @@ TEST_F(MenuTest, AFinishedRunOnDiskIsNotOffered) {
     game->run->s.phase = "won";
     game->refresh();
     game->run.reset();
-    game->view = "menu";
+    game->set_view(screens::View::Menu);
     game->refresh();
     tap("LET'S PLAY!  ▸");
-    EXPECT_FALSE(game->play_dialog);
+    EXPECT_FALSE(menu().play_dialog);
     EXPECT_EQ(game->screen_key(), "game:select");
 }
 
@@ -140,7 +140,7 @@ TEST_F(MenuTest, LockedSetCannotBePickedAndSaysHowToUnlockIt) {
     EXPECT_TRUE(glass->disabled());
     EXPECT_TRUE(shows("Reach Night 4"));
     tap("Glass Set");
-    EXPECT_EQ(game->pick_set, "standard");
+    EXPECT_EQ(menu().pick_set, "standard");
     driver->long_press(text("Glass Set"), 0.5f);
     driver->press(text("Glass Set"));
     driver->advance(0.5f);
@@ -168,7 +168,7 @@ TEST_F(MenuTest, LevelLongPressListsTheRulesItAdds) {
 }
 
 TEST_F(MenuTest, APickedTableNoLongerOpenStartsOnTheStandardTable) {
-    game->pick_table = "marked";
+    menu().pick_table = "marked";
     tap("LET'S PLAY!  ▸");
     EXPECT_EQ(game->run->s.table, "standard");
 }
@@ -184,13 +184,13 @@ TEST_F(MenuTest, TutorialRunIsNeverWritten) {
 
 TEST_F(MenuTest, NavigationRow) {
     tap("HOW TO PLAY");
-    EXPECT_EQ(game->view, "howto");
+    EXPECT_EQ(game->view(), screens::View::Howto);
     tap("BACK");
     tap("settings");
-    EXPECT_EQ(game->view, "settings");
-    EXPECT_EQ(game->settings_back, "menu");
+    EXPECT_EQ(game->view(), screens::View::Settings);
+    EXPECT_EQ(game->back_of(screens::View::Settings), screens::View::Menu);
     tap("BACK");
-    EXPECT_EQ(game->view, "menu");
+    EXPECT_EQ(game->view(), screens::View::Menu);
 }
 
 class ShortMenuTest : public ScreenTest {

@@ -2,7 +2,7 @@
 // screen we ship needs more width than the window.
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
-#include "screens/number_text.hpp"
+#include "screens/kit/number_text.hpp"
 
 namespace {
 
@@ -12,7 +12,7 @@ class NightTest : public ScreenTest {
         game->run = std::make_unique<tumbra::Run>();
         game->run->start("standard", 1, 42);
         if (change) change(game->run->s);
-        game->view = "game";
+        game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);
     }
@@ -136,29 +136,29 @@ TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
     meta->profile().maxLevel = 6;
     meta->profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
     visit();
-    game->table_dialog = true;
+    menu().table_dialog = true;
     visit();
-    game->table_dialog = false;
+    menu().table_dialog = false;
     visit();
     tap("LET'S PLAY!  ▸");
     ASSERT_NE(game->run, nullptr);
     visit();
     // The run changes between two visits of the overview, as it does over a Night.
     auto revisit = [&](const std::function<void(tumbra::S&)>& change) {
-        game->view = "menu";
+        game->set_view(screens::View::Menu);
         visit();
         change(game->run->s);
-        game->view = "game";
+        game->set_view(screens::View::Game);
         visit();
     };
     revisit([](tumbra::S& s) {
         s.tricks = {"up", "mirror"};
         s.relics = {{"echo", 0}, {"kindling", 0}};
     });
-    game->view = "menu";
-    game->play_dialog = true;
+    game->set_view(screens::View::Menu);
+    menu().play_dialog = true;
     visit();
-    game->play_dialog = false;
+    menu().play_dialog = false;
     revisit([](tumbra::S& s) {
         s.blind = 2;
         s.blindState = {"done", "bonus", ""};

@@ -1,4 +1,4 @@
-#include "screens/number_text.hpp"
+#include "screens/kit/number_text.hpp"
 
 #include <gtest/gtest.h>
 

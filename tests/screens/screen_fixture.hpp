@@ -9,6 +9,7 @@
 #include "platform/null/null_platform.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
 #include "screens/sound.hpp"
 #include "ui/ui_test.hpp"
 
@@ -46,6 +47,10 @@ class ScreenTest : public ::testing::Test {
         ASSERT_NE(c, nullptr) << "nothing shows " << t;
         driver->tap(c);
         driver->advance(0.3f);
+    }
+    // The title menu's choices for the next run and its open dialogs.
+    screens::MenuChoices& menu() {
+        return game->screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
     }
     bool shows(std::string_view t) { return text(t) != nullptr; }
     bool shows_containing(std::string_view piece) { return !driver->find_all_containing(piece).empty(); }

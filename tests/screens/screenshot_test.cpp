@@ -12,6 +12,7 @@
 #include "meta/meta.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "rules/data.hpp"
+#include "screens/menu/menu_screen.hpp"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
         auto& ui = game.ui();
         ui.resize({static_cast<float>(size.w), static_cast<float>(size.h)});
         auto& m = game.main();
+        auto& menu = m.screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
         m.meta().profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
         m.meta().profile().maxLevel = 2;
         fs::create_directories(SCREENSHOT_DIR);
@@ -63,21 +65,21 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
             EXPECT_GT(corner.g, 0.02f) << what;
         };
         shoot("menu");
-        m.table_dialog = true;
+        menu.table_dialog = true;
         shoot("table_dialog");
-        m.table_dialog = false;
-        m.pick_level = 2;
-        m.view = "game";
+        menu.table_dialog = false;
+        menu.pick_level = 2;
+        m.set_view(screens::View::Game);
         m.run = std::make_unique<tumbra::Run>();
         m.run->start("standard", 2, 1234);
         m.run->s.relics = {{"echo", 0}, {"kindling", 0}};
         m.run->s.tricks = {"wind"};
         shoot("night");
-        m.view = "menu";
-        m.play_dialog = true;
+        m.set_view(screens::View::Menu);
+        menu.play_dialog = true;
         shoot("resume_dialog");
-        m.play_dialog = false;
-        m.view = "game";
+        menu.play_dialog = false;
+        m.set_view(screens::View::Game);
         m.run->s.blind = 2;
         m.run->s.blindState = {"done", "bonus", ""};
         m.run->s.pointScores = {180, 420};

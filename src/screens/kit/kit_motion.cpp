@@ -3,25 +3,26 @@
 #include <cmath>
 
 #include "rules/data.hpp"
+#include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
 
-ui::Label* Main::_money_label(ui::Control* parent, float size) {
-    const std::int64_t money = run ? run->s.money : 0;
+ui::Label* Kit::_money_label(ui::Control* parent, float size) {
+    const std::int64_t money = main_.run ? main_.run->s.money : 0;
     auto* l = _label(parent, "$" + std::to_string(money), size, GOLD, ui::Align::Center);
     if (_money_last >= 0 && _money_last != money) {
         const float from = static_cast<float>(_money_last);
         l->set_text("$" + std::to_string(_money_last));
-        ui_.tween(l)->property(
+        main_.ui().tween(l)->property(
             ui::props::method(
                 l, [l](float v) { l->set_text("$" + std::to_string(std::llround(v))); }, from),
             static_cast<float>(money), 0.4f);
         l->pivot_at_center = true;
-        ui_.defer(
+        main_.ui().defer(
             [this, l] {
-                auto t = ui_.tween(l);
+                auto t = main_.ui().tween(l);
                 t->property(ui::props::scale(l), glm::vec2(1.2f), 0.08f);
                 t->property(ui::props::scale(l), glm::vec2(1.0f), 0.2f);
             },
@@ -31,8 +32,8 @@ ui::Label* Main::_money_label(ui::Control* parent, float size) {
     return l;
 }
 
-void Main::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
-    if (!_fresh_screen) return;
+void Kit::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
+    if (!main_.fresh_screen()) return;
     for (std::size_t k = 0; k < controls.size(); ++k) {
         ui::Control* c = controls[k];
         if (!c) continue;
@@ -41,7 +42,7 @@ void Main::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
         c->modulate.a = 0;
         c->scale = glm::vec2(0.94f);
         c->pivot_at_center = true;
-        auto t = ui_.tween(c);
+        auto t = main_.ui().tween(c);
         t->set_parallel();
         t->property(ui::props::opacity(c), was, 0.18f).delay(delay);
         t->property(ui::props::scale(c), glm::vec2(1.0f), 0.24f)
@@ -51,25 +52,26 @@ void Main::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
     }
 }
 
-void Main::_breathe(ui::Control* c, float amount) {
-    auto t = ui_.tween(c);
+void Kit::_breathe(ui::Control* c, float amount) {
+    auto t = main_.ui().tween(c);
     t->set_loops(0);
     const Color bright{1 + amount, 1 + amount, 1 + amount, 1};
     t->property(ui::props::self_modulate(c), bright, 0.7f).trans(ui::Trans::Sine);
     t->property(ui::props::self_modulate(c), gfx::WHITE, 0.7f).trans(ui::Trans::Sine);
 }
 
-void Main::_charm_strip(ui::Control* parent) {
+void Kit::_charm_strip(ui::Control* parent) {
     auto* row = _hbox(parent, 6);
     row->set_alignment(ui::Align::Center);
     row->name = "charm_strip";
-    const auto& relics = run->s.relics;
+    const auto& relics = main_.run->s.relics;
     for (int i = 0; i < tumbra::Data::MAX_RELICS; ++i) {
         auto* cell = _panel(row, "dark");
         auto style = cell->style();
         style.set_content(4, 4, 4, 4);
         cell->set_style(style);
-        cell->set_custom_min_size({48, _short() ? 44.0f : 52.0f});
+        cell->set_custom_min_size({48, main_._short() ? 44.0f : 52.0f});
+        main_.relic_nodes.push_back(cell);
         if (i >= static_cast<int>(relics.size())) {
             cell->modulate.a = 0.5f;
             continue;
@@ -78,7 +80,7 @@ void Main::_charm_strip(ui::Control* parent) {
         center->mouse_filter = ui::MouseFilter::Ignore;
         _relic_icon(center, relics[static_cast<std::size_t>(i)].id, 1.0f);
         if (const auto* charm = tumbra::Data::relic(relics[static_cast<std::size_t>(i)].id))
-            _hold_info(cell, std::string(charm->name), std::string(charm->desc));
+            main_._hold_info(cell, std::string(charm->name), std::string(charm->desc));
     }
 }
 

@@ -1,22 +1,28 @@
 // The Night overview: the Night's three Points, tonight's card, and PLAY for the Point up next.
+#include "screens/night/night_screen.hpp"
+
 #include "art/art.hpp"
 #include "dice/chip.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
-#include "screens/number_text.hpp"
 #include "screens/sound.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
 
-void Main::_select() {
-    auto* page = _page(6);
+void NightScreen::build(ui::Control*) {
+    _select();
+}
+
+void NightScreen::_select() {
+    auto* page = kit._page(6);
     page->name = "night";
     _night_header(page);
     _card_strip(page);
-    _grow(page, 2, 0.1f);
+    kit._grow(page, 2, 0.1f);
 
-    const auto& s = run->s;
+    const auto& s = run().s;
     std::vector<ui::Control*> upcoming;
     for (int b = 0; b < 3; ++b) {
         const bool next = b == s.blind;
@@ -31,45 +37,42 @@ void Main::_select() {
             upcoming.push_back(_point_card(page, b));
         }
     }
-    _stagger_in(upcoming, 0.07f);
+    kit._stagger_in(upcoming, 0.07f);
     _tags_waiting(page);
-    _vspacer(page);
+    kit._vspacer(page);
 
-    auto* row = _hbox(page, 6);
-    _label(row, "YOUR CHARMS", T_B, MUTED);
-    _spacer(row);
+    auto* row = kit._hbox(page, 6);
+    kit._label(row, "YOUR CHARMS", T_B, MUTED);
+    kit._spacer(row);
     for (const auto& t : s.tricks) {
-        auto* icon = _trick_icon(row, t, 28);
+        auto* icon = kit._trick_icon(row, t, 28);
         icon->size_flags_v = ui::SHRINK_CENTER;
         if (const auto* trick = tumbra::Data::trick(t))
-            _hold_info(icon, std::string(trick->name), std::string(trick->desc));
+            main._hold_info(icon, std::string(trick->name), std::string(trick->desc));
     }
-    if (!s.tricks.empty()) _label(row, "TRICKS", T_B, MUTED);
-    _charm_strip(page);
+    if (!s.tricks.empty()) kit._label(row, "TRICKS", T_B, MUTED);
+    kit._charm_strip(page);
 }
 
-void Main::_night_header(ui::Control* page) {
-    const auto& s = run->s;
-    auto* panel = _panel(page, "brass");
-    auto* box = _vbox(panel, 6);
-    auto* top = _hbox(box, 6);
-    auto* left = _vbox(top, 0);
-    _label(left, _ante_label(), T_B, MUTED);
-    _label(left, "THE POINTS", T_X, GOLD);
-    _spacer(top);
-    auto* right = _vbox(top, 2);
-    auto* cash = _hbox(right, 6);
+void NightScreen::_night_header(ui::Control* page) {
+    const auto& s = run().s;
+    auto* panel = kit._panel(page, "brass");
+    auto* box = kit._vbox(panel, 6);
+    auto* top = kit._hbox(box, 6);
+    auto* left = kit._vbox(top, 0);
+    kit._label(left, kit._ante_label(), T_B, MUTED);
+    kit._label(left, "THE POINTS", T_X, GOLD);
+    kit._spacer(top);
+    auto* right = kit._vbox(top, 2);
+    auto* cash = kit._hbox(right, 6);
     cash->set_alignment(ui::Align::End);
-    _label(cash, "CASH", T_B, MUTED);
-    _money_label(cash, T_H);
-    _button(right, "BUILD", "dark", [this] {
-        view = "build";
-        refresh();
-    });
+    kit._label(cash, "CASH", T_B, MUTED);
+    kit._money_label(cash, T_H);
+    kit._button(right, "BUILD", "dark", [this] { main.go(View::Build); });
     if (s.ante > tumbra::Data::FINAL_ANTE) return;
-    auto* ladder = _hbox(box, 4);
+    auto* ladder = kit._hbox(box, 4);
     ladder->name = "ladder";
-    _mark("ladder", ladder);
+    main._mark("ladder", ladder);
     for (int n = 1; n <= tumbra::Data::FINAL_ANTE; ++n) {
         const bool done = n < s.ante, now = n == s.ante;
         Color fill = hex(0x0f2419), edge = n == tumbra::Data::FINAL_ANTE ? hex(0xa8332b) : hex(0x2f5f45);
@@ -82,25 +85,25 @@ void Main::_night_header(ui::Control* page) {
         pip->size_flags_h = ui::EXPAND_FILL;
         pip->set_custom_min_size({0, 24});
         pip->mouse_filter = ui::MouseFilter::Ignore;
-        _label(pip, done ? "✓" : std::to_string(n), T_B, ink, ui::Align::Center);
-        if (now) _breathe(pip, 0.15f);
+        kit._label(pip, done ? "✓" : std::to_string(n), T_B, ink, ui::Align::Center);
+        if (now) kit._breathe(pip, 0.15f);
     }
 }
 
-void Main::_card_strip(ui::Control* page) {
-    const auto& s = run->s;
+void NightScreen::_card_strip(ui::Control* page) {
+    const auto& s = run().s;
     auto frame = art::art().box("frame_parchment", 8, hex(0xefe3c4), hex(0x8a6a30), 3);
     frame.set_content(10, 5, 10, 5);
     auto* strip = page->add<ui::Panel>(frame);
     strip->name = "strip";
     strip->mouse_filter = ui::MouseFilter::Pass;
-    _mark("strip", strip);
-    auto* box = _vbox(strip, 3);
-    const tumbra::Int target = run->target();
-    auto* top = _hbox(box, 6);
-    _label(top, "TONIGHT'S CARD", T_B, INK);
-    _spacer(top);
-    _label(top, commas(s.score) + " / " + commas(target), T_B, INK);
+    main._mark("strip", strip);
+    auto* box = kit._vbox(strip, 3);
+    const tumbra::Int target = run().target();
+    auto* top = kit._hbox(box, 6);
+    kit._label(top, "TONIGHT'S CARD", T_B, INK);
+    kit._spacer(top);
+    kit._label(top, commas(s.score) + " / " + commas(target), T_B, INK);
 
     auto* bar = box->add<ui::ProgressBar>(0.0f, static_cast<float>(target),
                                           static_cast<float>(std::min(s.score, target)));
@@ -109,9 +112,9 @@ void Main::_card_strip(ui::Control* page) {
     bar->fill = ui::StyleBox::flat(hex(0x3fbf6a));
     bar->mouse_filter = ui::MouseFilter::Ignore;
     if (s.blind < 2) {
-        const float f =
-            std::clamp(static_cast<float>(run->pace()) / static_cast<float>(std::max<tumbra::Int>(1, target)),
-                       0.0f, 1.0f);
+        const float f = std::clamp(
+            static_cast<float>(run().pace()) / static_cast<float>(std::max<tumbra::Int>(1, target)), 0.0f,
+            1.0f);
         auto* tick = bar->add<ui::ColorRect>(hex(0x8a6a30));
         tick->set_anchors({f, 0, f, 1}, {-1, 0, 1, 0});
         tick->mouse_filter = ui::MouseFilter::Ignore;
@@ -120,34 +123,34 @@ void Main::_card_strip(ui::Control* page) {
     if (!s.upperBonus)
         bonus = std::to_string(std::min<tumbra::Int>(s.upperPips, 99)) + "/" +
                 std::to_string(tumbra::Data::UPPER_BONUS_PIPS) + " pips for +" +
-                commas(run->upper_bonus_value());
-    _label(box, std::to_string(run->open_boxes()) + " boxes open  ·  upper bonus " + bonus, T_S,
-           hex(0x6d5a40));
+                commas(run().upper_bonus_value());
+    kit._label(box, std::to_string(run().open_boxes()) + " boxes open  ·  upper bonus " + bonus, T_S,
+               hex(0x6d5a40));
 }
 
-void Main::_tags_waiting(ui::Control* page) {
+void NightScreen::_tags_waiting(ui::Control* page) {
     std::vector<const tumbra::Data::Tag*> waiting;
-    for (const auto& [id, count] : run->s.fx)
+    for (const auto& [id, count] : run().s.fx)
         if (count > 0)
             if (const auto* tag = tumbra::Data::tag(id)) waiting.push_back(tag);
     if (waiting.empty()) return;
-    auto* panel = _panel(page, "dark");
-    auto* row = _hbox(panel, 6);
+    auto* panel = kit._panel(page, "dark");
+    auto* row = kit._hbox(panel, 6);
     row->set_alignment(ui::Align::Center);
-    _label(row, "TAGS WAITING:", T_B, MUTED);
+    kit._label(row, "TAGS WAITING:", T_B, MUTED);
     for (const auto* tag : waiting) {
-        _pic(row, "tags/" + std::string(tag->id) + ".png", 32);
-        _label(row, std::string(tag->name), T_B, TEXT);
+        kit._pic(row, "tags/" + std::string(tag->id) + ".png", 32);
+        kit._label(row, std::string(tag->name), T_B, TEXT);
     }
 }
 
-void Main::_play_blind() {
-    if (busy || !run) return;
-    run->play();
-    _tut("play");
-    sound_.sfx(run->boss().empty() ? "roll" : "boss");
-    sound_.buzz(35, 0.7f);
-    refresh();
+void NightScreen::_play_blind() {
+    if (main.busy || !main.run) return;
+    main.run->play();
+    main._tut("play");
+    main.sound().sfx(main.run->boss().empty() ? "roll" : "boss");
+    main.sound().buzz(35, 0.7f);
+    main.refresh();
 }
 
 }  // namespace screens

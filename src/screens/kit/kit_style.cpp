@@ -1,4 +1,4 @@
-#include "screens/kit_style.hpp"
+#include "screens/kit/kit_style.hpp"
 
 #include <array>
 

@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screens/kit/kit.hpp"
+#include "screens/kit/scroll_shades.hpp"
 #include "screens/main.hpp"
-#include "screens/scroll_shades.hpp"
 #include "screens/sound.hpp"
 #include "ui/widgets.hpp"
 
@@ -67,105 +68,108 @@ void ScrollShades::draw(gfx::DrawList& list, const gfx::Rect& r) {
     if (bottom_) list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
 }
 
-ui::Panel* Main::_panel(ui::Control* parent, std::string_view kind) {
+ui::Panel* Kit::_panel(ui::Control* parent, std::string_view kind) {
     auto* p = parent->add<ui::Panel>(panel_style(kind));
     p->mouse_filter = ui::MouseFilter::Pass;
     return p;
 }
 
-ui::Control* Main::_ring(ui::Control* over, Color color, float width, float grow) {
+ui::Control* Kit::_ring(ui::Control* over, Color color, float width, float grow) {
     auto* r = over->add<Ring>(color, width, grow);
     r->set_full_rect();
     return r;
 }
 
-void Main::style_button(ui::Button* b, std::string_view kind) {
+void Kit::style_button(ui::Button* b, std::string_view kind) {
     b->set_styles(_btn_box(kind), _btn_box(kind, "hover"), _btn_box(kind, "pressed"), _btn_box("off"));
     const Color t = BTN(kind).text;
     b->font_colors = {t, t, t, BTN("off").text};
 }
 
-ui::Button* Main::_button(ui::Control* parent, std::string text, std::string_view kind,
-                          std::function<void()> action, float size) {
+ui::Button* Kit::_button(ui::Control* parent, std::string text, std::string_view kind,
+                         std::function<void()> action, float size) {
     return setup_button(parent->add<ui::Button>(std::move(text), size), kind, std::move(action), size);
 }
 
-ui::Button* Main::_share_button(ui::Control* parent, std::string text, std::string_view kind,
-                                std::function<void()> action, float size) {
+ui::Button* Kit::_share_button(ui::Control* parent, std::string text, std::string_view kind,
+                               std::function<void()> action, float size) {
     auto* b = setup_button(parent->add<SharingButton>(std::move(text), size), kind, std::move(action), size);
     b->size_flags_h = ui::EXPAND_FILL;
     return b;
 }
 
-ui::Button* Main::setup_button(ui::Button* b, std::string_view kind, std::function<void()> action,
-                               float size) {
+ui::Button* Kit::setup_button(ui::Button* b, std::string_view kind, std::function<void()> action,
+                              float size) {
     b->set_font(font_for(size));
     style_button(b, kind);
     b->pivot_at_center = true;
-    b->on_down = [this, b] { ui_.tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f); };
+    b->on_down = [this, b] {
+        main_.ui().tween(b)->property(ui::props::scale(b), glm::vec2(0.95f, 0.93f), 0.05f);
+    };
     b->on_up = [this, b] {
-        ui_.tween(b)
+        main_.ui()
+            .tween(b)
             ->property(ui::props::scale(b), glm::vec2(1.0f), 0.18f)
             .trans(ui::Trans::Back)
             .ease(ui::Ease::Out);
     };
     b->on_pressed = [this, action = std::move(action)] {
-        sound_.sfx("click", 1.0f, -6.0f);
+        main_.sound().sfx("click", 1.0f, -6.0f);
         if (action) action();
     };
     return b;
 }
 
-ui::VBox* Main::_vbox(ui::Control* parent, float spacing) {
+ui::VBox* Kit::_vbox(ui::Control* parent, float spacing) {
     auto* b = parent->add<ui::VBox>(spacing);
     b->mouse_filter = ui::MouseFilter::Pass;
     return b;
 }
 
-ui::HBox* Main::_hbox(ui::Control* parent, float spacing) {
+ui::HBox* Kit::_hbox(ui::Control* parent, float spacing) {
     auto* b = parent->add<ui::HBox>(spacing);
     b->mouse_filter = ui::MouseFilter::Pass;
     return b;
 }
 
-ui::Control* Main::_spacer(ui::Control* parent) {
+ui::Control* Kit::_spacer(ui::Control* parent) {
     auto* s = parent->add<ui::Spacer>(ui::EXPAND_FILL, ui::FILL);
     s->mouse_filter = ui::MouseFilter::Ignore;
     return s;
 }
 
-ui::Control* Main::_vspacer(ui::Control* parent) {
+ui::Control* Kit::_vspacer(ui::Control* parent) {
     auto* s = parent->add<ui::Spacer>(ui::FILL, ui::EXPAND_FILL);
     s->mouse_filter = ui::MouseFilter::Ignore;
     return s;
 }
 
-ui::Control* Main::_grow(ui::Control* parent, float min_height, float ratio) {
+ui::Control* Kit::_grow(ui::Control* parent, float min_height, float ratio) {
     auto* s = parent->add<ui::Spacer>(ui::FILL, ui::EXPAND_FILL, ratio, glm::vec2(0, min_height));
     s->mouse_filter = ui::MouseFilter::Ignore;
     return s;
 }
 
-void Main::_ignore_mouse(ui::Control* c) {
+void Kit::_ignore_mouse(ui::Control* c) {
     c->ignore_mouse_recursive();
 }
 
-ui::VBox* Main::_page(float spacing) {
-    const auto in = _safe_insets();
-    auto* margin = screen_area_->add<ui::MarginBox>(M, M + in.top, M, M + in.bottom);
+ui::VBox* Kit::_page(float spacing) {
+    const auto in = main_._safe_insets();
+    auto* margin = main_.screen_area()->add<ui::MarginBox>(M, M + in.top, M, M + in.bottom);
     margin->set_full_rect();
     margin->mouse_filter = ui::MouseFilter::Pass;
     return _vbox(margin, spacing);
 }
 
-ui::VBox* Main::_framed_page() {
+ui::VBox* Kit::_framed_page() {
     auto* page = _page(0);
     auto* panel = _panel(page, "brass");
     panel->size_flags_v = ui::EXPAND_FILL;
     return _vbox(panel, 0);
 }
 
-ui::VBox* Main::_scroll_page() {
+ui::VBox* Kit::_scroll_page() {
     auto* page = _page(6);
     auto* area = page->add<ui::Control>();
     area->size_flags_v = ui::EXPAND_FILL;
@@ -177,10 +181,11 @@ ui::VBox* Main::_scroll_page() {
     auto* shades = area->add<ScrollShades>(scroller);
     shades->name = "scroll_shades";
     shades->set_full_rect();
-    const std::string key = screen_key();
-    scroller->on_scroll = [this, key](float y) { scroll_memory[key] = y; };
-    if (auto it = scroll_memory.find(key); it != scroll_memory.end()) scroller->set_scroll_v(it->second);
-    active_scroll = scroller;
+    const std::string key = main_.screen_key();
+    scroller->on_scroll = [this, key](float y) { main_.scroll_memory[key] = y; };
+    if (auto it = main_.scroll_memory.find(key); it != main_.scroll_memory.end())
+        scroller->set_scroll_v(it->second);
+    main_.active_scroll = scroller;
     footer_parent_ = page;
     auto* content = _vbox(scroller, 8);
     content->size_flags_h = ui::EXPAND_FILL;

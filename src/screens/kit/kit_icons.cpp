@@ -5,6 +5,7 @@
 #include "dice/chip.hpp"
 #include "dice/die_view.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
@@ -83,14 +84,14 @@ std::string_view rarity_word(std::string_view code) {
 
 }  // namespace
 
-ui::Control* Main::_tex_rect(ui::Control* parent, const std::string& path, float scale) {
+ui::Control* Kit::_tex_rect(ui::Control* parent, const std::string& path, float scale) {
     auto tex = art::art().tex(path);
     if (!tex) return nullptr;
     return add_image(parent, tex, tex_size(tex).x * scale);
 }
 
-ui::Control* Main::_foil_image(ui::Control* parent, const std::string& path, glm::vec3 tint, float strength,
-                               float offset) {
+ui::Control* Kit::_foil_image(ui::Control* parent, const std::string& path, glm::vec3 tint, float strength,
+                              float offset) {
     auto tex = art::art().tex(path);
     if (!tex) return nullptr;
     auto foil = std::make_shared<gfx::Material>("foil");
@@ -98,19 +99,19 @@ ui::Control* Main::_foil_image(ui::Control* parent, const std::string& path, glm
     return add_image(parent, tex, tex_size(tex).x, foil);
 }
 
-ui::Control* Main::_pic(ui::Control* parent, const std::string& path, float width) {
+ui::Control* Kit::_pic(ui::Control* parent, const std::string& path, float width) {
     auto tex = art::art().tex(path);
     if (!tex) return nullptr;
     return add_image(parent, tex, width);
 }
 
-float Main::_device_scale() const {
-    const float w = ui_.window_size().x;
+float Kit::_device_scale() const {
+    const float w = main_.ui().window_size().x;
     if (w <= 0) return 1;
-    return std::max(1.0f, static_cast<float>(platform_.drawable_size().x) / w);
+    return std::max(1.0f, static_cast<float>(main_.platform().drawable_size().x) / w);
 }
 
-ui::Control* Main::_art(ui::Control* parent, const std::string& path, float base) {
+ui::Control* Kit::_art(ui::Control* parent, const std::string& path, float base) {
     auto tex = art::art().tex(path);
     if (!tex) return nullptr;
     const float ds = _device_scale();
@@ -121,11 +122,11 @@ ui::Control* Main::_art(ui::Control* parent, const std::string& path, float base
     return t;
 }
 
-std::shared_ptr<gfx::Texture> Main::_icon_tex(const std::string& name) {
+std::shared_ptr<gfx::Texture> Kit::_icon_tex(const std::string& name) {
     return art::art().tex("ui/icons/" + name + ".png");
 }
 
-ui::Control* Main::_relic_icon(ui::Control* parent, std::string_view id, float scale) {
+ui::Control* Kit::_relic_icon(ui::Control* parent, std::string_view id, float scale) {
     auto& a = art::art();
     const auto* charm = tumbra::Data::relic(id);
     const std::string_view rarity = charm ? charm->rarity : "c";
@@ -180,7 +181,7 @@ ui::Control* Main::_relic_icon(ui::Control* parent, std::string_view id, float s
     return box;
 }
 
-ui::Control* Main::_boss_icon(ui::Control* parent, std::string_view id, float scale) {
+ui::Control* Kit::_boss_icon(ui::Control* parent, std::string_view id, float scale) {
     auto& a = art::art();
     if (auto t = a.tex("bosses/" + std::string(id) + ".png")) return add_image(parent, t, 32 * scale);
     if (auto t = a.tex("ui/icons/skull.png")) return add_image(parent, t, tex_size(t).x * 2 * scale);
@@ -190,7 +191,7 @@ ui::Control* Main::_boss_icon(ui::Control* parent, std::string_view id, float sc
     return chip;
 }
 
-ui::Control* Main::_trick_icon(ui::Control* parent, std::string_view id, float size) {
+ui::Control* Kit::_trick_icon(ui::Control* parent, std::string_view id, float size) {
     if (auto t = art::art().tex("tricks/" + std::string(id) + ".png")) return add_image(parent, t, size);
     auto* card = parent->add<ui::Panel>(_card_box(TRICK_FILL, TRICK_BORDER));
     auto style = card->style();
@@ -203,7 +204,7 @@ ui::Control* Main::_trick_icon(ui::Control* parent, std::string_view id, float s
     return card;
 }
 
-ui::Control* Main::_mini_die(ui::Control* parent, int value, std::string mod) {
+ui::Control* Kit::_mini_die(ui::Control* parent, int value, std::string mod) {
     auto* d = parent->add<dice::DieView>();
     d->setup(value, false, std::move(mod), true, false, 0);
     d->mouse_filter = ui::MouseFilter::Ignore;

@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "rules/data.hpp"
+#include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
 
-ui::Label* Main::_label(ui::Control* parent, std::string text, float size, Color color, ui::Align align) {
+ui::Label* Kit::_label(ui::Control* parent, std::string text, float size, Color color, ui::Align align) {
     auto* l = parent->add<ui::Label>(std::move(text), size, color);
     l->set_font(font_for(size));
     l->set_align(align, ui::Align::Center);
@@ -23,7 +24,7 @@ ui::Label* Main::_label(ui::Control* parent, std::string text, float size, Color
     return l;
 }
 
-ui::Label* Main::_wrap(ui::Control* parent, std::string text, float size, Color color, ui::Align align) {
+ui::Label* Kit::_wrap(ui::Control* parent, std::string text, float size, Color color, ui::Align align) {
     auto* l = _label(parent, std::move(text), size, color, align);
     l->set_autowrap(true);
     l->set_line_spacing(size >= T_B ? -4.0f : -2.0f);
@@ -32,7 +33,7 @@ ui::Label* Main::_wrap(ui::Control* parent, std::string text, float size, Color 
     return l;
 }
 
-ui::Label* Main::_fixed_lines(ui::Control* parent, std::string text, int lines) {
+ui::Label* Kit::_fixed_lines(ui::Control* parent, std::string text, int lines) {
     auto* l = _wrap(parent, std::move(text), T_B, TEXT, ui::Align::Center);
     l->set_max_lines(lines);
     // Always the height of all the lines, so the box never changes height with its text.
@@ -43,8 +44,8 @@ ui::Label* Main::_fixed_lines(ui::Control* parent, std::string text, int lines) 
     return l;
 }
 
-std::string Main::_ante_label() const {
-    const long long night = run ? static_cast<long long>(run->s.ante) : 1;
+std::string Kit::_ante_label() const {
+    const long long night = main_.run ? static_cast<long long>(main_.run->s.ante) : 1;
     char buf[64];
     if (night <= tumbra::Data::FINAL_ANTE)
         std::snprintf(buf, sizeof buf, "NIGHT %lld/%d", night, tumbra::Data::FINAL_ANTE);
@@ -53,7 +54,7 @@ std::string Main::_ante_label() const {
     return buf;
 }
 
-void Main::_header(const std::string& title, ui::Control* parent) {
+void Kit::_header(const std::string& title, ui::Control* parent) {
     auto* panel = _panel(parent, "brass");
     auto* row = _hbox(panel, 6);
     auto* left = _vbox(row, 0);
@@ -62,12 +63,12 @@ void Main::_header(const std::string& title, ui::Control* parent) {
     _spacer(row);
     auto* cash = _hbox(row, 6);
     _label(cash, "CASH", T_B, MUTED);
-    _label(cash, "$" + std::to_string(run ? run->s.money : 0), T_H, GOLD);
+    _label(cash, "$" + std::to_string(main_.run ? main_.run->s.money : 0), T_H, GOLD);
     _fit_title(row, name);
 }
 
-void Main::_fit_title(ui::HBox* row, ui::Label* title) {
-    const float usable = ui_.window_size().x - 2 * M - 20;
+void Kit::_fit_title(ui::HBox* row, ui::Label* title) {
+    const float usable = main_.ui().window_size().x - 2 * M - 20;
     if (row->min_size().x > usable) {
         const float smaller = title->font_size() > T_H ? T_H : T_B;
         title->set_font_size(smaller);
@@ -81,7 +82,7 @@ void Main::_fit_title(ui::HBox* row, ui::Label* title) {
     holder->set_stretch_ratio(100);
 }
 
-void Main::_divider(ui::Control* parent, const std::string& title) {
+void Kit::_divider(ui::Control* parent, const std::string& title) {
     auto* row = _hbox(parent, 8);
     auto line = [&] {
         auto* l = row->add<ui::ColorRect>(hex(0x8a6a30), glm::vec2(0, 2));

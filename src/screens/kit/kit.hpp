@@ -1,0 +1,104 @@
+#pragma once
+// Kit: the building blocks every screen is made of (labels, buttons, panels, pages, icons, the
+// money label and the charm strip). Each adds its control to `parent` and returns it, so a
+// screen reads as a list of what it shows.
+//   auto* page = kit._framed_page();
+//   kit._label(page, "NEW RUN", T_H, GOLD);
+//   kit._button(page, "LET'S PLAY", "gold", [this] { ... });
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/kit/kit_style.hpp"
+#include "ui/button.hpp"
+#include "ui/containers.hpp"
+#include "ui/label.hpp"
+
+namespace gfx {
+class Texture;
+}
+
+namespace screens {
+
+class Main;
+
+class Kit {
+  public:
+    explicit Kit(Main& main) : main_(main) {}
+    Kit(const Kit&) = delete;
+    Kit& operator=(const Kit&) = delete;
+
+    // Text (kit_text.cpp).
+    ui::Label* _label(ui::Control* parent, std::string text, float size = T_B, Color color = TEXT,
+                      ui::Align align = ui::Align::Begin);
+    ui::Label* _wrap(ui::Control* parent, std::string text, float size = T_B, Color color = MUTED,
+                     ui::Align align = ui::Align::Begin);
+    ui::Label* _fixed_lines(ui::Control* parent, std::string text, int lines);
+    std::string _ante_label() const;
+    // A "brass" header with the Night and the title at the left and the cash at the right.
+    void _header(const std::string& title, ui::Control* parent);
+    // Lets a row's title give way: one size smaller when the row is too wide, then an ellipsis,
+    // and the free width of the row.
+    void _fit_title(ui::HBox* row, ui::Label* title);
+    void _divider(ui::Control* parent, const std::string& title);
+
+    // Frames, buttons, stacks and pages (kit_frames.cpp).
+    ui::Panel* _panel(ui::Control* parent, std::string_view kind = "panel");
+    ui::Control* _ring(ui::Control* over, Color color, float width, float grow);
+    ui::Button* _button(ui::Control* parent, std::string text, std::string_view kind,
+                        std::function<void()> action, float size = T_B);
+    // A button that takes an equal share of its row and shrinks its text to fit it.
+    ui::Button* _share_button(ui::Control* parent, std::string text, std::string_view kind,
+                              std::function<void()> action, float size = T_B);
+    // Gives a button the look of a kind (its disabled look is "off").
+    static void style_button(ui::Button* b, std::string_view kind);
+    ui::VBox* _vbox(ui::Control* parent, float spacing = 6);
+    ui::HBox* _hbox(ui::Control* parent, float spacing = 6);
+    ui::Control* _spacer(ui::Control* parent);
+    ui::Control* _vspacer(ui::Control* parent);
+    ui::Control* _grow(ui::Control* parent, float min_height = 4, float ratio = 1.0f);
+    static void _ignore_mouse(ui::Control* c);
+    // Pages fill the screen area inside the margins and the safe insets.
+    ui::VBox* _page(float spacing = 6);
+    ui::VBox* _framed_page();
+    ui::VBox* _scroll_page();
+    // The page around the last scroll page, for a fixed header or footer outside the scrolling.
+    ui::VBox* footer_parent() const { return footer_parent_; }
+
+    // Images and icons, each with a drawn fallback (kit_icons.cpp). None (nothing added) when
+    // the image is absent.
+    ui::Control* _tex_rect(ui::Control* parent, const std::string& path, float scale = 1);
+    // The image drawn through the foil shader.
+    ui::Control* _foil_image(ui::Control* parent, const std::string& path, glm::vec3 tint, float strength,
+                             float offset = 0);
+    // The image shown `width` wide, in proportion.
+    ui::Control* _pic(ui::Control* parent, const std::string& path, float width);
+    float _device_scale() const;
+    ui::Control* _art(ui::Control* parent, const std::string& path, float base);
+    std::shared_ptr<gfx::Texture> _icon_tex(const std::string& name);
+    ui::Control* _relic_icon(ui::Control* parent, std::string_view id, float scale = 1.0f);
+    ui::Control* _boss_icon(ui::Control* parent, std::string_view id, float scale = 1.0f);
+    ui::Control* _trick_icon(ui::Control* parent, std::string_view id, float size = 40);
+    ui::Control* _mini_die(ui::Control* parent, int value, std::string mod = "");
+
+    // Motion (kit_motion.cpp).
+    // The cash of the run; it counts from the amount it showed last when that changed.
+    ui::Label* _money_label(ui::Control* parent, float size);
+    // Blocks grow in one after another, on a screen's first build only.
+    void _stagger_in(const std::vector<ui::Control*>& controls, float gap = 0.04f);
+    void _breathe(ui::Control* c, float amount = 0.12f);
+    // The charm strip of the current run.
+    void _charm_strip(ui::Control* parent);
+
+  private:
+    ui::Button* setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size);
+
+    Main& main_;
+    ui::VBox* footer_parent_ = nullptr;
+    std::int64_t _money_last = -1;
+};
+
+}  // namespace screens

@@ -1,0 +1,179 @@
+// The two dialogs over the title menu (the table picker and the resume dialog), and starting,
+// resuming or teaching a run.
+#include "analytics/analytics.hpp"
+#include "meta/meta.hpp"
+#include "rules/data.hpp"
+#include "screens/kit/number_text.hpp"
+#include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
+#include "screens/sound.hpp"
+#include "ui/widgets.hpp"
+
+namespace screens {
+
+ui::Panel* MenuScreen::_dialog_panel() {
+    auto* shade = main.screen_area()->add<ui::Button>();
+    shade->flat = true;
+    shade->set_full_rect();
+    shade->name = "shade";
+    shade->on_pressed = [this] {
+        choices.play_dialog = false;
+        choices.table_dialog = false;
+        main.refresh();
+    };
+    auto* dim = shade->add<ui::ColorRect>(hex(0x000000, 0.6f));
+    dim->mouse_filter = ui::MouseFilter::Ignore;
+
+    auto* center = main.screen_area()->add<ui::CenterBox>();
+    center->set_full_rect();
+    center->mouse_filter = ui::MouseFilter::Ignore;
+    auto* panel = kit._panel(center, "brass");
+    panel->mouse_filter = ui::MouseFilter::Stop;
+    panel->set_custom_min_size({main.ui().window_size().x - 32, 0});
+    panel->pivot_at_center = true;
+    const std::string which = choices.play_dialog ? "play" : "table";
+    if (which != _last_dialog) {
+        _last_dialog = which;
+        panel->scale = glm::vec2(0.92f);
+        main.ui()
+            .tween(panel)
+            ->property(ui::props::scale(panel), glm::vec2(1.0f), 0.18f)
+            .trans(ui::Trans::Back)
+            .ease(ui::Ease::Out);
+    }
+    return panel;
+}
+
+void MenuScreen::_table_dialog() {
+    auto* box = kit._vbox(_dialog_panel(), 6);
+    box->name = "choices.table_dialog";
+    kit._label(box, "PICK A TABLE", T_H, GOLD, ui::Align::Center);
+    for (std::string_view id : tumbra::Data::TABLE_ORDER) {
+        const auto* table = tumbra::Data::table(id);
+        if (!table) continue;
+        const std::string tid(id);
+        const bool ok = id == "standard" || main.meta().unlocked("table:" + tid);
+        const bool picked = choices.pick_table == id;
+        auto* b = kit._button(box, "", picked ? "gold" : "dark", [this, tid] {
+            choices.pick_table = tid;
+            choices.table_dialog = false;
+            main.refresh();
+        });
+        b->set_custom_min_size({0, 44});
+        b->name = std::string(table->name);
+        b->set_disabled(!ok);
+        main._mark("table:" + tid, b);
+        auto* row = kit._hbox(b, 8);
+        if (auto* pic = kit._pic(row, "tables/" + tid + ".png", 32)) {
+            if (!ok) pic->self_modulate = {0.5f, 0.5f, 0.5f, 1};
+        }
+        auto* words = kit._vbox(row, 0);
+        words->size_flags_h = ui::EXPAND_FILL;
+        const Color name_color = picked ? hex(0x1d1210) : ok ? TEXT : MUTED;
+        kit._label(words, std::string(table->name) + (ok ? "" : "  🔒"), T_B, name_color);
+        std::string line(table->desc);
+        if (!ok) {
+            const auto* feat = tumbra::Meta::feat_for("table:" + tid);
+            line = feat ? "Comp: " + std::string(feat->desc) : "locked";
+        }
+        auto* sub = kit._label(words, line, T_S, picked ? hex(0x3a2a10) : MUTED);
+        sub->set_ellipsis(true);
+        kit._ignore_mouse(row);
+    }
+    kit._button(box, "Cancel", "dark",
+                [this] {
+                    choices.table_dialog = false;
+                    main.refresh();
+                })
+        ->set_custom_min_size({0, 38});
+}
+
+void MenuScreen::_play_dialog(const tumbra::Run& saved) {
+    auto* box = kit._vbox(_dialog_panel(), 8);
+    box->name = "choices.play_dialog";
+    kit._label(box, "YOU HAVE A RUN GOING", T_H, GOLD, ui::Align::Center);
+    const auto& s = saved.s;
+    auto* cont = kit._button(box, "", "green", [this] {
+        choices.play_dialog = false;
+        _resume();
+    });
+    cont->name = "continue";
+    cont->set_custom_min_size({0, s.relics.empty() ? 84.0f : 110.0f});
+    auto* face = kit._vbox(cont, 0);
+    face->size_flags_v = ui::SHRINK_CENTER;
+    kit._label(face, "CONTINUE RUN  ▸", T_H, TEXT, ui::Align::Center);
+    char buf[200];
+    if (s.ante <= tumbra::Data::FINAL_ANTE)
+        std::snprintf(buf, sizeof buf, "Night %lld/%d", static_cast<long long>(s.ante),
+                      tumbra::Data::FINAL_ANTE);
+    else
+        std::snprintf(buf, sizeof buf, "Night %lld · Endless", static_cast<long long>(s.ante));
+    std::string night = buf;
+    if (s.phase == "play" || s.phase == "select") night += " · " + std::string(saved.blind_name());
+    const Color soft = hex(0xd8f0dc);
+    kit._label(face, night, T_B, soft, ui::Align::Center);
+    const auto* set = tumbra::Data::set(s.set);
+    const auto level_index = static_cast<std::size_t>(std::clamp(s.level, 1, 6) - 1);
+    std::snprintf(buf, sizeof buf, "%s · %s · $%lld", set ? std::string(set->name).c_str() : s.set.c_str(),
+                  std::string(tumbra::Data::LEVELS[level_index].name).c_str(),
+                  static_cast<long long>(s.money));
+    kit._label(face, buf, T_S, soft, ui::Align::Center);
+    kit._label(face, "Card " + commas(s.score) + " / " + commas(saved.target()), T_S, soft,
+               ui::Align::Center);
+    if (!s.relics.empty()) {
+        auto* icons = kit._hbox(face, 4);
+        icons->set_alignment(ui::Align::Center);
+        for (const auto& slot : s.relics) kit._relic_icon(icons, slot.id, 0.75f);
+    }
+    kit._ignore_mouse(face);
+
+    auto* fresh = kit._share_button(
+        box, "START NEW RUN", "dark",
+        [this] {
+            choices.play_dialog = false;
+            _start_new(true);
+        },
+        T_H);
+    fresh->set_custom_min_size({0, 48});
+    kit._label(box, "Starting over ends your current run", T_S, MUTED, ui::Align::Center);
+    kit._button(box, "Cancel", "dark",
+                [this] {
+                    choices.play_dialog = false;
+                    main.refresh();
+                })
+        ->set_custom_min_size({0, 38});
+}
+
+void MenuScreen::_lets_play(const tumbra::Run* saved) {
+    if (!saved) return _start_new(false);
+    choices.play_dialog = true;
+    main.refresh();
+}
+
+void MenuScreen::_resume() {
+    auto saved = main.meta().load_run();
+    if (!saved) return main.refresh();
+    main.run = std::move(saved);
+    main.go(View::Game);
+}
+
+void MenuScreen::_start_new(bool) {
+    // A table that is no longer open falls back to the standard one.
+    const std::string table =
+        choices.pick_table == "standard" || main.meta().unlocked("table:" + choices.pick_table)
+            ? choices.pick_table
+            : "standard";
+    main.run = std::make_unique<tumbra::Run>();
+    main.run->start(choices.pick_set, choices.pick_level, -1, main.meta().locked_keys(), table);
+    if (auto* a = tumbra::Analytics::get())
+        a->event("run_start", {{"set", choices.pick_set}, {"level", choices.pick_level}, {"table", table}});
+    main.go(View::Game);
+}
+
+void MenuScreen::_start_tutorial() {
+    main.run = std::make_unique<tumbra::Run>();
+    main.run->start_tutorial();
+    main.go(View::Game);
+}
+
+}  // namespace screens

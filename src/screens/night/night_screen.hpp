@@ -1,0 +1,29 @@
+#pragma once
+// The Night overview: the Night's three Points, tonight's card, the tags waiting, the charms,
+// and PLAY for the Point up next.
+#include <string>
+
+#include "screens/screen.hpp"
+
+namespace screens {
+
+class NightScreen : public Screen {
+  public:
+    using Screen::Screen;
+    void build(ui::Control* area) override;
+
+  private:
+    void _select();
+    void _night_header(ui::Control* page);
+    void _card_strip(ui::Control* page);
+    ui::Control* _played_row(ui::Control* page, int b);
+    ui::Control* _later_row(ui::Control* page, int b);
+    ui::Control* _point_card(ui::Control* page, int b);
+    ui::Control* _boss_card(ui::Control* page);
+    void _tags_waiting(ui::Control* page);
+    void _play_blind();
+    // Display size for a Point's title when it fits beside an item that wide, else heading size.
+    float title_size(const std::string& title, float beside) const;
+};
+
+}  // namespace screens

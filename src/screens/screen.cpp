@@ -1,0 +1,70 @@
+#include "screens/screen.hpp"
+
+#include "screens/main.hpp"
+
+namespace screens {
+
+std::string_view text(View v) {
+    switch (v) {
+        case View::Menu:
+            return "menu";
+        case View::Game:
+            return "game";
+        case View::Build:
+            return "build";
+        case View::Settings:
+            return "settings";
+        case View::Collection:
+            return "collection";
+        case View::Howto:
+            return "howto";
+    }
+    return "menu";
+}
+
+std::optional<View> view_from(std::string_view t) {
+    for (View v : {View::Menu, View::Game, View::Build, View::Settings, View::Collection, View::Howto})
+        if (text(v) == t) return v;
+    return std::nullopt;
+}
+
+std::string_view text(ScreenId id) {
+    switch (id) {
+        case ScreenId::Menu:
+            return "menu";
+        case ScreenId::Select:
+            return "select";
+        case ScreenId::Play:
+            return "play";
+        case ScreenId::Cleared:
+            return "cleared";
+        case ScreenId::Pack:
+            return "pack";
+        case ScreenId::Apply:
+            return "apply";
+        case ScreenId::Shop:
+            return "shop";
+        case ScreenId::Alley:
+            return "alley";
+        case ScreenId::End:
+            return "end";
+        case ScreenId::Build:
+            return "build";
+        case ScreenId::Settings:
+            return "settings";
+        case ScreenId::Collection:
+            return "collection";
+        case ScreenId::Howto:
+            return "howto";
+    }
+    return "menu";
+}
+
+Screen::Screen(Main& m) : main(m), kit(m.kit()) {}
+Screen::~Screen() = default;
+
+const tumbra::Run& Screen::run() const {
+    return *main.run;
+}
+
+}  // namespace screens

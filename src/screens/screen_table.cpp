@@ -1,0 +1,50 @@
+// Which class builds each screen. A new screen replaces its placeholder line here.
+#include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
+#include "screens/night/night_screen.hpp"
+#include "screens/placeholder/placeholder_screen.hpp"
+
+namespace screens {
+namespace {
+
+std::unique_ptr<Screen> placeholder(Main& m, std::string title, std::string back_text,
+                                    std::function<void()> back) {
+    return std::make_unique<PlaceholderScreen>(m, std::move(title), std::move(back_text), std::move(back));
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
+    auto to_menu = [&m] { m.go(View::Menu); };
+    switch (id) {
+        case ScreenId::Menu:
+            return std::make_unique<MenuScreen>(m);
+        case ScreenId::Select:
+            return std::make_unique<NightScreen>(m);
+        case ScreenId::Play:
+            return placeholder(m, "PLAY", "MENU", to_menu);
+        case ScreenId::Cleared:
+            return placeholder(m, "POINT CLEARED", "MENU", to_menu);
+        case ScreenId::Pack:
+            return placeholder(m, "PACK", "MENU", to_menu);
+        case ScreenId::Apply:
+            return placeholder(m, "FACE UPGRADE", "MENU", to_menu);
+        case ScreenId::Shop:
+            return placeholder(m, "SHOP", "MENU", to_menu);
+        case ScreenId::Alley:
+            return placeholder(m, "BACK ALLEY", "MENU", to_menu);
+        case ScreenId::End:
+            return placeholder(m, "RUN OVER", "MENU", to_menu);
+        case ScreenId::Build:
+            return placeholder(m, "YOUR BUILD", "BACK", [&m] { m.go(View::Game); });
+        case ScreenId::Settings:
+            return placeholder(m, "SETTINGS", "BACK", [&m] { m.go_back(); });
+        case ScreenId::Collection:
+            return placeholder(m, "COLLECTION", "BACK", to_menu);
+        case ScreenId::Howto:
+            return placeholder(m, "HOW TO PLAY", "BACK", [&m] { m.go_back(); });
+    }
+    return nullptr;
+}
+
+}  // namespace screens
