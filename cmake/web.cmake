@@ -52,9 +52,11 @@ if(TUMBRA_TESTS)
   set(TUMBRA_WEB_TEST_FOLDERS rules meta)
 endif()
 
-# tumbra_web_page(target): links the game as the page's script and WebAssembly, with the files the
-# game reads (assets/, shaders/ and the fallback font) packed into one data file beside them, all
-# in site/, where web/ lays the page around them: everything a static web host needs.
+# tumbra_web_page(target): links the game as the page's script and WebAssembly, with what the
+# first screen needs (shaders, images, fonts and the fallback font) packed into one data file
+# beside them, all in site/, where web/ lays the page around them: everything a static web host
+# needs. The sounds are packed apart (web/CMakeLists.txt): no browser plays a sound before the
+# first touch, so the page fetches them once the first screen is drawn.
 set(TUMBRA_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(TUMBRA_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 function(tumbra_web_page target)
@@ -63,11 +65,12 @@ function(tumbra_web_page target)
   if(EXISTS ${PROJECT_SOURCE_DIR}/assets)
     list(APPEND packed assets)
   endif()
-  set(pack_options)
+  set(pack_options "--exclude-file=*/assets/audio")
   set(pack_inputs)
   foreach(folder IN LISTS packed)
     list(APPEND pack_options "--preload-file=${PROJECT_SOURCE_DIR}/${folder}@/${folder}")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
+    list(FILTER files EXCLUDE REGEX "/assets/audio/")
     list(APPEND pack_inputs ${files})
   endforeach()
   # Glyphs the game's own fonts lack come from the font a desktop finds among the system's.

@@ -9,7 +9,7 @@
 // The build must send its statistics to http://127.0.0.1:<stats-port> (scripts/test.sh
 // configures it so). Chromium is taken from --chromium, $CHROMIUM or the PATH.
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { parseArgs } from "node:util";
@@ -106,6 +106,10 @@ async function phone(browser, url, stats, shots) {
     return a && a.state === "running" && a.frames > 0 ? a : null;
   }, 5000);
   check("sound runs after the first touch", !!sound, JSON.stringify(await game.audio()));
+  if (existsSync(join(options.site, "tumbra-sounds.data"))) {
+    const heard = await game.waitFor(async () => ((await game.audio())?.peak > 0 ? true : null), 10000);
+    check("the game's sounds arrive after the first screen and are heard", !!heard, JSON.stringify(await game.audio()));
+  }
 
   screenshotDrawn("night_overview", await game.page.screenshot(), shots);
   const play = state.controls.find((c) => c.text === "PLAY");
