@@ -60,9 +60,8 @@ configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang 
 # Only the fuzz targets and what they link: the game and the tools are built above already.
 mapfile -t fuzz_targets < <(ninja -C build/fuzz -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$/\1/p')
 cmake --build build/fuzz -j "$jobs" --target "${fuzz_targets[@]}"
-shopt -s nullglob
-for target in build/fuzz/fuzz/*/fuzz_*; do
-  [ -x "$target" ] || continue
+fuzz_one() {  # target binary: fuzzes it for fuzz_seconds; shows its log and fails when it finds a fault
+  local target=$1 name seeds corpus log
   name=$(basename "$target")
   seeds=fuzz/$(basename "$(dirname "$target")")/seeds
   corpus=build/fuzz/corpus-$name
@@ -72,9 +71,25 @@ for target in build/fuzz/fuzz/*/fuzz_*; do
   if ! "$target" -max_total_time="$fuzz_seconds" "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "fuzz target $name FAILED"
-    exit 1
+    return 1
   fi
   echo "-- $name: $(grep -E '^Done' "$log" | tail -n 1)"
+}
+# One target a core at a time: each runs its full time on a core of its own.
+shopt -s nullglob
+running=()
+fuzz_failed=0
+finish_running() {
+  for pid in "${running[@]}"; do wait "$pid" || fuzz_failed=1; done
+  running=()
+}
+for target in build/fuzz/fuzz/*/fuzz_*; do
+  [ -x "$target" ] || continue
+  fuzz_one "$target" &
+  running+=($!)
+  [ ${#running[@]} -ge "$jobs" ] && finish_running
 done
+finish_running
+[ "$fuzz_failed" -eq 0 ] || exit 1
 web_stage
 echo "all test stages passed"
