@@ -9,8 +9,10 @@ function(tumbra_warnings target)
   endif()
 endfunction()
 
+# Every sanitizer error stops the program, so a test or a fuzz run fails on it rather than only
+# mentioning it in a log.
 if(TUMBRA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(TUMBRA_SANITIZED)  # long soaks run shorter under the sanitizers
 endif()
@@ -20,6 +22,6 @@ if(TUMBRA_FUZZ)
     message(FATAL_ERROR "TUMBRA_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
   endif()
   # Instrument everything for coverage; each fuzz target links -fsanitize=fuzzer itself.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()

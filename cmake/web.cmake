@@ -53,37 +53,29 @@ if(TUMBRA_TESTS)
 endif()
 
 # tumbra_web_page(target): links the game as the page's script and WebAssembly, with what the
-# first screen needs (shaders, images, fonts and the fallback font) packed into one data file
-# beside them, all in site/, where web/ lays the page around them: everything a static web host
-# needs. The sounds are packed apart (web/CMakeLists.txt): no browser plays a sound before the
-# first touch, so the page fetches them once the first screen is drawn.
+# first screen needs (shaders, the build's assets but its sounds, and the fallback font) packed
+# into one data file beside them, all in site/, where web/ lays the page around them: everything
+# a static web host needs. The sounds are packed apart (web/CMakeLists.txt): no browser plays a
+# sound before the first touch, so the page fetches them once the first screen is drawn.
+# Called once the build's assets are known (cmake/assets.cmake).
 set(TUMBRA_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(TUMBRA_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 function(tumbra_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TUMBRA_WEB_SITE})
-  set(packed shaders)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/assets)
-    list(APPEND packed assets)
-  endif()
-  set(pack_options "--exclude-file=*/assets/audio")
-  set(pack_inputs)
-  foreach(folder IN LISTS packed)
-    list(APPEND pack_options "--preload-file=${PROJECT_SOURCE_DIR}/${folder}@/${folder}")
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
-    list(FILTER files EXCLUDE REGEX "/assets/audio/")
-    list(APPEND pack_inputs ${files})
-  endforeach()
+  file(GLOB_RECURSE shaders CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/shaders/*)
+  set(packed ${tumbra_asset_outputs})
+  list(FILTER packed EXCLUDE REGEX "/assets/audio/")
   # Glyphs the game's own fonts lack come from the font a desktop finds among the system's.
   if(NOT EXISTS ${TUMBRA_WEB_FONT})
     message(FATAL_ERROR "${TUMBRA_WEB_FONT} is missing: run scripts/install-deps.sh")
   endif()
-  list(APPEND pack_options "--preload-file=${TUMBRA_WEB_FONT}@${TUMBRA_WEB_FONT}")
-  list(APPEND pack_inputs ${TUMBRA_WEB_FONT})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${pack_inputs})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shaders} ${packed} ${TUMBRA_WEB_FONT})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sWASM_ASYNC_COMPILATION=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-    ${pack_options})
+    "--preload-file=${PROJECT_SOURCE_DIR}/shaders@/shaders"
+    "--preload-file=${TUMBRA_ASSETS_OUT}@/assets" "--exclude-file=*/assets/audio"
+    "--preload-file=${TUMBRA_WEB_FONT}@${TUMBRA_WEB_FONT}")
 endfunction()
 
 if(TUMBRA_BENCH)

@@ -8,7 +8,8 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libstb-dev nlohmann-json3-dev libglm-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles2 mesa-utils
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra fonts-lato fonts-roboto-unhinted
+  libstk-dev stk libvorbis-dev sox
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // Feeds any bytes to the profile reader, as meta.json and as run.json, and checks that nothing is
-// half-loaded or lost: a readable profile survives its own write and read, and an unreadable file is
-// kept aside whole by the first save.
+// half-loaded or lost: a readable profile survives its own write and read, and a file that could not
+// be read whole is kept aside by the first save.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tumbra::ProfileRead read = tumbra::read_profile_text(text);
     const std::string written = tumbra::write_profile(read.profile);
     tumbra::ProfileRead again = tumbra::read_profile_text(written);
-    require(again.readable && again.has_comps);
+    require(again.readable && again.has_comps && !again.dropped);
     require(again.profile == read.profile);
     require(read.profile.maxLevel >= 1 && read.profile.maxLevel <= 6);
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     meta.save();
     meta.clear_run();
     require(tumbra::read_profile_text(storage.files.at("meta.json")).readable);
-    if (!read.readable) require(storage.files.at("meta.json.unreadable") == text);
+    if (!read.readable || read.dropped) require(storage.files.at("meta.json.unreadable.1") == text);
     require(!storage.exists("run.json"));
     return 0;
 }

@@ -37,6 +37,12 @@ void check_odds(const tumbra::Run& run) {
     check(offers[0] != offers[1] && tumbra::Data::rail(offers[0]) && tumbra::Data::rail(offers[1]));
 }
 
+// A score in hundreds; the 64-bit extremes stay extremes rather than overflow.
+Int hundreds(Int n) {
+    constexpr Int LIMIT = std::numeric_limits<Int>::max() / 100;
+    return n > LIMIT || n < -LIMIT ? n : n * 100;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -104,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 7:
                 run.s.blind = in.byte() % 3;
                 run.s.ante = 1 + in.byte() % 10;
-                run.s.score = in.number(-4, 32) * 100;
+                run.s.score = hundreds(in.number(-4, 32));
                 run.s.phase = in.byte() % 2 ? "play" : "cleared";
                 break;
             case 8:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics.hpp"
+#include "app/analytics_sources.hpp"
 #include "meta/global_meta.hpp"
 #include "ui/platform_input.hpp"
 
@@ -14,22 +15,18 @@ GameApp::GameApp(platform::Platform& platform, bool with_audio)
       meta_(*storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
-      ui_(platform.window_size()) {
+      ui_(platform.window_size()),
+      loop_(platform),
+      bridge_(ui_, platform, loop_) {
     tumbra::install_meta(&meta_);
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
 
-    tumbra::AnalyticsSources sources;
-    sources.stats_on = [this] { return meta_.setting("stats"); };
-    sources.screen = [this] {
-        const auto px = platform_.drawable_size();
-        return tumbra::AnalyticsSources::Screen{px.x, px.y};
-    };
-    sources.language = [this] { return platform_.locale_language(); };
-    sources.now_ms = [this] { return static_cast<std::int64_t>(platform_.now_ms()); };
     tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(tumbra::AnalyticsConfig::from_build(),
-                                                                   sources, platform_.make_http_client()));
+                                                                   analytics_sources(platform_, meta_),
+                                                                   platform_.make_http_client()));
 
+    ui_.on_focus = [this](bool on) { platform_.text_input(on); };
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);
     main_->start();
 }
@@ -41,28 +38,36 @@ GameApp::~GameApp() {
     tumbra::install_meta(nullptr);
 }
 
+void GameApp::run(const Present& present) {
+    while (loop_.running()) step(present);
+}
+
+bool GameApp::step(const Present& present) {
+    return loop_.step({.event =
+                           [this](const platform::Event& e) {
+                               if (!event(e)) loop_.quit();
+                           },
+                       .update = [this](double dt) { return update(dt); },
+                       .draw =
+                           [this, &present] {
+                               list_.clear();
+                               list_.clear_color(gfx::BLACK);
+                               draw(list_);
+                               if (present) present(list_);
+                           }});
+}
+
 bool GameApp::event(const platform::Event& e) {
     if (e.type == platform::EventType::Quit) return false;
-    if (e.type == platform::EventType::Resize) {
-        ui_.resize(platform_.window_size());
-        main_->refresh();
-    }
-    if (auto pe = ui::to_pointer_event(e)) ui_.pointer(*pe);
+    bridge_.event(e);
+    if (e.type == platform::EventType::Resize) main_->refresh();
     return true;
 }
 
 bool GameApp::update(double seconds) {
-    if (ui_.window_size().x > 0)
-        ui_.set_pixel_scale(static_cast<float>(platform_.drawable_size().x) / ui_.window_size().x);
-    ui_.frame(static_cast<float>(seconds));
+    const bool moving = bridge_.update(seconds);
     if (auto* a = tumbra::Analytics::get()) a->update();
-    return ui_.animating();
-}
-
-std::uint64_t GameApp::wake_ms() const {
-    auto due = ui_.next_timer_due();
-    if (!due) return 0;
-    return platform_.now_ms() + static_cast<std::uint64_t>(std::max(0.0, *due - ui_.now()) * 1000);
+    return moving;
 }
 
 void GameApp::draw(gfx::DrawList& list) {

@@ -1,17 +1,24 @@
 #pragma once
 // The running game on a platform: the services (Meta over the platform's storage, Art, the mixer
-// and the usage statistics over the platform's HTTP client), the control tree and Main, with one
-// frame's work split into the steps the frame loop calls. The screenshot test builds it on a
-// hidden window too.
+// and the usage statistics over the platform's HTTP client), the control tree and Main, and the
+// frame loop that drives them.
+// The loop rests while nothing moves, runs at the ambient rate while only ambience moves and at
+// the display's rate otherwise; the toolkit's timers keep the platform's clock throughout.
+//   app::GameApp game(*platform, true);
+//   game.run([&](const gfx::DrawList& list) { renderer.draw(list, ...); });
+// The screenshot test builds it on a hidden window too and steps frames itself.
+#include <functional>
 #include <memory>
 
 #include "audio/mixer.hpp"
 #include "gfx/draw_list.hpp"
 #include "meta/meta.hpp"
+#include "platform/frame_loop.hpp"
 #include "platform/platform.hpp"
 #include "platform/storage/storage.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
+#include "ui/frame_bridge.hpp"
 #include "ui/ui.hpp"
 
 namespace app {
@@ -24,16 +31,22 @@ class GameApp {
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
+    // Runs the frame loop until the window closes; `present` shows each frame's draw list.
+    using Present = std::function<void(const gfx::DrawList& list)>;
+    void run(const Present& present);
+    // One turn of the frame loop: rests if nothing moves, then input, update and draw. Returns
+    // whether a frame was drawn.
+    bool step(const Present& present);
+
     // Delivers one platform event; false when the game should close.
     bool event(const platform::Event& e);
     // One frame of time; true while something moves on its own.
     bool update(double seconds);
-    // The next time (platform milliseconds) a timer falls due, or 0 for none.
-    std::uint64_t wake_ms() const;
     void draw(gfx::DrawList& list);
 
     screens::Main& main() { return *main_; }
     ui::Ui& ui() { return ui_; }
+    platform::FrameLoop& loop() { return loop_; }
 
   private:
     platform::Platform& platform_;
@@ -43,6 +56,9 @@ class GameApp {
     bool audio_open_ = false;
     screens::Sound sound_;
     ui::Ui ui_;
+    platform::FrameLoop loop_;
+    ui::FrameBridge bridge_;
+    gfx::DrawList list_;
     std::unique_ptr<screens::Main> main_;
 };
 

@@ -2,7 +2,8 @@
 // already in the profile and run files by then.
 #include <cstdio>
 
-#include "app/game_frames.hpp"
+#include "app/game_app.hpp"
+#include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 int main() {
@@ -11,10 +12,11 @@ int main() {
         std::fprintf(stderr, "tumbra: no window with OpenGL ES 3.0\n");
         return 1;
     }
-    gfx::gl::Renderer renderer(app::game_shaders(*p));
+    auto shader = p->resources().find("shaders/screen.frag");
+    gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
     app::GameApp game(*p, true);
-    platform::FrameLoop loop(*p);
-    app::GameFrames frames(*p, game, renderer, loop);
-    loop.run(frames.handlers());
+    game.run([&](const gfx::DrawList& list) {
+        renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(game.ui().now())});
+    });
     return 0;
 }

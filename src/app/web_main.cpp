@@ -1,10 +1,11 @@
-// tumbra in a browser page: the game on the page's canvas, one frame per animation frame of the
-// page. It lives as long as the page; every state worth keeping is in the browser's storage
-// already when the page closes.
+// tumbra in a browser page: the game on the page's canvas, one turn of its frame loop per
+// animation frame of the page. It lives as long as the page; every state worth keeping is in the
+// browser's storage already when the page closes.
 #include <cstdio>
 
-#include "app/game_frames.hpp"
+#include "app/game_app.hpp"
 #include "app/page_state.hpp"
+#include "gfx/gl/renderer.hpp"
 #include "platform/web/web_platform.hpp"
 
 namespace {
@@ -13,9 +14,7 @@ struct Page {
     std::unique_ptr<platform::Platform> platform;
     std::unique_ptr<gfx::gl::Renderer> renderer;
     std::unique_ptr<app::GameApp> game;
-    std::unique_ptr<platform::FrameLoop> loop;
-    std::unique_ptr<app::GameFrames> frames;
-    platform::FrameLoop::Handlers handlers;
+    app::GameApp::Present present;
     long frames_drawn = 0;
 };
 
@@ -30,14 +29,16 @@ int main() {
     // main returns while the page goes on: what the frames use outlives it.
     static Page page;
     page.platform = std::move(p);
-    page.renderer = std::make_unique<gfx::gl::Renderer>(app::game_shaders(*page.platform));
+    // The page packs the shaders at the root of its files.
+    page.renderer = std::make_unique<gfx::gl::Renderer>(gfx::gl::shader_files("/shaders"));
     page.game = std::make_unique<app::GameApp>(*page.platform, true);
-    page.loop = std::make_unique<platform::FrameLoop>(*page.platform);
-    page.frames = std::make_unique<app::GameFrames>(*page.platform, *page.game, *page.renderer, *page.loop);
-    page.handlers = page.frames->handlers();
+    page.present = [](const gfx::DrawList& list) {
+        page.renderer->draw(list, {page.platform->drawable_size(), page.platform->pixel_scale(),
+                                   static_cast<float>(page.game->ui().now())});
+    };
     platform::set_state_hook([] { return app::page_state(*page.game, page.frames_drawn); });
     platform::run_frames([] {
-        const bool drawn = page.loop->step(page.handlers);
+        const bool drawn = page.game->step(page.present);
         page.frames_drawn += drawn ? 1 : 0;
         return drawn;
     });

@@ -11,6 +11,8 @@ namespace art {
 
 namespace {
 
+const std::string kBodyFont = "fonts/body.ttf";
+
 std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
@@ -33,6 +35,10 @@ const Art::Entry& Art::lookup(const std::string& path, bool want_font) {
             // A file of the wrong kind is a miss, like an absent one.
             if (want_font) {
                 if (auto f = gfx::Font::from_memory(std::move(*bytes), {.pixel = true})) {
+                    // A letter the display or small font lacks (an arrow, a maths sign) comes from
+                    // the body font, as it would where the machine has no fonts, in a browser.
+                    if (path != kBodyFont)
+                        if (auto body = tex_font(kBodyFont)) f->add_fallback(body);
                     if (auto fallback = gfx::Font::system_default(); fallback && fallback != f)
                         f->add_fallback(fallback);
                     entry = std::move(f);
@@ -80,8 +86,7 @@ std::shared_ptr<const gfx::Font> Art::font_or(
 }
 
 std::shared_ptr<const gfx::Font> Art::font() {
-    return font_or("fonts/body.ttf",
-                   [] { return std::shared_ptr<const gfx::Font>(gfx::Font::system_default()); });
+    return font_or(kBodyFont, [] { return std::shared_ptr<const gfx::Font>(gfx::Font::system_default()); });
 }
 
 std::shared_ptr<const gfx::Font> Art::display_font() {

@@ -1,18 +1,33 @@
 #include "meta/meta.hpp"
 
+#include <utility>
+
 namespace tumbra {
 
 Meta::Meta(Storage& storage)
     : profile_file_(storage, std::string(PROFILE_FILE)), run_file_(storage, std::string(RUN_FILE)) {
-    auto file = profile_file_.read();
-    if (!file) return;
-    ProfileRead read = read_profile(*file);
+    auto text = profile_file_.read_text();
+    if (!text) return;
+    ProfileRead read = read_profile_text(*text);
+    // A file that lost anything in the reading is kept whole before the first write replaces it.
+    if (!read.readable || read.dropped) profile_file_.mark_unreadable();
+    if (!read.readable) return;
     profile_ = std::move(read.profile);
     if (!read.has_comps) _grant_earned();
 }
 
-void Meta::save() {
-    profile_file_.write(write_profile(profile_));
+bool Meta::save() {
+    return note_write(profile_file_.write(write_profile(profile_)));
+}
+
+bool Meta::note_write(bool written) {
+    if (!written && !write_failed_) warning_due_ = true;
+    write_failed_ = !written;
+    return written;
+}
+
+bool Meta::take_write_warning() {
+    return std::exchange(warning_due_, false);
 }
 
 bool Meta::setting(std::string_view key) const {

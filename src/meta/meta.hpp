@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,8 @@ class Meta {
     Profile& profile() { return profile_; }
     const Profile& profile() const { return profile_; }
 
-    // Writes the whole profile to meta.json; a failed write is silent.
-    void save();
+    // Writes the whole profile to meta.json; false when it could not be written.
+    bool save();
 
     bool setting(std::string_view key) const;
     void toggle(std::string_view key);
@@ -44,13 +45,24 @@ class Meta {
     bool tip_seen(std::string_view id) const;
     void see_tip(std::string_view id);
 
-    // Writes run.json, or removes it when the run is lost.
-    void save_run(const Run& run);
-    // The saved run; none when run.json is missing or cannot be read back as a run.
+    // Writes run.json, or removes it when the run is lost; false when the file could not be
+    // changed. The run is then still held here, so that resuming never rolls it back.
+    bool save_run(const Run& run);
+    // The saved run: the one held in memory while it is newer than run.json, otherwise the file's;
+    // none when run.json is missing or cannot be read back as a run.
     std::unique_ptr<Run> load_run();
-    // Whether run.json holds a run that can be resumed (neither lost nor won).
+    // Whether the saved run can be resumed (neither lost nor won).
     bool has_run();
-    void clear_run();
+    // Removes run.json; false when it is still there.
+    bool clear_run();
+
+    // Whether the last write to either file failed.
+    bool write_failed() const { return write_failed_; }
+    // Whether the run held in memory is newer than run.json, whose last change failed.
+    bool run_unsaved() const { return unsaved_run_.has_value(); }
+    // True once for each spell of failed writes: the player is told when saving starts failing,
+    // and again only after writes have worked in between.
+    bool take_write_warning();
 
     // Adds a finished run to the profile and saves; returns the lines of what it newly opened.
     std::vector<std::string> record_end(const Run& run, bool won);
@@ -76,10 +88,18 @@ class Meta {
     // Whether the feat, listing the key, keeps it locked.
     bool locks(const Data::Feat& feat, std::string_view key) const;
     std::size_t found_count(std::string_view kind) const;
+    // Notes the outcome of a write to either file; returns it.
+    bool note_write(bool written);
+    // run.json's run as it is on disk.
+    std::unique_ptr<Run> load_run_file();
 
     Profile profile_;
     SavedFile profile_file_;
     SavedFile run_file_;
+    // While run.json could not follow the run: its saved form, or null when the run is gone.
+    std::optional<nlohmann::json> unsaved_run_;
+    bool write_failed_ = false;
+    bool warning_due_ = false;
 };
 
 }  // namespace tumbra

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "meta/salvage_json.hpp"
 #include "rules/json_text.hpp"
 
 namespace tumbra {
@@ -13,16 +14,29 @@ namespace {
 
 constexpr int MAX_LEVEL = 6;
 
-std::int64_t count_or(const json& value, std::int64_t fallback) {
-    return whole_number(value, 0, MAX_COUNT).value_or(fallback);
+// A count within [lo, hi]; notes as dropped a value that is not a number or that had to be cut or
+// held within the range.
+std::optional<std::int64_t> read_count(const json& value, std::int64_t lo, std::int64_t hi, bool& dropped) {
+    auto n = whole_number(value, lo, hi);
+    const bool exact =
+        n && (value.is_number_float() ? static_cast<double>(*n) == value.get<double>() : value == json(*n));
+    if (!exact) dropped = true;
+    return n;
 }
 
 // An object of id → true; entries holding anything else are dropped.
-IdSet read_ids(const json& value) {
+IdSet read_ids(const json& value, bool& dropped) {
     IdSet ids;
-    if (!value.is_object()) return ids;
-    for (const auto& [id, flag] : value.items())
-        if (flag.is_boolean() && flag.get<bool>()) ids.insert(id);
+    if (!value.is_object()) {
+        dropped = true;
+        return ids;
+    }
+    for (const auto& [id, flag] : value.items()) {
+        if (flag.is_boolean() && flag.get<bool>())
+            ids.insert(id);
+        else
+            dropped = true;
+    }
     return ids;
 }
 
@@ -44,15 +58,21 @@ std::int64_t Totals::*total_count(std::string_view key) {
     return nullptr;
 }
 
-Totals read_totals(const json& value) {
+Totals read_totals(const json& value, bool& dropped) {
     Totals t;
-    if (!value.is_object()) return t;
+    if (!value.is_object()) {
+        dropped = true;
+        return t;
+    }
     for (const auto& [key, entry] : value.items()) {
         if (key == "bestName") {
-            if (entry.is_string()) t.bestName = entry.get<std::string>();
+            if (entry.is_string())
+                t.bestName = entry.get<std::string>();
+            else
+                dropped = true;
         } else if (auto count = total_count(key)) {
-            t.*count = count_or(entry, 0);
-        } else if (auto n = whole_number(entry, 0, MAX_COUNT)) {
+            t.*count = read_count(entry, 0, MAX_COUNT, dropped).value_or(0);
+        } else if (auto n = read_count(entry, 0, MAX_COUNT, dropped)) {
             t.other.emplace(key, *n);
         }
     }
@@ -67,34 +87,60 @@ json write_totals(const Totals& t) {
     return out;
 }
 
-// Fills the profile from the file's keys; each known key replaces its default whole.
-void read_keys(const json& file, Profile& p) {
+// A boolean, or nothing (noted as dropped) for any other value.
+std::optional<bool> read_flag(const json& value, bool& dropped) {
+    if (value.is_boolean()) return value.get<bool>();
+    dropped = true;
+    return std::nullopt;
+}
+
+void read_found(const json& value, Profile& p, bool& dropped) {
+    if (!value.is_object()) {
+        dropped = true;
+        return;
+    }
+    for (const auto& [kind, ids] : value.items()) {
+        if (ids.is_object())
+            p.found[kind] = read_ids(ids, dropped);
+        else
+            dropped = true;
+    }
+}
+
+void read_settings(const json& value, Profile& p, bool& dropped) {
+    p.settings.clear();
+    if (!value.is_object()) {
+        dropped = true;
+        return;
+    }
+    for (const auto& [name, on] : value.items())
+        if (auto flag = read_flag(on, dropped)) p.settings.emplace(name, *flag);
+}
+
+// Fills the profile from the file's keys; each known key replaces its default whole. Whatever is
+// dropped or replaced by its default is noted, so the file is kept aside before it is rewritten.
+void read_keys(const json& file, Profile& p, bool& dropped) {
     for (const auto& [key, value] : file.items()) {
         if (key == "wins") {
-            p.wins = count_or(value, 0);
+            p.wins = read_count(value, 0, MAX_COUNT, dropped).value_or(0);
         } else if (key == "bestAnte") {
-            p.bestAnte = count_or(value, 0);
+            p.bestAnte = read_count(value, 0, MAX_COUNT, dropped).value_or(0);
         } else if (key == "maxLevel") {
-            p.maxLevel = static_cast<int>(whole_number(value, 1, MAX_LEVEL).value_or(1));
+            p.maxLevel = static_cast<int>(read_count(value, 1, MAX_LEVEL, dropped).value_or(1));
         } else if (key == "winsAt") {
-            p.winsAt = read_ids(value);
+            p.winsAt = read_ids(value, dropped);
         } else if (key == "tips") {
-            p.tips = read_ids(value);
+            p.tips = read_ids(value, dropped);
         } else if (key == "comps") {
-            p.comps = read_ids(value);
+            p.comps = read_ids(value, dropped);
         } else if (key == "found") {
-            if (!value.is_object()) continue;
-            for (const auto& [kind, ids] : value.items())
-                if (ids.is_object()) p.found[kind] = read_ids(ids);
+            read_found(value, p, dropped);
         } else if (key == "totals") {
-            p.totals = read_totals(value);
+            p.totals = read_totals(value, dropped);
         } else if (key == "settings") {
-            p.settings.clear();
-            if (!value.is_object()) continue;
-            for (const auto& [name, on] : value.items())
-                if (on.is_boolean()) p.settings.emplace(name, on.get<bool>());
+            read_settings(value, p, dropped);
         } else if (key == "tutorialDone") {
-            p.tutorialDone = value.is_boolean() && value.get<bool>();
+            p.tutorialDone = read_flag(value, dropped).value_or(false);
         } else {
             p.other[key] = value;
         }
@@ -118,13 +164,18 @@ ProfileRead read_profile(const json& file) {
     result.readable = true;
     auto comps = file.find("comps");
     result.has_comps = comps != file.end() && comps->is_object();
-    read_keys(file, result.profile);
+    read_keys(file, result.profile, result.dropped);
     return result;
 }
 
 ProfileRead read_profile_text(std::string_view text) {
-    auto file = parse_object(text);
-    return file ? read_profile(*file) : ProfileRead{};
+    if (auto file = parse_object(text)) return read_profile(*file);
+    bool dropped = false;
+    auto file = salvage_object(text, dropped);
+    if (!file) return ProfileRead{};
+    ProfileRead result = read_profile(*file);
+    result.dropped = result.dropped || dropped;
+    return result;
 }
 
 std::string write_profile(const Profile& p) {

@@ -65,12 +65,17 @@ struct ProfileRead {
     Profile profile;         // the defaults when the text could not be read
     bool readable = false;   // the text was a JSON object
     bool has_comps = false;  // it held an object of earned feats (a profile from before feats has none)
+    // Something in the file could not be read as it stood and was dropped or replaced by its
+    // default, so the file must be kept before it is rewritten.
+    bool dropped = false;
 };
 
 // Reads the object of meta.json: each top-level key replaces its default whole, and every field is
 // brought back to its type (numbers to whole counts, wrong types to the default).
 ProfileRead read_profile(const nlohmann::json& file);
-// The same from the file's text; not readable unless the text holds a JSON object.
+// The same from the file's text; not readable unless the text holds a JSON object. Values that are
+// not valid JSON (a number out of range, a text that is not UTF-8, nesting too deep) are dropped
+// alone, keeping the rest of the profile.
 ProfileRead read_profile_text(std::string_view text);
 
 // The text of meta.json for a profile.

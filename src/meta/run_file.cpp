@@ -1,22 +1,34 @@
 // run.json: the run in progress, rewritten after every action and removed when the run is lost.
 #include "meta/meta.hpp"
+#include "rules/json_text.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra {
 
-void Meta::save_run(const Run& run) {
+bool Meta::save_run(const Run& run) {
     const S& s = run.s;
-    if (s.tutorial.value_or(false)) return;  // the tutorial is never saved
-    if (s.phase == "over") {
-        clear_run();
-        return;
-    }
+    if (s.tutorial.value_or(false)) return true;  // the tutorial is never saved
+    if (s.phase == "over") return clear_run();
     // The first write of a session must know whether it replaces an unreadable file.
-    if (!run_file_.known()) load_run();
-    run_file_.write(run.save_text());
+    if (!run_file_.known()) load_run_file();
+    nlohmann::json saved = run.to_save();
+    if (note_write(run_file_.write(dump_json(saved)))) {
+        unsaved_run_.reset();
+        return true;
+    }
+    unsaved_run_ = std::move(saved);
+    return false;
 }
 
 std::unique_ptr<Run> Meta::load_run() {
+    if (!unsaved_run_) return load_run_file();
+    if (unsaved_run_->is_null()) return nullptr;
+    auto run = std::make_unique<Run>();
+    if (!run->from_save(*unsaved_run_)) return nullptr;
+    return run;
+}
+
+std::unique_ptr<Run> Meta::load_run_file() {
     auto file = run_file_.read();
     if (!file) return nullptr;
     auto state = file->find("S");
@@ -35,9 +47,14 @@ bool Meta::has_run() {
     return phase != "over" && phase != "won";
 }
 
-void Meta::clear_run() {
-    if (!run_file_.known()) load_run();
-    run_file_.remove();
+bool Meta::clear_run() {
+    if (!run_file_.known()) load_run_file();
+    if (note_write(run_file_.remove())) {
+        unsaved_run_.reset();
+        return true;
+    }
+    unsaved_run_ = nlohmann::json();  // the file's run is over, whatever it still says
+    return false;
 }
 
 }  // namespace tumbra

@@ -6,20 +6,35 @@ namespace tumbra {
 
 SavedFile::SavedFile(Storage& storage, std::string name) : storage_(storage), name_(std::move(name)) {}
 
-std::optional<nlohmann::json> SavedFile::read() {
+std::string SavedFile::aside_name(int copy) const {
+    return name_ + ".unreadable." + std::to_string(copy);
+}
+
+std::optional<std::string> SavedFile::read_text() {
     if (!storage_.exists(name_)) {
         state_ = State::usable;
         return std::nullopt;
     }
-    auto text = storage_.read(name_);
+    auto text = storage_.read(name_, MAX_SIZE);
+    state_ = text ? State::usable : State::unreadable;
+    return text;
+}
+
+std::optional<nlohmann::json> SavedFile::read() {
+    auto text = read_text();
     auto object = text ? parse_object(*text) : std::nullopt;
-    state_ = object ? State::usable : State::unreadable;
+    if (text && !object) state_ = State::unreadable;
     return object;
 }
 
 bool SavedFile::keep_aside() {
     if (state_ != State::unreadable) return true;
-    if (storage_.exists(name_) && !storage_.rename(name_, aside_name())) return false;
+    if (storage_.exists(name_)) {
+        // Older copies move up one; renaming onto the last drops the oldest.
+        for (int copy = ASIDE_COPIES - 1; copy >= 1; --copy)
+            if (storage_.exists(aside_name(copy))) storage_.rename(aside_name(copy), aside_name(copy + 1));
+        if (!storage_.rename(name_, aside_name(1))) return false;
+    }
     state_ = State::usable;
     return true;
 }

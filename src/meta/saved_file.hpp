@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -10,17 +11,27 @@
 namespace tumbra {
 
 // One of the player's files. A file that is present but cannot be read is never destroyed: the
-// first write or removal that would replace it first moves it aside to "<name>.unreadable".
+// first write or removal that would replace it first moves it aside to "<name>.unreadable.1",
+// shifting older copies up to ASIDE_COPIES and dropping the oldest beyond.
 class SavedFile {
   public:
+    // Real files are a few KB; anything above this is damage, refused without being read whole.
+    static constexpr std::size_t MAX_SIZE = std::size_t{4} << 20;
+    static constexpr int ASIDE_COPIES = 3;
+
     SavedFile(Storage& storage, std::string name);
 
     const std::string& name() const { return name_; }
-    std::string aside_name() const { return name_ + ".unreadable"; }
+    // The name of a kept-aside copy: 1 is the newest, ASIDE_COPIES the oldest kept.
+    std::string aside_name(int copy) const;
 
+    // The file's text; nothing when the file is missing, or when it cannot be read or is larger
+    // than MAX_SIZE (noted as unreadable).
+    std::optional<std::string> read_text();
     // The file's JSON object; nothing when the file is missing or unreadable (noted as such).
     std::optional<nlohmann::json> read();
-    // Notes that the file, though a JSON object, holds nothing this game can use.
+    // Notes that the file, though readable, holds something this game cannot use, so the first
+    // write keeps it aside.
     void mark_unreadable() { state_ = State::unreadable; }
     // Whether the file's state is known, from a read or a write since it was opened.
     bool known() const { return state_ != State::unknown; }

@@ -20,7 +20,8 @@ bool FrameLoop::step(const Handlers& handlers) {
         if (timeout > 0) platform_.wait_event(timeout);
     } else if (animating_ && last_frame_) {
         const std::uint64_t since = platform_.now_ms() - *last_frame_;
-        if (since < MIN_FRAME_MS) platform_.wait_event(static_cast<int>(MIN_FRAME_MS - since));
+        const std::uint64_t gap = redraw_ || !ambient_only_ ? MIN_FRAME_MS : AMBIENT_FRAME_MS;
+        if (since < gap) platform_.wait_event(static_cast<int>(gap - since));
     }
     Event e;
     while (platform_.poll_event(e)) {

@@ -31,12 +31,17 @@ class FrameLoop {
     // Animating frames come at most this often: where swapping doesn't wait for the display
     // (no vsync, a virtual display) the loop waits out the rest itself instead of spinning a core.
     static constexpr int MIN_FRAME_MS = 16;
+    // While only ambience moves (dust, a breathing button), frames come at most 30 a second.
+    static constexpr int AMBIENT_FRAME_MS = 34;
 
     explicit FrameLoop(Platform& platform) : platform_(platform) {}
 
     void request_redraw() { redraw_ = true; }
     // Asks for a frame at this time on the platform's clock (a one-shot timer); the earliest wins.
     void wake_at(std::uint64_t ms);
+    // Only ambience moves: the next frames come at the ambient rate (the update handler says so
+    // each frame).
+    void set_ambient_only(bool on) { ambient_only_ = on; }
     void quit() { running_ = false; }
     bool running() const { return running_; }
 
@@ -50,6 +55,7 @@ class FrameLoop {
     bool running_ = true;
     bool redraw_ = true;
     bool animating_ = false;
+    bool ambient_only_ = false;
     std::optional<std::uint64_t> wake_;
     std::optional<std::uint64_t> last_frame_;
 };

@@ -9,6 +9,11 @@ namespace platform {
 
 std::string Platform::version() const { return std::string(tumbra::build_version()); }
 
+glm::ivec2 Platform::screen_pixels() const {
+    const glm::vec2 px = screen_size() * (pixel_scale() > 0 ? pixel_scale() : 1.0f);
+    return {static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y))};
+}
+
 Insets Platform::safe_insets() const {
     const PixelRect safe = safe_area();
     const glm::ivec2 drawable = drawable_size();

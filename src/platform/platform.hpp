@@ -29,6 +29,9 @@ enum class EventType : std::uint8_t {
     Resize,  // the window changed size
     Back,    // Escape on a desktop, the back button on a phone
     Quit,
+    Text,    // characters typed (text holds them, UTF-8)
+    Erase,   // the key that deletes the character before the caret
+    Submit,  // Enter
 };
 
 struct Event {
@@ -39,6 +42,7 @@ struct Event {
     glm::vec2 pos{0.0f};
     glm::vec2 wheel{0.0f};
     bool touch = false;
+    std::string text{};
 };
 
 // Insets from the window's edges, in logical pixels.
@@ -66,6 +70,8 @@ class Platform {
     virtual glm::ivec2 drawable_size() const = 0;  // device pixels
     virtual float pixel_scale() const = 0;         // device pixels per logical pixel
     virtual glm::vec2 screen_size() const = 0;
+    // The display's size in device pixels.
+    glm::ivec2 screen_pixels() const;
     // The part of the window clear of notches and rounded corners, in device pixels; the whole
     // window on a desktop.
     virtual PixelRect safe_area() const = 0;
@@ -73,6 +79,10 @@ class Platform {
     virtual bool is_mobile() const = 0;
     // Amplitude 0..1, or negative for the device's default strength. Does nothing on a desktop.
     virtual void vibrate(int milliseconds, float amplitude = -1.0f) = 0;
+    // A text field has the focus: a phone shows its keyboard. Desktops type anyway.
+    virtual void text_input(bool) {}
+    // Puts a text on the system clipboard, where there is one.
+    virtual void set_clipboard(const std::string&) {}
 
     // Monotonic milliseconds since the platform started.
     virtual std::uint64_t now_ms() const = 0;

@@ -32,6 +32,16 @@ class Run {
     Rng rng;
     std::vector<int> fresh;  // dice the last roll changed, in die order; not saved
 
+    // ---- What the screens write (screen_writes.cpp) ---------------------------------
+    // The only three changes the screens make themselves; every other change is a rule.
+    // The tutorial coach moves on to its next step.
+    void advance_tstep();
+    // The player walks away from a face that no die can take, or from the Back Alley's free
+    // face: nothing waits to be applied any more.
+    void drop_pending();
+    // The dice the last roll changed, handed over once (to the dice table, to tumble them).
+    std::vector<int> take_fresh();
+
     // ---- Random helpers (random_helpers.cpp) ---------------------------------------
     // Every random draw of the rules goes through these; the order of draws is part of each rule.
 
@@ -64,6 +74,8 @@ class Run {
                std::vector<std::string> locked = {}, std::string_view table = "standard");
     // The scripted tutorial run: seed 777, nothing locked, scripted First Point rolls.
     void start_tutorial();
+    // The run was dealt again from a seed code (its end screen says so).
+    void mark_seeded() { s.seeded = true; }
     static Die new_die();
     static RunStats new_run_stats();
     // Clears the Night's card and draws The Ban's box.

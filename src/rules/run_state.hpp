@@ -212,6 +212,7 @@ struct S {
     std::optional<Int> loan;              // [0]
     std::optional<Int> loanDue;           // [99]
     std::optional<std::string> loanNote;  // [""]
+    std::optional<bool> seeded;           // [false] dealt again from a seed code
 
     // Tutorial.
     std::optional<bool> tutorial;      // [false]

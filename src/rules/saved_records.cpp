@@ -248,6 +248,7 @@ void to_json(json& j, const S& s) {
     put_optional(j, "loan", s.loan);
     put_optional(j, "loanDue", s.loanDue);
     put_optional(j, "loanNote", s.loanNote);
+    put_optional(j, "seeded", s.seeded);
 
     put_optional(j, "tutorial", s.tutorial);
     put_optional(j, "tstep", s.tstep);
@@ -390,7 +391,8 @@ bool load(const json& j, S& s) {
         .opt("railNight", read.railNight)
         .opt("loan", read.loan)
         .opt("loanDue", read.loanDue)
-        .opt("loanNote", read.loanNote);
+        .opt("loanNote", read.loanNote)
+        .opt("seeded", read.seeded);
     f.opt("tutorial", read.tutorial).opt("tstep", read.tstep).opt("script", read.script);
     if (!f.ok()) return false;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/art.hpp"
 #include "meta/meta.hpp"
@@ -84,6 +85,12 @@ void Main::go_back() {
     refresh();
 }
 
+void Main::start_tutorial() {
+    run = std::make_unique<tumbra::Run>();
+    run->start_tutorial();
+    go(View::Game);
+}
+
 View Main::back_of(View v) const {
     const auto it = back_.find(v);
     return it == back_.end() ? View::Menu : it->second;
@@ -127,23 +134,40 @@ void Main::refresh() {
         meta_.save_run(*run);
         ++saves_;
     }
+    // The warning waits a moment, so that the toast of the action that saved can carry it.
+    if (meta_.take_write_warning()) {
+        save_warning_due_ = true;
+        ui_.defer([this] { toast(""); }, toast_);
+    }
 
+    if (!screen_area_->children().empty())
+        check_layout(key + shown.substate(), screen_area_->children().front().get());
+}
+
+void Main::check_layout(const std::string& sub, ui::Control* page) {
+    const std::string key = screen_key();
+    auto width = [this, key, page] { checks_.check_width(key, page, ui_.window_size().x); };
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
-    const std::string sub = key + shown.substate();
-    if (screen_area_->children().empty()) return;
-    ui::Control* page = screen_area_->children().front().get();
     ui_.defer(
-        [this, sub, page] {
+        [this, sub, page, width] {
             ui_.after(
-                1.0f / 60.0f, [this, sub, page] { checks_.check_shift(sub, page); }, page);
+                1.0f / 60.0f,
+                [this, sub, page, width] {
+                    checks_.check_shift(sub, page);
+                    width();
+                },
+                page);
         },
         page);
+    ui_.after(0.5f, width, page);
 }
 
 void Main::toast(const std::string& msg) {
-    if (msg.empty()) return;
+    std::string text = msg;
+    if (std::exchange(save_warning_due_, false)) text += (text.empty() ? "" : "\n") + std::string(CANT_SAVE);
+    if (text.empty()) return;
     if (toast_tween_) toast_tween_->kill();
-    toast_text_->set_text(msg);
+    toast_text_->set_text(text);
     toast_->set_visible(true);
     toast_->modulate.a = 1;
     toast_tween_ = ui_.tween(toast_);

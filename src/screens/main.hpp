@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -75,7 +76,11 @@ class Main {
             refresh();
         }
     }
+    // Shows the text briefly over the screen; a save warning that is due rides along with it.
     void toast(const std::string& msg);
+    // Told once when saving starts failing, and again only after saves have worked in between.
+    static constexpr std::string_view CANT_SAVE =
+        "Can't save: the disk is full or not writable — your progress may be lost";
     // The finishing overlay follows the "retro" setting (at start-up and when it is toggled).
     void apply_retro();
 
@@ -133,6 +138,8 @@ class Main {
     void go(View v, View back = View::Menu);
     // Returns from the current view to where it was entered from.
     void go_back();
+    // Puts the tutorial run in play (the saved run stays as it is on disk).
+    void start_tutorial();
     // Where BACK of a view returns to ("menu" unless it was entered from elsewhere).
     View back_of(View v) const;
     // Sets the view without rebuilding (tests and the start of a game set up several things).
@@ -161,7 +168,9 @@ class Main {
 
   private:
     void build_layers();
-    void watch_width();
+    // The two layout checks of a page just built: sideways shifts and width, once laid out,
+    // and width again when its entrance has settled.
+    void check_layout(const std::string& sub, ui::Control* page);
     void _dust(ui::Control* parent);
 
     ui::Ui& ui_;
@@ -187,6 +196,7 @@ class Main {
     std::unique_ptr<Screen> screens_[SCREEN_COUNT];
     ScreenId last_id_ = ScreenId::Menu;
     int saves_ = 0;
+    bool save_warning_due_ = false;
     LayoutChecks checks_;
     std::minstd_rand cosmetic_{20261230};  // shake and bursts; never the rules' generator
 };

@@ -75,20 +75,6 @@ void Main::build_layers() {
         if (e.kind == ui::PointerKind::Up && info_open()) ui_.defer([this] { _hide_info(); });
         return false;
     };
-    // The width warning runs four times a second, on whatever page is showing.
-    watch_width();
-}
-
-void Main::watch_width() {
-    ui_.after(
-        0.25f,
-        [this] {
-            if (!screen_area_->children().empty())
-                checks_.check_width(screen_key(), screen_area_->children().front().get(),
-                                    ui_.window_size().x);
-            watch_width();
-        },
-        screen_area_);
 }
 
 void Main::apply_retro() {
@@ -108,6 +94,7 @@ void Main::_dust(ui::Control* parent) {
     auto* dust = parent->add<ui::Particles>(art::dust_motes(w), 28);
     dust->name = "dust";
     dust->mouse_filter = ui::MouseFilter::Ignore;
+    dust->set_ambient(true);
     // The emitter's origin is the middle of the bottom edge.
     dust->set_place({w.x / 2, w.y}, {0, 0});
     dust->start();

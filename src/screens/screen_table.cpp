@@ -1,8 +1,12 @@
 // Which class builds each screen. A new screen replaces its placeholder line here.
+#include "screens/collection/collection_screen.hpp"
+#include "screens/end/end_screen.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screens/night/night_screen.hpp"
 #include "screens/placeholder/placeholder_screen.hpp"
+#include "screens/run_build/build_screen.hpp"
+#include "screens/settings/settings_screen.hpp"
 
 namespace screens {
 namespace {
@@ -34,13 +38,13 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Alley:
             return placeholder(m, "BACK ALLEY", "MENU", to_menu);
         case ScreenId::End:
-            return placeholder(m, "RUN OVER", "MENU", to_menu);
+            return std::make_unique<EndScreen>(m);
         case ScreenId::Build:
-            return placeholder(m, "YOUR BUILD", "BACK", [&m] { m.go(View::Game); });
+            return std::make_unique<BuildScreen>(m);
         case ScreenId::Settings:
-            return placeholder(m, "SETTINGS", "BACK", [&m] { m.go_back(); });
+            return std::make_unique<SettingsScreen>(m);
         case ScreenId::Collection:
-            return placeholder(m, "COLLECTION", "BACK", to_menu);
+            return std::make_unique<CollectionScreen>(m);
         case ScreenId::Howto:
             return placeholder(m, "HOW TO PLAY", "BACK", [&m] { m.go_back(); });
     }

@@ -45,6 +45,13 @@ enum class Align { Begin, Center, End };
 
 enum class PointerKind { Down, Move, Up, Wheel };
 
+// Typing into the control that has the focus (a text field).
+enum class TypedKind { Text, Erase, Submit };
+struct TypedEvent {
+    TypedKind kind = TypedKind::Text;
+    std::string_view text;  // the characters typed, for Text
+};
+
 struct PointerEvent {
     PointerKind kind = PointerKind::Down;
     glm::vec2 pos{0.0f};    // window coordinates
@@ -154,6 +161,10 @@ class Control : public std::enable_shared_from_this<Control> {
     virtual void draw(gfx::DrawList&, const Rect&) {}
     // Pointer input in local coordinates; true when handled.
     virtual bool gui_input(const PointerEvent&) { return false; }
+    // Typed text while this control has the Ui's focus.
+    virtual void typed(const TypedEvent&) {}
+    // The focus came or went.
+    virtual void focus_changed(bool) {}
     virtual void mouse_entered() {}
     virtual void mouse_exited() {}
     virtual bool has_point(glm::vec2 local) const;
@@ -161,6 +172,10 @@ class Control : public std::enable_shared_from_this<Control> {
     virtual void process(float) {}
     void set_processing(bool on) { processing_ = on; }
     bool processing() const { return processing_; }
+    // Its motion is ambience (dust in the air, a glint): it keeps frames coming only at the
+    // slower ambient rate.
+    void set_ambient(bool on) { ambient_ = on; }
+    bool ambient() const { return ambient_; }
 
     // Places a child in a slot according to its size flags (containers use it).
     static void fit_child_in_rect(Control& child, const Rect& slot);
@@ -184,6 +199,7 @@ class Control : public std::enable_shared_from_this<Control> {
     bool min_valid_ = false;
     bool visible_ = true;
     bool processing_ = false;
+    bool ambient_ = false;
 };
 
 // A control of no look that takes space: `spacer(EXPAND_FILL, FILL)` takes all free width.

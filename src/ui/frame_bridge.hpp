@@ -5,8 +5,7 @@
 //   ui::FrameBridge bridge(ui, *platform, loop);
 //   loop.run({.event = [&](const platform::Event& e) { bridge.event(e); },
 //             .update = [&](double dt) { return bridge.update(dt); },
-//             .draw = [&] { list.clear(); ui.draw(list); renderer.draw(list, ...); platform->swap_buffers();
-//             }});
+//             .draw = [&] { list.clear(); ui.draw(list); renderer.draw(list, ...); }});   // the loop swaps
 #include <cstdint>
 #include <optional>
 

@@ -22,4 +22,17 @@ std::optional<PointerEvent> to_pointer_event(const platform::Event& e) {
     }
 }
 
+std::optional<TypedEvent> to_typed_event(const platform::Event& e) {
+    switch (e.type) {
+        case platform::EventType::Text:
+            return TypedEvent{TypedKind::Text, e.text};
+        case platform::EventType::Erase:
+            return TypedEvent{TypedKind::Erase, {}};
+        case platform::EventType::Submit:
+            return TypedEvent{TypedKind::Submit, {}};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace ui

@@ -99,6 +99,13 @@ class Tween {
         loops_ = n;
         return *this;
     }
+    // A motion of ambience (a breathing button): it keeps frames coming only at the slower
+    // ambient rate.
+    Tween& set_ambient(bool on = true) {
+        ambient_ = on;
+        return *this;
+    }
+    bool ambient() const { return ambient_; }
     // Defaults for the tweeners added after this call.
     Tween& set_trans(Trans t) {
         trans_ = t;
@@ -139,6 +146,7 @@ class Tween {
     int loops_ = 1;
     int loops_done_ = 0;
     bool parallel_mode_ = false;
+    bool ambient_ = false;
     bool join_next_ = false;
     Trans trans_ = Trans::Linear;
     Ease ease_ = Ease::InOut;

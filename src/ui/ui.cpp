@@ -83,19 +83,21 @@ void Ui::frame_at(double clock_seconds, float dt) {
     end_frame();
 }
 
-bool Ui::animating() {
-    if (!tweens_.empty()) return true;
+Ui::Motion Ui::motion() {
+    Motion m = Motion::Still;
+    for (const auto& slot : tweens_) {
+        if (!slot.tween->ambient()) return Motion::Moving;
+        m = Motion::Ambient;
+    }
     struct Walk {
-        static bool run(const Control* c) {
-            if (c->processing()) return true;
-            for (auto& child : c->children())
-                if (run(child.get())) return true;
-            return false;
+        static void run(const Control* c, Motion& m) {
+            if (m == Motion::Moving) return;
+            if (c->processing()) m = c->ambient() ? std::max(m, Motion::Ambient) : Motion::Moving;
+            for (auto& child : c->children()) run(child.get(), m);
         }
     };
-    for (auto& [index, layer_root] : layers_)
-        if (Walk::run(layer_root.get())) return true;
-    return false;
+    for (auto& [index, layer_root] : layers_) Walk::run(layer_root.get(), m);
+    return m;
 }
 
 std::optional<double> Ui::next_timer_due() const {
@@ -238,6 +240,19 @@ void Ui::start_long_press(Control* hit_control, glm::vec2 pos) {
     });
 }
 
+void Ui::focus(Control* c) {
+    auto old = focus_.lock();
+    if (old.get() == c) return;
+    focus_ = c ? c->weak() : std::weak_ptr<Control>();
+    if (old) old->focus_changed(false);
+    if (c) c->focus_changed(true);
+    if (on_focus && (old == nullptr) != (c == nullptr)) on_focus(c != nullptr);
+}
+
+void Ui::typed(const TypedEvent& e) {
+    if (auto f = focus_.lock(); f && f->ui() == this) f->typed(e);
+}
+
 void Ui::pointer(const PointerEvent& e) {
     if (input_hook && input_hook(e)) return;
     Control* target = hit(e.pos);
@@ -248,6 +263,7 @@ void Ui::pointer(const PointerEvent& e) {
     }
     switch (e.kind) {
         case PointerKind::Down: {
+            if (auto f = focus_.lock(); f && target != f.get()) focus(nullptr);
             start_long_press(target, e.pos);
             captured_ = deliver(target, e);
             break;

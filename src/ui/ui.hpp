@@ -68,14 +68,24 @@ class Ui {
     // A tween that starts with the next frame; with an owner it dies with it.
     std::shared_ptr<Tween> tween(Control* owner = nullptr);
     std::size_t running_tweens() const { return tweens_.size(); }
-    // True while something moves on its own (tweens, particles): the frames must keep coming.
-    bool animating();
+    // What moves on its own: nothing, only ambience (dust, breathing buttons), or something the
+    // player watches (tweens, particles).
+    enum class Motion { Still, Ambient, Moving };
+    Motion motion();
+    // True while something moves on its own: the frames must keep coming.
+    bool animating() { return motion() != Motion::Still; }
     // Seconds on this clock at which the next timer falls due; none without timers.
     std::optional<double> next_timer_due() const;
 
     // Routes one pointer event. A hook set here sees every event first and may consume it.
     void pointer(const PointerEvent& e);
     std::function<bool(const PointerEvent&)> input_hook;
+    // The control that typed text goes to (a text field); a press anywhere else takes the focus
+    // away. `on_focus` tells the platform to show or hide its keyboard.
+    void focus(Control* c);
+    Control* focused() const { return focus_.lock().get(); }
+    void typed(const TypedEvent& e);
+    std::function<void(bool has_focus)> on_focus;
     // The topmost control at a window point that does not ignore the pointer.
     Control* hit(glm::vec2 window_pos);
     // Cancels the press of every button held down inside the control, so lifting the pointer
@@ -114,6 +124,7 @@ class Ui {
 
     glm::vec2 window_size_;
     std::map<int, std::shared_ptr<Control>> layers_;
+    std::weak_ptr<Control> focus_;
     double now_ = 0;
     float pixel_scale_ = 1;
     bool layout_dirty_ = true;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -148,6 +149,22 @@ TEST_F(ArtTest, FontsFallBackToTheBodyFontThenThePlatformFont) {
     EXPECT_EQ(looked["assets/fonts/display.ttf"], 1);
     a.display_font();
     EXPECT_EQ(looked["assets/fonts/display.ttf"], 1);
+}
+
+TEST_F(ArtTest, ALetterTheDisplayFontLacksComesFromTheBodyFont) {
+    // Roboto Condensed has no two-way arrow; Lato has one of its own width.
+    const fs::path display = "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf";
+    const fs::path body = "/usr/share/fonts/truetype/lato/Lato-Medium.ttf";
+    if (!fs::exists(display) || !fs::exists(body)) GTEST_SKIP() << "the game's fonts are not installed";
+    fs::create_directories(root / "assets/fonts");
+    fs::copy_file(display, root / "assets/fonts/display.ttf");
+    fs::copy_file(body, root / "assets/fonts/body.ttf");
+    art::Art a = make();
+    auto lato = gfx::Font::load(body.string());
+    ASSERT_NE(lato, nullptr);
+    EXPECT_FALSE(gfx::Font::load(display.string())->has_glyph(U'\u2194'));
+    EXPECT_TRUE(a.display_font()->has_glyph(U'\u2194'));
+    EXPECT_FLOAT_EQ(a.display_font()->advance(U'\u2194', 100), std::round(lato->advance(U'\u2194', 100)));
 }
 
 TEST_F(ArtTest, OverTheResourceFoldersNamesCannotClimbOut) {

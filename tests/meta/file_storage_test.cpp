@@ -1,6 +1,8 @@
 #include "platform/storage/file_storage.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -33,12 +35,12 @@ TEST(FileStorage, CreatesItsDirectoryOnTheFirstWrite) {
     const fs::path root = tmp.path() / "share" / "tumbra";
     FileStorage storage(root);
     EXPECT_FALSE(storage.exists("meta.json"));
-    EXPECT_FALSE(storage.read("meta.json"));
+    EXPECT_FALSE(storage.read("meta.json", 1000));
     EXPECT_FALSE(fs::exists(root));
 
     ASSERT_TRUE(storage.write("meta.json", "{\"wins\":1}"));
     EXPECT_TRUE(storage.exists("meta.json"));
-    EXPECT_EQ(storage.read("meta.json"), "{\"wins\":1}");
+    EXPECT_EQ(storage.read("meta.json", 1000), "{\"wins\":1}");
     EXPECT_EQ(names_in(root), std::vector<std::string>{"meta.json"});
 }
 
@@ -49,7 +51,7 @@ TEST(FileStorage, WriteReplacesTheWholeFile) {
     ASSERT_TRUE(storage.write("run.json", "short"));
     EXPECT_EQ(file_text(tmp.path() / "run.json"), "short");
     ASSERT_TRUE(storage.write("run.json", ""));
-    EXPECT_EQ(storage.read("run.json"), "");
+    EXPECT_EQ(storage.read("run.json", 1000), "");
 }
 
 TEST(FileStorage, RemoveAndRename) {
@@ -60,7 +62,7 @@ TEST(FileStorage, RemoveAndRename) {
     ASSERT_TRUE(storage.write("run.json.unreadable", "old"));
     EXPECT_TRUE(storage.rename("run.json", "run.json.unreadable"));
     EXPECT_FALSE(storage.exists("run.json"));
-    EXPECT_EQ(storage.read("run.json.unreadable"), "a");
+    EXPECT_EQ(storage.read("run.json.unreadable", 1000), "a");
     EXPECT_FALSE(storage.rename("run.json", "other.json"));
     EXPECT_TRUE(storage.remove("run.json.unreadable"));
     EXPECT_TRUE(names_in(tmp.path()).empty());
@@ -73,7 +75,7 @@ TEST(FileStorage, RefusesNamesOutsideItsDirectory) {
     for (std::string_view name : {""sv, "."sv, ".."sv, "../meta.json"sv, "a/b"sv, "a\0b"sv}) {
         EXPECT_FALSE(storage.write(name, "x")) << name;
         EXPECT_FALSE(storage.exists(name)) << name;
-        EXPECT_FALSE(storage.read(name)) << name;
+        EXPECT_FALSE(storage.read(name, 1000)) << name;
         EXPECT_FALSE(storage.remove(name)) << name;
         EXPECT_FALSE(storage.rename("meta.json", name)) << name;
     }
@@ -85,7 +87,7 @@ TEST(FileStorage, ADirectoryIsNotAFile) {
     fs::create_directory(tmp.path() / "meta.json");
     FileStorage storage(tmp.path());
     EXPECT_FALSE(storage.exists("meta.json"));
-    EXPECT_FALSE(storage.read("meta.json"));
+    EXPECT_FALSE(storage.read("meta.json", 1000));
     EXPECT_FALSE(storage.write("meta.json", "{}"));
     EXPECT_EQ(names_in(tmp.path()), std::vector<std::string>{"meta.json"}) << "no temporary file is left";
 }
@@ -139,6 +141,38 @@ TEST(FileStorage, AWriteGoesThroughEveryStepInOrder) {
     EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::make_dir, WriteStep::open_temp, WriteStep::write,
                                              WriteStep::flush, WriteStep::sync, WriteStep::close,
                                              WriteStep::rename}));
+}
+
+TEST(FileStorage, RefusesAFileLargerThanAsked) {
+    test::TempDir tmp;
+    FileStorage storage(tmp.path());
+    ASSERT_TRUE(storage.write("run.json", std::string(40000, 'x')));
+    EXPECT_FALSE(storage.read("run.json", 39999));
+    EXPECT_EQ(storage.read("run.json", 40000)->size(), 40000u);
+}
+
+// The id of a process that has ended.
+pid_t ended_process() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST(FileStorage, RemovesTheTemporaryFilesOfInterruptedWrites) {
+    test::TempDir tmp;
+    FileStorage storage(tmp.path());
+    const std::string dead = std::to_string(ended_process());
+    const std::string alive = std::to_string(::getppid());
+    for (const std::string& name :
+         std::vector<std::string>{"meta.json.tmp." + dead, "run.json.tmp." + dead, "run.json.tmp." + alive,
+                                  "run.json", "notes.tmp.x", "notes.tmp.", ".tmp." + dead})
+        std::ofstream(tmp.path() / name) << "x";
+    storage.remove_stale_temps();
+    EXPECT_EQ(names_in(tmp.path()), (std::vector<std::string>{".tmp." + dead, "notes.tmp.", "notes.tmp.x",
+                                                              "run.json", "run.json.tmp." + alive}))
+        << "a running process may be writing its own";
+    FileStorage(tmp.path() / "missing").remove_stale_temps();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/json_text.hpp"
 #include "meta/profile.hpp"
+#include "rules/json_text.hpp"
 
 namespace tumbra {
 namespace {
@@ -16,14 +16,49 @@ Profile read(std::string_view text) {
 
 TEST(ProfileRead, TextThatIsNotAnObjectLeavesTheDefaults) {
     const std::string deep = std::string(200, '[') + std::string(200, ']');
-    const std::string deep_in_object = "{\"x\":" + deep + "}";
     for (std::string_view text :
-         {"", "[]", "null", "42", "\"wins\"", "{", "{\"wins\": 3", "{\"wins\": 3}x", "{\"wins\": 1e400}",
-          "{\"a\": \"\\ud800\"}", "\xff\xfe{}", deep.c_str(), deep_in_object.c_str()}) {
+         {"", "[]", "null", "42", "\"wins\"", "{", "{\"wins\": 3", "{\"wins\": 3}x", "\xff\xfe{}",
+          deep.c_str(), "{\"wins\": 3 \"tips\": {}}", "{\"x\": [[[1]], \"wins\": 2}", "{\"x\": \"open}"}) {
         ProfileRead r = read_profile_text(text);
         EXPECT_FALSE(r.readable) << text;
         EXPECT_EQ(r.profile, Profile{}) << text;
     }
+}
+
+// One value that is not valid JSON costs only its own key; the rest of the profile is kept, and
+// the reading says something was dropped.
+TEST(ProfileRead, AnInvalidValueIsDroppedAlone) {
+    const std::string deep = std::string(40, '[') + std::string(40, ']');
+    for (const std::string& value : std::vector<std::string>{
+             "1e400", "-1e400", "\"Night \xff\"", "\"\\ud800\"", "tru", "01", "{\"a\": 1e999}", deep}) {
+        const std::string text = R"({"wins": 3, "tips": {"hold": true}, "bestAnte": )" + value +
+                                 R"(, "totals": {"runs": 7}, "comps": {}})";
+        ProfileRead r = read_profile_text(text);
+        EXPECT_TRUE(r.readable && r.dropped && r.has_comps) << text;
+        EXPECT_EQ(r.profile.wins, 3) << text;
+        EXPECT_EQ(r.profile.tips, IdSet{"hold"}) << text;
+        EXPECT_EQ(r.profile.totals.runs, 7) << text;
+        EXPECT_EQ(r.profile.bestAnte, 0) << text;
+    }
+    ProfileRead found = read_profile_text(R"({"found": {"charm": {"echo": true, "\xc3": true}}})");
+    EXPECT_TRUE(found.dropped);
+    EXPECT_EQ(found.profile.found.at("charm"), IdSet{"echo"}) << "one bad id keeps its neighbours";
+}
+
+// Anything read other than as it stood is noted, so the file is kept before it is rewritten.
+TEST(ProfileRead, NotesWhateverItDropsOrReplaces) {
+    for (std::string_view text :
+         {R"({"wins": "2"})", R"({"wins": 2.5})", R"({"wins": -1})", R"({"maxLevel": 9})",
+          R"({"tips": {"hold": false}})", R"({"tips": []})", R"({"found": {"charm": 1}})", R"({"found": 3})",
+          R"({"settings": {"music": 0}})", R"({"settings": 1})", R"({"tutorialDone": "yes"})",
+          R"({"totals": {"runs": "7"}})", R"({"totals": {"newCount": "x"}})",
+          R"({"totals": {"bestName": 3}})", R"({"totals": []})", R"({"comps": {"win": 1}})"})
+        EXPECT_TRUE(read_profile_text(text).dropped) << text;
+    for (
+        std::string_view text :
+        {R"({})", R"({"wins": 2.0, "maxLevel": 6, "totals": {"runs": 7, "newCount": 1, "bestName": "Pair"}})",
+         R"({"tips": {"hold": true}, "settings": {"music": false}, "future": [1, "x"], "tutorialDone": false})"})
+        EXPECT_FALSE(read_profile_text(text).dropped) << text;
 }
 
 TEST(ProfileRead, BracketsInsideTextsDoNotCountAsNesting) {

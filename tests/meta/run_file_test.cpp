@@ -99,7 +99,7 @@ TEST_P(UnreadableRunFile, IsKeptAsideByTheFirstSave) {
     Meta meta(storage);
     tumbra::Run run = started_run();
     meta.save_run(run);
-    EXPECT_EQ(storage.files.at("run.json.unreadable"), GetParam());
+    EXPECT_EQ(storage.files.at("run.json.unreadable.1"), GetParam());
     EXPECT_EQ(meta.load_run()->save_text(), run.save_text());
     meta.save_run(run);
     EXPECT_EQ(storage.renames, 1);
@@ -109,7 +109,7 @@ TEST_P(UnreadableRunFile, IsKeptAsideWhenCleared) {
     Meta meta(storage);
     meta.clear_run();
     EXPECT_FALSE(storage.exists("run.json"));
-    EXPECT_EQ(storage.files.at("run.json.unreadable"), GetParam());
+    EXPECT_EQ(storage.files.at("run.json.unreadable.1"), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, UnreadableRunFile,
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, UnreadableRunFile,
                                          R"({"S": 3})", R"({"S": []})", R"({"S": {}})",
                                          R"({"S": {"ante": "one"}})"));
 
-TEST(RunFileOnDisk, AWriteThatFailsMidwayKeepsTheSavedRun) {
+TEST(RunFileOnDisk, AWriteThatFailsMidwayKeepsTheSavedRunOnDisk) {
     test::TempDir tmp;
     tumbra::Run first = started_run(1);
     {
@@ -129,8 +129,9 @@ TEST(RunFileOnDisk, AWriteThatFailsMidwayKeepsTheSavedRun) {
         Meta meta(failing);
         tumbra::Run second = started_run(2);
         second.s.money = 50;
-        meta.save_run(second);
-        auto loaded = meta.load_run();
+        EXPECT_FALSE(meta.save_run(second));
+        FileStorage plain(tmp.path());
+        auto loaded = Meta(plain).load_run();
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->save_text(), first.save_text());
     }

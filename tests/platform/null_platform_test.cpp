@@ -97,7 +97,7 @@ TEST(NullPlatform, KeepsThePlayersFilesInItsDataDirAndReachesNoNetwork) {
     auto storage = p->open_storage();
     ASSERT_TRUE(storage->write("meta.json", "{}"));
     EXPECT_TRUE(std::filesystem::is_regular_file(p->data_dir() / "meta.json"));
-    EXPECT_EQ(p->open_storage()->read("meta.json"), "{}");
+    EXPECT_EQ(p->open_storage()->read("meta.json", 100), "{}");
     EXPECT_EQ(p->make_http_client(), nullptr);
 }
 

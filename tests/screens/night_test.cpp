@@ -1,5 +1,7 @@
 // The Night overview: the Points as the Night goes on, the boss encounter card and PLAY; and no
 // screen we ship needs more width than the window.
+#include <limits>
+
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
 #include "screens/kit/number_text.hpp"
@@ -121,6 +123,17 @@ TEST_F(NightTest, MoneyLabelCountsOnlyWhenTheMoneyChanged) {
     EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
 }
 
+TEST_F(NightTest, CountingUpToTheLargestAmountEndsOnIt) {
+    show_night();
+    game->run->s.money = std::numeric_limits<tumbra::Int>::max();
+    game->refresh();
+    for (int i = 0; i < 30; ++i) {
+        driver->advance(0.02f);
+        EXPECT_FALSE(shows_containing("-$")) << "no debt on the way";
+    }
+    EXPECT_TRUE(shows("$9223372037B"));
+}
+
 // Every screen we ship, at a tall and a short phone size: no layout warning at all.
 class LayoutTest : public ScreenTest, public ::testing::WithParamInterface<glm::vec2> {
   protected:
@@ -169,5 +182,33 @@ TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LayoutTest, ::testing::Values(glm::vec2(390, 844), glm::vec2(360, 640)));
+
+// Money far out of range (a hand-edited file) or owed never breaks the Night overview's header or
+// the resume dialog.
+TEST_P(LayoutTest, AnyAmountOfMoneyFits) {
+    struct Case {
+        tumbra::Int money;
+        const char* text;
+    };
+    const Case cases[] = {{0, "$0"},
+                          {5, "$5"},
+                          {1000000, "$1M"},
+                          {std::numeric_limits<tumbra::Int>::max(), "$9223372037B"},
+                          {-5, "-$5"}};
+    game->run = std::make_unique<tumbra::Run>();
+    game->run->start("standard", 1, 42);
+    for (const Case& c : cases) {
+        game->run->s.money = c.money;
+        game->set_view(screens::View::Game);
+        visit();
+        EXPECT_TRUE(shows(c.text)) << c.money;
+        game->set_view(screens::View::Menu);
+        menu().play_dialog = true;
+        visit();
+        EXPECT_TRUE(shows(std::string("Standard Set · Felt · ") + c.text)) << c.money;
+        menu().play_dialog = false;
+    }
+    for (const auto& w : game->layout_checks().warnings()) ADD_FAILURE() << w;
+}
 
 }  // namespace

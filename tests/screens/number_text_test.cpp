@@ -24,6 +24,14 @@ TEST(NumberText, ShortWithTheDefaultThreshold) {
         EXPECT_EQ(screens::short_number(c.n), c.text) << c.n;
 }
 
+TEST(NumberText, MoneyOwedAndFarOutOfRange) {
+    for (const auto& c :
+         {IntCase{0, "$0"}, IntCase{5, "$5"}, IntCase{99999, "$99,999"}, IntCase{100000, "$100K"},
+          IntCase{1000000, "$1M"}, IntCase{-5, "-$5"}, IntCase{-1250, "-$1,250"}, IntCase{-250000, "-$250K"},
+          IntCase{INT64_MAX, "$9223372037B"}, IntCase{INT64_MIN, "-$9223372037B"}})
+        EXPECT_EQ(screens::money_text(c.n), c.text) << c.n;
+}
+
 TEST(NumberText, Chips) {
     for (const auto& c :
          {IntCase{12345, "12.3K"}, IntCase{9999, "9,999"}, IntCase{10000, "10K"}, IntCase{0, "0"}})

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "app/game_app.hpp"
 #include "gfx/gl/renderer.hpp"
@@ -85,6 +86,20 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
         m.run->s.pointScores = {180, 420};
         m.run->s.score = 420;
         shoot("night_boss");
+        // Cash far out of range, then a debt with the warning of a save that failed; by way of the
+        // menu, as a change of cash comes between two visits of the overview.
+        m.set_view(screens::View::Menu);
+        m.refresh();
+        m.set_view(screens::View::Game);
+        m.run->s.money = std::numeric_limits<tumbra::Int>::max();
+        shoot("night_rich");
+        m.run->s.money = -5;
+        m.refresh();  // saves the debt
+        m.set_view(screens::View::Menu);
+        menu.play_dialog = true;
+        m.toast(std::string(screens::Main::CANT_SAVE));
+        shoot("resume_debt");
+        menu.play_dialog = false;
         for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
     }
     fs::remove_all(data);

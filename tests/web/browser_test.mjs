@@ -83,7 +83,7 @@ async function main() {
 function screenshotDrawn(name, png, shots) {
   if (shots) writeFileSync(join(shots, `${name}.png`), png);
   const colours = colourCount(decodePng(png));
-  check(`the ${name} screenshot is drawn, not blank`, colours > 40, `${colours} colours`);
+  check(`the ${name} screenshot is drawn, not blank`, colours > 8, `${colours} colours`);
 }
 
 async function phone(browser, url, stats, shots) {

@@ -45,7 +45,7 @@ export function decodePng(buffer) {
 }
 
 // How many distinct colours (in steps of 8 per channel) the picture holds: a blank or single-
-// colour screen has one or two, a drawn menu hundreds.
+// colour screen has one or two, the plainest drawn screen dozens.
 export function colourCount({ width, height, channels, pixels }) {
   const seen = new Set();
   for (let i = 0; i < width * height; ++i) {

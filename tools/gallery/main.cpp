@@ -2,6 +2,7 @@
 // a window for a person to look at.
 //   tumbra-gallery                      opens a window
 //   tumbra-gallery --screenshot out.png renders one frame off-screen, writes it, and exits
+//   tumbra-gallery --size 360x640 ...   at another window size (450 x 900 unless told)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,15 +17,20 @@
 
 int main(int argc, char** argv) {
     std::string screenshot;
+    glm::vec2 size{450, 900};
     for (int i = 1; i < argc; ++i) {
+        int w = 0, h = 0;
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
+                   std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && w >= 200 && h >= 200 && w <= 4096 &&
+                   h <= 4096) {
+            size = {w, h};
         } else {
-            std::fprintf(stderr, "usage: %s [--screenshot out.png]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--screenshot out.png] [--size WxH]\n", argv[0]);
             return 2;
         }
     }
-    const glm::vec2 size{450, 900};
     auto p = platform::make_sdl_platform(
         {.title = "Tumbra gallery", .window_size = size, .hidden = !screenshot.empty()});
     if (!p) {
@@ -69,7 +75,6 @@ int main(int argc, char** argv) {
                  list.clear_color(gfx::BLACK);
                  u.draw(list);
                  renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(u.now())});
-                 p->swap_buffers();
              }});
     return 0;
 }

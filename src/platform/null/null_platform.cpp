@@ -29,7 +29,7 @@ NullPlatform::~NullPlatform() {
 }
 
 std::unique_ptr<tumbra::Storage> NullPlatform::open_storage() {
-    return std::make_unique<tumbra::FileStorage>(config_.data_dir);
+    return tumbra::open_file_storage(config_.data_dir);
 }
 
 glm::ivec2 NullPlatform::drawable_size() const {

@@ -30,12 +30,12 @@ class SdlPlatform : public Platform {
     PixelRect safe_area() const override;
     bool is_mobile() const override { return mobile_; }
     void vibrate(int, float) override {}  // desktops have nothing to vibrate
+    void text_input(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+    void set_clipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     std::uint64_t now_ms() const override { return SDL_GetTicks64() - start_ms_; }
     std::string locale_language() const override;
     std::filesystem::path data_dir() const override { return data_dir_; }
-    std::unique_ptr<tumbra::Storage> open_storage() override {
-        return std::make_unique<tumbra::FileStorage>(data_dir_);
-    }
+    std::unique_ptr<tumbra::Storage> open_storage() override { return tumbra::open_file_storage(data_dir_); }
     std::unique_ptr<tumbra::HttpClient> make_http_client() override {
         return std::make_unique<tumbra::CurlHttpClient>();
     }
@@ -194,7 +194,19 @@ bool SdlPlatform::translate(const SDL_Event& e, Event& out) const {
                 out = {EventType::Back};
                 return true;
             }
+            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                out = {EventType::Erase};
+                return true;
+            }
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                out = {EventType::Submit};
+                return true;
+            }
             return false;
+        case SDL_TEXTINPUT:
+            out = {EventType::Text};
+            out.text = e.text.text;
+            return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 out = {EventType::Resize, 0, win};

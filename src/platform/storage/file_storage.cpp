@@ -1,9 +1,12 @@
 #include "platform/storage/file_storage.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <system_error>
 
@@ -24,13 +27,47 @@ void sync_dir(const std::filesystem::path& dir) {
     ::close(fd);
 }
 
+constexpr std::string_view TEMP_MARK = ".tmp.";
+
+// The process id that names a temporary file ("run.json.tmp.4242"), or nothing for another file.
+std::optional<pid_t> temp_owner(std::string_view file) {
+    const auto mark = file.rfind(TEMP_MARK);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view digits = file.substr(mark + TEMP_MARK.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// Whether a process with this id is running (EPERM: it is, but belongs to someone else).
+bool running(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 FileStorage::FileStorage(std::filesystem::path root, FaultHook fault)
     : root_(std::move(root)), fault_(std::move(fault)) {}
 
 std::string FileStorage::temp_name(std::string_view name) {
-    return std::string(name) + ".tmp." + std::to_string(::getpid());
+    return std::string(name) + std::string(TEMP_MARK) + std::to_string(::getpid());
+}
+
+std::unique_ptr<FileStorage> open_file_storage(std::filesystem::path root) {
+    auto storage = std::make_unique<FileStorage>(std::move(root));
+    storage->remove_stale_temps();
+    return storage;
+}
+
+void FileStorage::remove_stale_temps() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        const auto owner = temp_owner(file);
+        // A live owner may be another copy of the game in the middle of a write.
+        if (owner && !running(*owner) && it->is_regular_file(ec)) ::unlink(it->path().c_str());
+    }
 }
 
 bool FileStorage::exists(std::string_view name) const {
@@ -39,15 +76,22 @@ bool FileStorage::exists(std::string_view name) const {
     return std::filesystem::is_regular_file(path(name), ec);
 }
 
-std::optional<std::string> FileStorage::read(std::string_view name) const {
+std::optional<std::string> FileStorage::read(std::string_view name, std::size_t max_size) const {
     if (!valid_file_name(name)) return std::nullopt;
     std::FILE* file = std::fopen(path(name).c_str(), "rbe");
     if (!file) return std::nullopt;
+    struct stat info {};
+    bool ok = ::fstat(::fileno(file), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) <= max_size;
+    // The size is checked again while reading, as the file may grow; the text never holds more
+    // than max_size and one buffer.
     std::string text;
     char buffer[16384];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    bool ok = !std::ferror(file);
+    while (ok && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, got);
+        ok = text.size() <= max_size;
+    }
+    ok = ok && !std::ferror(file);
     std::fclose(file);
     if (!ok) return std::nullopt;
     return text;

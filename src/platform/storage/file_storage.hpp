@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "platform/storage/storage.hpp"
 
@@ -26,13 +27,16 @@ class FileStorage final : public Storage {
     const std::filesystem::path& root() const { return root_; }
 
     bool exists(std::string_view name) const override;
-    std::optional<std::string> read(std::string_view name) const override;
+    std::optional<std::string> read(std::string_view name, std::size_t max_size) const override;
     bool write(std::string_view name, std::string_view text) override;
     bool remove(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;
 
     // The temporary name that a write of `name` uses.
     static std::string temp_name(std::string_view name);
+    // Removes the temporary files that writes interrupted by a crash or a kill left behind: those
+    // whose process is gone. Called once at start-up.
+    void remove_stale_temps();
 
   private:
     bool fails(WriteStep step) const { return fault_ && fault_(step); }
@@ -41,5 +45,9 @@ class FileStorage final : public Storage {
     std::filesystem::path root_;
     FaultHook fault_;
 };
+
+// The player's files in `root`, once what interrupted writes left there is tidied away: how a
+// platform opens them when the game starts.
+std::unique_ptr<FileStorage> open_file_storage(std::filesystem::path root);
 
 }  // namespace tumbra

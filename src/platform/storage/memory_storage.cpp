@@ -6,9 +6,9 @@ bool MemoryStorage::exists(std::string_view name) const {
     return files.find(name) != files.end();
 }
 
-std::optional<std::string> MemoryStorage::read(std::string_view name) const {
+std::optional<std::string> MemoryStorage::read(std::string_view name, std::size_t max_size) const {
     auto it = files.find(name);
-    if (fail_reads || it == files.end()) return std::nullopt;
+    if (fail_reads || it == files.end() || it->second.size() > max_size) return std::nullopt;
     return it->second;
 }
 

@@ -11,7 +11,7 @@ namespace tumbra {
 class MemoryStorage final : public Storage {
   public:
     bool exists(std::string_view name) const override;
-    std::optional<std::string> read(std::string_view name) const override;
+    std::optional<std::string> read(std::string_view name, std::size_t max_size) const override;
     bool write(std::string_view name, std::string_view text) override;
     bool remove(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ class Storage {
     virtual ~Storage() = default;
 
     virtual bool exists(std::string_view name) const = 0;
-    // The whole text of the file, or nothing when it is missing or cannot be read.
-    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    // The whole text of the file, or nothing when it is missing, cannot be read or holds more than
+    // max_size bytes. A larger file is refused without being read whole.
+    virtual std::optional<std::string> read(std::string_view name, std::size_t max_size) const = 0;
     // Replaces the file whole. On failure the previous file, if any, is left as it was.
     virtual bool write(std::string_view name, std::string_view text) = 0;
     // True when the file is gone afterwards (a missing file counts as removed).

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <limits>
 
 // clang-format off
 EM_JS(int, tumbra_ls_usable, (), {
@@ -20,12 +21,13 @@ EM_JS(int, tumbra_ls_has, (const char* key), {
     try { return localStorage.getItem(UTF8ToString(key)) === null ? 0 : 1; } catch (e) { return 0; }
 });
 
-// The value's bytes in a buffer of ours (freed by the caller), its size in *size; null when absent.
-// A value that some other script stored with wider characters is read as its UTF-8 form.
-EM_JS(unsigned char*, tumbra_ls_get, (const char* key, int* size), {
+// The value's bytes in a buffer of ours (freed by the caller), its size in *size; null when absent
+// or longer than max_size bytes. A value that some other script stored with wider characters is
+// read as its UTF-8 form.
+EM_JS(unsigned char*, tumbra_ls_get, (const char* key, double max_size, int* size), {
     let value;
     try { value = localStorage.getItem(UTF8ToString(key)); } catch (e) { return 0; }
-    if (value === null) return 0;
+    if (value === null || value.length > max_size) return 0;
     let bytes = new Uint8Array(value.length);
     for (let i = 0; i < value.length; ++i) {
         const code = value.charCodeAt(i);
@@ -35,6 +37,7 @@ EM_JS(unsigned char*, tumbra_ls_get, (const char* key, int* size), {
         }
         bytes[i] = code;
     }
+    if (bytes.length > max_size) return 0;
     const buffer = _malloc(Math.max(1, bytes.length));
     HEAPU8.set(bytes, buffer);
     HEAP32[size >> 2] = bytes.length;
@@ -63,10 +66,10 @@ bool LocalStorage::exists(std::string_view name) const {
     return valid_file_name(name) && tumbra_ls_has(key(name).c_str()) != 0;
 }
 
-std::optional<std::string> LocalStorage::read(std::string_view name) const {
+std::optional<std::string> LocalStorage::read(std::string_view name, std::size_t max_size) const {
     if (!valid_file_name(name)) return std::nullopt;
     int size = 0;
-    unsigned char* bytes = tumbra_ls_get(key(name).c_str(), &size);
+    unsigned char* bytes = tumbra_ls_get(key(name).c_str(), static_cast<double>(max_size), &size);
     if (!bytes) return std::nullopt;
     std::string text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
     std::free(bytes);
@@ -85,7 +88,7 @@ bool LocalStorage::remove(std::string_view name) {
 
 bool LocalStorage::rename(std::string_view from, std::string_view to) {
     if (!valid_file_name(to)) return false;
-    auto text = read(from);
+    auto text = read(from, std::numeric_limits<std::size_t>::max());
     return text && write(to, *text) && remove(from);
 }
 

@@ -13,7 +13,7 @@ class LocalStorage final : public Storage {
     static bool usable();
 
     bool exists(std::string_view name) const override;
-    std::optional<std::string> read(std::string_view name) const override;
+    std::optional<std::string> read(std::string_view name, std::size_t max_size) const override;
     // False when the browser refuses it (storage full); the old value stays.
     bool write(std::string_view name, std::string_view text) override;
     bool remove(std::string_view name) override;

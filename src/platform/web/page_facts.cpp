@@ -33,6 +33,11 @@ EM_JS(void, tumbra_page_vibrate, (int milliseconds), {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
 
+EM_JS(void, tumbra_page_copy, (const char* text), {
+    if (navigator.clipboard && navigator.clipboard.writeText)
+        navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
+});
+
 EM_JS(char*, tumbra_page_language, (), {
     const tag = navigator.language || "en";
     const size = lengthBytesUTF8(tag) + 1;
@@ -63,6 +68,10 @@ Insets page_safe_insets() {
 
 void page_vibrate(int milliseconds) {
     tumbra_page_vibrate(milliseconds);
+}
+
+void page_copy(const std::string& text) {
+    tumbra_page_copy(text.c_str());
 }
 
 std::string page_language() {

@@ -12,6 +12,7 @@
 #include "platform/web/local_storage.hpp"
 #include "platform/web/page_facts.hpp"
 #include "platform/web/web_audio.hpp"
+#include "platform/web/web_text_input.hpp"
 
 // clang-format off
 EM_JS(void, tumbra_first_frame, (), {
@@ -40,6 +41,8 @@ class WebPlatform : public Platform {
     PixelRect safe_area() const override;
     bool is_mobile() const override { return mobile_; }
     void vibrate(int milliseconds, float amplitude) override;
+    void text_input(bool on) override { text_.set_active(on); }
+    void set_clipboard(const std::string& text) override { page_copy(text); }
     std::uint64_t now_ms() const override {
         return static_cast<std::uint64_t>(emscripten_get_now() - start_ms_);
     }
@@ -88,6 +91,7 @@ class WebPlatform : public Platform {
     Resources resources_{{"/"}};
     std::deque<Event> events_;
     WebAudio audio_;
+    WebTextInput text_{[this](Event e) { events_.push_back(std::move(e)); }};
 };
 
 WebPlatform::~WebPlatform() {
@@ -194,9 +198,18 @@ EM_BOOL WebPlatform::on_wheel(int, const EmscriptenWheelEvent* e, void* self) {
 }
 
 EM_BOOL WebPlatform::on_key(int, const EmscriptenKeyboardEvent* e, void* self) {
-    if (std::string_view(e->key) != "Escape") return EM_FALSE;
-    static_cast<WebPlatform*>(self)->push(EventType::Back, {});
-    return EM_TRUE;
+    auto* p = static_cast<WebPlatform*>(self);
+    const std::string_view key = e->key;
+    if (key == "Escape") {
+        p->push(EventType::Back, {});
+        return EM_TRUE;
+    }
+    // The characters themselves come through the text input.
+    if (key == "Enter" && p->text_.active()) {
+        p->push(EventType::Submit, {});
+        return EM_TRUE;
+    }
+    return EM_FALSE;
 }
 
 EM_BOOL WebPlatform::on_resize(int, const EmscriptenUiEvent*, void* self) {

@@ -20,10 +20,16 @@
 namespace gfx {
 class Texture;
 }
+namespace tumbra {
+struct Die;
+}
 
 namespace screens {
 
 class Main;
+
+// The number on face f of a die, or the number, a slash and what it can count as for a split face.
+std::string _face_text(const tumbra::Die& die, int f);
 
 class Kit {
   public:
@@ -43,6 +49,9 @@ class Kit {
     // Lets a row's title give way: one size smaller when the row is too wide, then an ellipsis,
     // and the free width of the row.
     void _fit_title(ui::HBox* row, ui::Label* title);
+    // The second half of that alone: the title keeps its size and is cut with an ellipsis only
+    // when the rest of the row leaves it too little room.
+    void _title_gives_way(ui::HBox* row, ui::Label* title);
     void _divider(ui::Control* parent, const std::string& title);
 
     // Frames, buttons, stacks and pages (kit_frames.cpp).
@@ -83,6 +92,20 @@ class Kit {
     ui::Control* _boss_icon(ui::Control* parent, std::string_view id, float scale = 1.0f);
     ui::Control* _trick_icon(ui::Control* parent, std::string_view id, float size = 40);
     ui::Control* _mini_die(ui::Control* parent, int value, std::string mod = "");
+
+    // Tiles (kit_tiles.cpp).
+    // A dark tile with a small caption over a large figure, and an optional gold line below.
+    ui::Panel* _stat_tile(ui::Control* parent, const std::string& caption, const std::string& value,
+                          const std::string& below = "");
+    // Face f of a die as a 30 x 28 tile in its upgrade's colours: "★" for a Wild Face, else its
+    // number ("3/6" for a split face that can count as 6).
+    ui::Control* _face_tile(ui::Control* parent, const tumbra::Die& die, int f);
+    // The run's seed code as a small button that copies it (nothing for the tutorial, or a seed
+    // too large for a code); a run dealt from a code says so.
+    void _seed_line(ui::Control* parent);
+    // A button showing the icon "ui/icons/<icon>.png" (or the glyph without it) before its text.
+    ui::Button* _icon_button(ui::Control* parent, const std::string& text, const std::string& icon,
+                             const std::string& glyph, std::string_view kind, std::function<void()> action);
 
     // Motion (kit_motion.cpp).
     // The cash of the run; it counts from the amount it showed last when that changed.

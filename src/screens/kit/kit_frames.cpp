@@ -51,21 +51,22 @@ class SharingButton : public ui::Button {
 
 ScrollShades::ScrollShades(ui::ScrollContainer* view) : view_(view), weak_(view->weak()) {
     mouse_filter = ui::MouseFilter::Ignore;
-    set_processing(true);
 }
 
-void ScrollShades::process(float) {
-    if (weak_.expired()) return;
+bool ScrollShades::top() const {
+    return !weak_.expired() && view_->scroll_v() > 2;
+}
+
+bool ScrollShades::bottom() const {
+    if (weak_.expired()) return false;
     const float room = view_->scroll_room().y;
-    const float y = view_->scroll_v();
-    top_ = y > 2;
-    bottom_ = room > 2 && y < room - 2;
+    return room > 2 && view_->scroll_v() < room - 2;
 }
 
 void ScrollShades::draw(gfx::DrawList& list, const gfx::Rect& r) {
     const Color edge{0.02f, 0.06f, 0.04f, 0.85f}, clear{0.02f, 0.06f, 0.04f, 0};
-    if (top_) list.vertical_gradient({r.pos, {r.size.x, 22}}, edge, clear);
-    if (bottom_) list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
+    if (top()) list.vertical_gradient({r.pos, {r.size.x, 22}}, edge, clear);
+    if (bottom()) list.vertical_gradient({{r.pos.x, r.pos.y + r.size.y - 22}, {r.size.x, 22}}, clear, edge);
 }
 
 ui::Panel* Kit::_panel(ui::Control* parent, std::string_view kind) {

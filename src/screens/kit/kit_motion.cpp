@@ -1,23 +1,41 @@
 // The money label that counts, the entrance of a screen's blocks and the breathing glow; and the
 // charm strip shared by the Night overview and the play screen.
+#include <algorithm>
 #include <cmath>
 
 #include "rules/data.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
 
+namespace {
+
+// The whole dollars a counting label shows at v, held between the count's two ends: near the
+// largest amounts a float rounds past them.
+std::int64_t dollars_at(float v, std::int64_t from, std::int64_t to) {
+    const double x = std::round(static_cast<double>(v));
+    const std::int64_t lo = std::min(from, to);
+    const std::int64_t hi = std::max(from, to);
+    if (x <= static_cast<double>(lo)) return lo;
+    if (x >= static_cast<double>(hi)) return hi;
+    return static_cast<std::int64_t>(x);
+}
+
+}  // namespace
+
 ui::Label* Kit::_money_label(ui::Control* parent, float size) {
     const std::int64_t money = main_.run ? main_.run->s.money : 0;
-    auto* l = _label(parent, "$" + std::to_string(money), size, GOLD, ui::Align::Center);
+    auto* l = _label(parent, money_text(money), size, GOLD, ui::Align::Center);
     if (_money_last >= 0 && _money_last != money) {
-        const float from = static_cast<float>(_money_last);
-        l->set_text("$" + std::to_string(_money_last));
+        const std::int64_t last = _money_last;
+        l->set_text(money_text(last));
         main_.ui().tween(l)->property(
             ui::props::method(
-                l, [l](float v) { l->set_text("$" + std::to_string(std::llround(v))); }, from),
+                l, [l, last, money](float v) { l->set_text(money_text(dollars_at(v, last, money))); },
+                static_cast<float>(last)),
             static_cast<float>(money), 0.4f);
         l->pivot_at_center = true;
         main_.ui().defer(
@@ -54,7 +72,7 @@ void Kit::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
 
 void Kit::_breathe(ui::Control* c, float amount) {
     auto t = main_.ui().tween(c);
-    t->set_loops(0);
+    t->set_loops(0).set_ambient();
     const Color bright{1 + amount, 1 + amount, 1 + amount, 1};
     t->property(ui::props::self_modulate(c), bright, 0.7f).trans(ui::Trans::Sine);
     t->property(ui::props::self_modulate(c), gfx::WHITE, 0.7f).trans(ui::Trans::Sine);

@@ -4,6 +4,7 @@
 
 #include "rules/data.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
@@ -63,7 +64,7 @@ void Kit::_header(const std::string& title, ui::Control* parent) {
     _spacer(row);
     auto* cash = _hbox(row, 6);
     _label(cash, "CASH", T_B, MUTED);
-    _label(cash, "$" + std::to_string(main_.run ? main_.run->s.money : 0), T_H, GOLD);
+    _label(cash, money_text(main_.run ? main_.run->s.money : 0), T_H, GOLD);
     _fit_title(row, name);
 }
 
@@ -74,6 +75,10 @@ void Kit::_fit_title(ui::HBox* row, ui::Label* title) {
         title->set_font_size(smaller);
         title->set_font(font_for(smaller));
     }
+    _title_gives_way(row, title);
+}
+
+void Kit::_title_gives_way(ui::HBox* row, ui::Label* title) {
     title->set_ellipsis(true);
     // The title, or the stack holding it, takes the row's free width; the rest keep theirs.
     ui::Control* holder = title;

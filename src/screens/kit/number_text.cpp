@@ -60,6 +60,11 @@ std::string _chips_text(std::int64_t chips) {
     return short_number(chips, 10000);
 }
 
+std::string money_text(std::int64_t dollars) {
+    const std::string amount = short_number(dollars);
+    return dollars < 0 ? "-$" + amount.substr(1) : "$" + amount;
+}
+
 std::string _mult_text(double mult) {
     if (mult >= 1000) return short_number(static_cast<std::int64_t>(std::floor(mult)), 1000);
     if (mult >= 100) return commas(static_cast<std::int64_t>(std::llround(mult)));

@@ -4,6 +4,7 @@
 //   short_number(1500000)  -> "1.5M"
 //   _chips_text(12345)     -> "12.3K"
 //   _mult_text(2.25)       -> "2.25"
+//   money_text(-5)         -> "-$5"
 // `short` is a C++ keyword, so the shortened form is called short_number.
 #include <cstdint>
 #include <string>
@@ -15,6 +16,9 @@ std::string commas(std::int64_t n);
 // digits with "K", "M" or "B".
 std::string short_number(std::int64_t n, std::int64_t from = 100000);
 std::string _chips_text(std::int64_t chips);
+// Dollars: "$1,250", a debt as "-$5", and the short form from $100,000 on ("$250K", "-$1.5M"), so
+// no amount, however far out, outgrows the header or the button it sits in.
+std::string money_text(std::int64_t dollars);
 std::string _mult_text(double mult);
 
 }  // namespace screens

@@ -10,15 +10,14 @@ namespace screens {
 class ScrollShades : public ui::Control {
   public:
     explicit ScrollShades(ui::ScrollContainer* view);
-    void process(float) override;
     void draw(gfx::DrawList& list, const gfx::Rect& r) override;
-    bool top() const { return top_; }
-    bool bottom() const { return bottom_; }
+    // Read from the view when asked, so the shades need no frame of their own.
+    bool top() const;
+    bool bottom() const;
 
   private:
     ui::ScrollContainer* view_;
     std::weak_ptr<ui::Control> weak_;
-    bool top_ = false, bottom_ = false;
 };
 
 }  // namespace screens

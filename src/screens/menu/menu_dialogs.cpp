@@ -19,6 +19,7 @@ ui::Panel* MenuScreen::_dialog_panel() {
     shade->on_pressed = [this] {
         choices.play_dialog = false;
         choices.table_dialog = false;
+        choices.seed_dialog = false;
         main.refresh();
     };
     auto* dim = shade->add<ui::ColorRect>(hex(0x000000, 0.6f));
@@ -31,7 +32,7 @@ ui::Panel* MenuScreen::_dialog_panel() {
     panel->mouse_filter = ui::MouseFilter::Stop;
     panel->set_custom_min_size({main.ui().window_size().x - 32, 0});
     panel->pivot_at_center = true;
-    const std::string which = choices.play_dialog ? "play" : "table";
+    const std::string which = choices.play_dialog ? "play" : choices.seed_dialog ? "seed" : "table";
     if (which != _last_dialog) {
         _last_dialog = which;
         panel->scale = glm::vec2(0.92f);
@@ -114,9 +115,8 @@ void MenuScreen::_play_dialog(const tumbra::Run& saved) {
     kit._label(face, night, T_B, soft, ui::Align::Center);
     const auto* set = tumbra::Data::set(s.set);
     const auto level_index = static_cast<std::size_t>(std::clamp(s.level, 1, 6) - 1);
-    std::snprintf(buf, sizeof buf, "%s · %s · $%lld", set ? std::string(set->name).c_str() : s.set.c_str(),
-                  std::string(tumbra::Data::LEVELS[level_index].name).c_str(),
-                  static_cast<long long>(s.money));
+    std::snprintf(buf, sizeof buf, "%s · %s · %s", set ? std::string(set->name).c_str() : s.set.c_str(),
+                  std::string(tumbra::Data::LEVELS[level_index].name).c_str(), money_text(s.money).c_str());
     kit._label(face, buf, T_S, soft, ui::Align::Center);
     kit._label(face, "Card " + commas(s.score) + " / " + commas(saved.target()), T_S, soft,
                ui::Align::Center);
@@ -163,17 +163,21 @@ void MenuScreen::_start_new(bool) {
         choices.pick_table == "standard" || main.meta().unlocked("table:" + choices.pick_table)
             ? choices.pick_table
             : "standard";
+    _deal(choices.pick_set, choices.pick_level, table, -1, false);
+}
+
+void MenuScreen::_deal(const std::string& set, int level, const std::string& table, std::int64_t seed,
+                       bool seeded) {
     main.run = std::make_unique<tumbra::Run>();
-    main.run->start(choices.pick_set, choices.pick_level, -1, main.meta().locked_keys(), table);
+    main.run->start(set, level, seed, main.meta().locked_keys(), table);
+    if (seeded) main.run->mark_seeded();
     if (auto* a = tumbra::Analytics::get())
-        a->event("run_start", {{"set", choices.pick_set}, {"level", choices.pick_level}, {"table", table}});
+        a->event("run_start", {{"set", set}, {"level", level}, {"table", table}});
     main.go(View::Game);
 }
 
 void MenuScreen::_start_tutorial() {
-    main.run = std::make_unique<tumbra::Run>();
-    main.run->start_tutorial();
-    main.go(View::Game);
+    main.start_tutorial();
 }
 
 }  // namespace screens

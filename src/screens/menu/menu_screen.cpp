@@ -81,16 +81,18 @@ ui::Button* MenuScreen::_choice_card(ui::Control* parent, const std::string& tit
 }
 
 void MenuScreen::entered() {
-    // The menu works from the run on disk, read when the player comes to it.
+    // The menu works from the saved run, read when the player comes to it: the file's, or the run
+    // in memory while saving it fails.
     saved_ = main.meta().load_run();
 }
 
 std::string MenuScreen::substate() const {
-    return std::string(choices.play_dialog ? "+play" : "") + (choices.table_dialog ? "+table" : "");
+    return std::string(choices.play_dialog ? "+play" : "") + (choices.table_dialog ? "+table" : "") +
+           (choices.seed_dialog ? "+seed" : "");
 }
 
 void MenuScreen::build(ui::Control*) {
-    if (!choices.play_dialog && !choices.table_dialog) _last_dialog.clear();
+    if (!choices.play_dialog && !choices.table_dialog && !choices.seed_dialog) _last_dialog.clear();
     _menu();
 }
 
@@ -204,8 +206,18 @@ void MenuScreen::_menu() {
         std::string text = choices.pick_level == 1 ? "Standard rules."
                                                    : std::string(level.name) + ": " + std::string(level.desc);
         if (choices.pick_level >= 3) text += ", plus the rules below";
-        auto* box = kit._panel(page, "dark");
+        auto* row = kit._hbox(page, 6);
+        auto* box = kit._panel(row, "dark");
+        box->size_flags_h = ui::EXPAND_FILL;
         kit._fixed_lines(box, text, small ? 1 : 2);
+        // A run dealt again from a seed code, beside the rules of the level it will use.
+        auto* seed = kit._button(row, "SEED", "dark", [this] {
+            choices.seed_dialog = true;
+            choices.seed_error.clear();
+            main.refresh();
+        });
+        seed->name = "seed";
+        seed->set_custom_min_size({64, 0});
     }
 
     kit._grow(page, gap);
@@ -242,6 +254,7 @@ void MenuScreen::_menu() {
 
     if (choices.play_dialog && can_resume) _play_dialog(*saved_);
     if (choices.table_dialog) _table_dialog();
+    if (choices.seed_dialog) _seed_dialog(can_resume);
 }
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #pragma once
 // The title menu: the logo, the tutorial offer, the set, table and level of the next run,
 // LET'S PLAY and the way to the other views; with the table picker and the resume dialog.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ struct MenuChoices {
     std::string pick_table = "standard";
     bool play_dialog = false;
     bool table_dialog = false;
+    // The seed dialog: the code typed so far, and why the last one was refused.
+    bool seed_dialog = false;
+    std::string seed_text;
+    std::string seed_error;
 };
 
 class MenuScreen : public Screen {
@@ -41,12 +46,16 @@ class MenuScreen : public Screen {
     ui::Panel* _dialog_panel();
     void _table_dialog();
     void _play_dialog(const tumbra::Run& saved);
+    void _seed_dialog(bool saved_exists);
+    void _play_seed();
     void _lets_play(const tumbra::Run* saved);
     void _resume();
     void _start_new(bool saved_exists);
+    // A new run of that deal; a seed of -1 deals a fresh one.
+    void _deal(const std::string& set, int level, const std::string& table, std::int64_t seed, bool seeded);
     void _start_tutorial();
 
-    std::unique_ptr<tumbra::Run> saved_;  // the run on disk, read when the player comes to the menu
+    std::unique_ptr<tumbra::Run> saved_;  // the saved run, read when the player comes to the menu
     std::string _last_dialog;             // the dialog open at the last build; it grows in only when it opens
 };
 

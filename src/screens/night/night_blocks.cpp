@@ -86,7 +86,7 @@ ui::Control* NightScreen::_later_row(ui::Control* page, int b) {
                       " · then the shop, or " + tag_name(s.skipTags[static_cast<std::size_t>(b)]),
                   T_S, MUTED);
     }
-    kit._label(row, "$" + std::to_string(run().blind_pay(b)), T_H, GOLD);
+    kit._label(row, money_text(run().blind_pay(b)), T_H, GOLD);
     return panel;
 }
 
@@ -107,7 +107,7 @@ ui::Control* NightScreen::_point_card(ui::Control* page, int b) {
     name->set_ellipsis(true);
     auto* reward = kit._vbox(top, 0);
     kit._label(reward, "REWARD", T_B, MUTED, ui::Align::End);
-    kit._label(reward, "$" + std::to_string(run().blind_pay(b)), T_H, GOLD, ui::Align::End);
+    kit._label(reward, money_text(run().blind_pay(b)), T_H, GOLD, ui::Align::End);
 
     kit._label(box, std::string("Turns ") + (b == 0 ? "1–5" : "6–10") + " · pace " + commas(run().pace()),
                T_B, MUTED);
@@ -154,7 +154,7 @@ ui::Control* NightScreen::_boss_card(ui::Control* page) {
     const float tilt = 4.0f * std::numbers::pi_v<float> / 180.0f;
     icon->rotation = tilt;
     auto sway = main.ui().tween(icon);
-    sway->set_loops(0);
+    sway->set_loops(0).set_ambient();
     sway->property(ui::props::rotation(icon), -tilt, 1.1f).trans(ui::Trans::Sine);
     sway->property(ui::props::rotation(icon), tilt, 1.1f).trans(ui::Trans::Sine);
 
@@ -168,7 +168,7 @@ ui::Control* NightScreen::_boss_card(ui::Control* page) {
     kit._wrap(words, std::to_string(std::max<tumbra::Int>(1, turns)) + " turns to fill the card", T_B, TEXT);
     auto* reward = kit._vbox(top, 0);
     kit._label(reward, "REWARD", T_B, MUTED, ui::Align::End);
-    kit._label(reward, "$" + std::to_string(run().blind_pay(2)), T_H, GOLD, ui::Align::End);
+    kit._label(reward, money_text(run().blind_pay(2)), T_H, GOLD, ui::Align::End);
 
     auto* rule = kit._panel(box, "dark");
     kit._wrap(rule, run().boss_desc(s.boss), T_H, hex(0xffc2ba), ui::Align::Center);

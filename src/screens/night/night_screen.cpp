@@ -61,7 +61,7 @@ void NightScreen::_night_header(ui::Control* page) {
     auto* top = kit._hbox(box, 6);
     auto* left = kit._vbox(top, 0);
     kit._label(left, kit._ante_label(), T_B, MUTED);
-    kit._label(left, "THE POINTS", T_X, GOLD);
+    auto* title = kit._label(left, "THE POINTS", T_X, GOLD);
     kit._spacer(top);
     auto* right = kit._vbox(top, 2);
     auto* cash = kit._hbox(right, 6);
@@ -69,6 +69,7 @@ void NightScreen::_night_header(ui::Control* page) {
     kit._label(cash, "CASH", T_B, MUTED);
     kit._money_label(cash, T_H);
     kit._button(right, "BUILD", "dark", [this] { main.go(View::Build); });
+    kit._title_gives_way(top, title);  // to a long amount of cash
     if (s.ante > tumbra::Data::FINAL_ANTE) return;
     auto* ladder = kit._hbox(box, 4);
     ladder->name = "ladder";

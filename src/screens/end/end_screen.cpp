@@ -1,0 +1,108 @@
+// The run end: the title of a win or a loss, the run's figures, its charms, what it unlocked,
+// and MAIN MENU (after a win also KEEP GOING into endless Nights).
+#include "screens/end/end_screen.hpp"
+
+#include "meta/meta.hpp"
+#include "rules/data.hpp"
+#include "screens/kit/number_text.hpp"
+#include "screens/main.hpp"
+#include "ui/widgets.hpp"
+
+namespace screens {
+
+void EndScreen::build(ui::Control*) {
+    _end();
+}
+
+void EndScreen::_end() {
+    const bool won = run().s.phase == "won";
+    auto* page = kit._framed_page();
+    page->name = "end";
+    _end_title(page, won);
+    kit._grow(page, 4);
+    _end_tiles(page);
+    kit._grow(page, 4);
+    _end_charms(page);
+    kit._seed_line(page);
+    _end_unlocked(page);
+    kit._grow(page, 4);
+    if (won) {
+        auto* on = kit._button(page, "KEEP GOING (ENDLESS)", "gold",
+                               [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
+        on->set_custom_min_size({0, 46});
+    }
+    auto* menu = kit._button(page, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
+    menu->set_custom_min_size({0, 46});
+}
+
+void EndScreen::_end_title(ui::Control* page, bool won) {
+    const auto& r = run();
+    const auto& s = r.s;
+    std::string line;
+    if (won) {
+        line = "ALL " + std::to_string(tumbra::Data::FINAL_ANTE) + " NIGHTS CLEARED · " +
+               upper(tumbra::Data::LEVELS[static_cast<std::size_t>(std::clamp(s.level, 1, 6) - 1)].name);
+    } else {
+        line = kit._ante_label() + " · " + upper(r.blind_name());
+    }
+    kit._label(page, line, T_S, MUTED, ui::Align::Center);
+    std::string title = "THE HOUSE WINS";
+    if (won)
+        title = "YOU BEAT THE HOUSE";
+    else if (s.endless)
+        title = "ENDLESS OVER · NIGHT " + std::to_string(s.ante);
+    auto* t = kit._wrap(page, title, T_X, GOLD, ui::Align::Center);
+    t->set_custom_min_size({30, 0});
+    if (!won && r.target() > s.score) {
+        kit._label(
+            page,
+            commas(s.score) + " / " + commas(r.target()) + " · short by " + commas(r.target() - s.score), T_B,
+            hex(0xff9a8a), ui::Align::Center);
+    }
+}
+
+void EndScreen::_end_tiles(ui::Control* page) {
+    const auto& st = run().s.run;
+    auto* grid = page->add<ui::Grid>(2, 6, 6);
+    grid->mouse_filter = ui::MouseFilter::Pass;
+    std::vector<ui::Control*> tiles{
+        kit._stat_tile(grid, "NIGHTS CLEARED", commas(st.nights)),
+        kit._stat_tile(grid, "BEST BOX", commas(st.best), st.best > 0 ? st.bestName : ""),
+        kit._stat_tile(grid, "TUMBRA!", commas(st.tumbra)),
+        kit._stat_tile(grid, "STARS", commas(st.stars)),
+        kit._stat_tile(grid, "PERFECT CARDS", commas(st.perfect)),
+        kit._stat_tile(grid, "SCRATCHES", commas(st.scratches)),
+    };
+    kit._stagger_in(tiles, 0.08f);
+}
+
+void EndScreen::_end_charms(ui::Control* page) {
+    const auto& s = run().s;
+    auto* row = kit._hbox(page, 4);
+    row->set_alignment(ui::Align::Center);
+    const auto* set = tumbra::Data::set(s.set);
+    kit._label(row, upper(set ? set->name : s.set) + "  ·  ", T_B, MUTED);
+    if (s.relics.empty()) kit._label(row, "NO CHARMS", T_B, MUTED);
+    for (const auto& slot : s.relics) {
+        auto* icon = kit._relic_icon(row, slot.id, 0.75f);
+        icon->size_flags_v = ui::SHRINK_CENTER;
+    }
+}
+
+void EndScreen::_end_unlocked(ui::Control* page) {
+    if (main.last_unlocked.empty()) return;
+    auto* panel = kit._panel(page, "gold");
+    auto* box = kit._vbox(panel, 2);
+    kit._label(box, "UNLOCKED", T_H, GOLD, ui::Align::Center);
+    for (const auto& line : main.last_unlocked) kit._wrap(box, line, T_B, TEXT, ui::Align::Center);
+}
+
+void EndScreen::_to_menu(bool won) {
+    if (main.busy) return;
+    // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
+    if (!won) main.meta().clear_run();
+    main.last_unlocked.clear();
+    main.go(View::Menu);
+}
+
+}  // namespace screens

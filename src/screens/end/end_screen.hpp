@@ -1,0 +1,24 @@
+#pragma once
+// The run end: how the run went, what it opened, and the way to the menu or, after a win, on
+// into endless Nights.
+#include <string>
+
+#include "screens/screen.hpp"
+
+namespace screens {
+
+class EndScreen : public Screen {
+  public:
+    using Screen::Screen;
+    void build(ui::Control* area) override;
+
+  private:
+    void _end();
+    void _end_title(ui::Control* page, bool won);
+    void _end_tiles(ui::Control* page);
+    void _end_charms(ui::Control* page);
+    void _end_unlocked(ui::Control* page);
+    void _to_menu(bool won);
+};
+
+}  // namespace screens

@@ -1,0 +1,20 @@
+#pragma once
+// The settings: six switches of the profile, the tutorial, and BACK to where they were opened.
+#include <string_view>
+
+#include "screens/screen.hpp"
+
+namespace screens {
+
+class SettingsScreen : public Screen {
+  public:
+    using Screen::Screen;
+    void build(ui::Control* area) override;
+
+  private:
+    void _settings();
+    void _setting_row(ui::Control* page, std::string_view key, std::string_view name, std::string_view desc);
+    void _flip(std::string_view key);
+};
+
+}  // namespace screens

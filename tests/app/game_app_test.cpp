@@ -1,0 +1,68 @@
+// The frame loop of the game: it rests while nothing moves, keeps ambience at its own slower
+// rate, and the toolkit's timers keep the platform's clock.
+#include "app/game_app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/null/null_platform.hpp"
+
+namespace {
+
+class GameAppTest : public ::testing::Test {
+  protected:
+    GameAppTest() { std::filesystem::remove_all(dir_); }
+    ~GameAppTest() override { std::filesystem::remove_all(dir_); }
+
+    // Runs the loop for `ms` of the platform's clock; the frames drawn meanwhile.
+    int run_for(std::uint64_t ms) {
+        const int before = platform->frames_shown();
+        const std::uint64_t end = platform->now_ms() + ms;
+        while (platform->now_ms() < end) {
+            game.loop().wake_at(end);
+            game.step({});
+        }
+        return platform->frames_shown() - before;
+    }
+
+    static ui::Control* find(ui::Control* c, std::string_view name) {
+        if (c->name == name) return c;
+        for (auto& child : c->children())
+            if (auto* hit = find(child.get(), name)) return hit;
+        return nullptr;
+    }
+
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "tumbra_game_app_test";
+    std::unique_ptr<platform::NullPlatform> platform =
+        platform::make_null_platform({.window_size = {390, 844}, .data_dir = dir_});
+    app::GameApp game{*platform, false};
+};
+
+TEST_F(GameAppTest, TheIdleMenuDrawsAtTheAmbientRateNotTheDisplayRate) {
+    run_for(1000);  // the entrance
+    const int frames = run_for(10000);
+    // The dust keeps frames coming, thirty a second at most; the display's rate would be 600.
+    EXPECT_GT(frames, 100);
+    EXPECT_LE(frames, 10 * 30);
+}
+
+TEST_F(GameAppTest, AOneShotTimerFiresOnThePlatformClockWithNothingMoving) {
+    game.main().go(screens::View::Collection);  // a still screen
+    run_for(1000);
+    find(game.ui().root(), "dust")->set_processing(false);
+    run_for(100);
+    ASSERT_FALSE(game.ui().animating());
+
+    std::uint64_t fired_at = 0;
+    const std::uint64_t set_at = platform->now_ms();
+    game.ui().after(0.5f, [&] { fired_at = platform->now_ms(); });
+    game.loop().request_redraw();  // as an input event would: the next frame sees the timer
+    const int frames = run_for(2000);
+    EXPECT_GE(fired_at, set_at + 500);
+    EXPECT_LE(fired_at, set_at + 520);
+    // Resting: a frame now, one for the timer, none for the time in between.
+    EXPECT_LE(frames, 3);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// The three fonts in the build's assets: each is a font our renderer reads, has its licence
+// beside it, and, with the body font behind the display and small fonts as the game sets them
+// up, draws every letter and sign the game's texts use (the drawn stand-ins cover the symbols no
+// font has), without help from the machine's fonts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "gfx/font.hpp"
+#include "gfx/utf8.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFonts = fs::path(ASSETS_DIR) / "fonts";
+
+// Every character the screens and the rules' texts put on screen beyond plain ASCII.
+constexpr std::string_view kSigns = "×·→≥≤✓▸−–—✕÷½★◀↔•✂⚙›“”‘’…🔒";
+
+std::u32string game_letters() {
+    std::u32string all;
+    for (char32_t c = 0x20; c < 0x7f; ++c) all += c;
+    for (std::size_t i = 0; i < kSigns.size();) all += gfx::next_codepoint(kSigns, i);
+    return all;
+}
+
+TEST(FontFiles, EachFontReadsAndDrawsEveryLetterOfTheGame) {
+    auto body = gfx::Font::load((kFonts / "body.ttf").string(), {.pixel = true});
+    ASSERT_NE(body, nullptr) << "body.ttf is missing or not a font";
+    for (const char* name : {"body", "display", "small"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::is_regular_file(kFonts / (std::string(name) + ".LICENSE")));
+        auto font = gfx::Font::load((kFonts / (std::string(name) + ".ttf")).string(), {.pixel = true});
+        ASSERT_NE(font, nullptr);
+        if (std::string(name) != "body") font->add_fallback(body);
+        for (char32_t c : game_letters())
+            EXPECT_TRUE(font->can_draw(c)) << "U+" << std::hex << static_cast<int>(c);
+    }
+}
+
+}  // namespace

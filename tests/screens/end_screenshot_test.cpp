@@ -1,0 +1,51 @@
+// Screenshots of the run end (a win and a loss), the build with six dice and five charms, the
+// collection and the settings, at a tall and a short phone size.
+#include "meta/meta.hpp"
+#include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
+#include "screenshot_fixture.hpp"
+
+namespace {
+
+using EndShots = ScreenshotTest;
+
+TEST_P(EndShots, RunEndBuildCollectionAndSettings) {
+    auto& m = main();
+    m.run = std::make_unique<tumbra::Run>();
+    m.run->start("standard", 3, 77);
+    auto& s = m.run->s;
+    s.relics = {{"echo", 0}, {"kindling", 0}, {"boxcars", 0}, {"snake", 0}, {"gambler", 0}};
+    s.tricks = {"wind", "flip"};
+    s.dice.push_back(s.dice[0]);
+    s.dice[0].split[2] = "load";
+    s.dice[1].mods[4] = "wild";
+    s.dice[2].mods[0] = "gold";
+    s.dice[3].mods[5] = "glass";
+    s.levels["full"] = 3;
+    s.run.nights = 8, s.run.best = 5120, s.run.bestName = "Full House", s.run.stars = 11, s.run.tumbra = 2;
+    m.set_view(screens::View::Build);
+    shoot("build");
+    m.set_view(screens::View::Game);
+    s.phase = "won", s.ante = 8, s.blind = 2;
+    m.last_unlocked = {"Difficulty: Gold", "The Loaded Set"};
+    shoot("end_won");
+    s.phase = "over", s.ante = 4, s.score = 3100;
+    m.last_unlocked.clear();
+    shoot("end_lost");
+    m.set_view(screens::View::Collection);
+    m.meta().discover("charm", "echo");
+    m.meta().discover("boss", "taxman");
+    shoot("collection");
+    m.set_view(screens::View::Settings);
+    shoot("settings");
+    m.set_view(screens::View::Menu);
+    auto& menu = m.screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
+    menu.seed_dialog = true;
+    menu.seed_text = "7K2M-QX9D";
+    menu.seed_error = "That isn't a seed code. A code has twelve letters and digits, like 7K2M-QX9D-A4TB.";
+    shoot("seed_dialog");
+}
+
+TUMBRA_PHONE_SHOTS(EndShots);
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The run end and build screens: the title and figures of a win and a loss, what leaving does,
+// the faces of every die, and what the build lists for a difficulty.
+#include "rules/data.hpp"
+#include "rules/seed_code.hpp"
+#include "screen_fixture.hpp"
+#include "screens/kit/number_text.hpp"
+#include "ui/text_field.hpp"
+
+namespace {
+
+class EndTest : public ScreenTest {
+  protected:
+    void show(screens::View view, const std::function<void(tumbra::S&)>& change) {
+        game->run = std::make_unique<tumbra::Run>();
+        game->run->start("standard", 1, 42);
+        if (change) change(game->run->s);
+        game->set_view(view);
+        game->refresh();
+        driver->advance(0.5f);
+    }
+    void show_end(const std::function<void(tumbra::S&)>& change) { show(screens::View::Game, change); }
+    screens::ScreenId screen() const { return game->screen_id(); }
+};
+
+struct EndCase {
+    const char* name;
+    std::function<void(tumbra::S&)> change;
+    std::vector<std::string> shown;
+    std::vector<std::string> not_shown;
+};
+
+TEST_F(EndTest, TheEndOfARunSaysHowItWent) {
+    const std::vector<EndCase> cases{
+        {"loss at the Pit Boss Point",
+         [](tumbra::S& s) { s.phase = "over", s.blind = 2, s.score = 900; },
+         {"THE HOUSE WINS", "NO CHARMS", "MAIN MENU", "BEST BOX", "0"},
+         {"KEEP GOING (ENDLESS)", "YOU BEAT THE HOUSE"}},
+        {"loss in endless play",
+         [](tumbra::S& s) { s.phase = "over", s.ante = 11, s.endless = true, s.blind = 1; },
+         {"ENDLESS OVER · NIGHT 11", "NIGHT 11 · ENDLESS · " + screens::upper(tumbra::Data::BLINDS[1].name)},
+         {"THE HOUSE WINS"}},
+        {"win",
+         [](tumbra::S& s) {
+             s.phase = "won", s.ante = 8, s.blind = 2;
+             s.run.best = 1234, s.run.bestName = "Full House", s.run.nights = 8;
+             s.relics = {{"echo", 0}};
+         },
+         {"YOU BEAT THE HOUSE", "ALL 8 NIGHTS CLEARED · " + screens::upper(tumbra::Data::LEVELS[0].name),
+          "KEEP GOING (ENDLESS)", "1,234", "Full House"},
+         {"NO CHARMS", "THE HOUSE WINS"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show_end(c.change);
+        EXPECT_EQ(screen(), screens::ScreenId::End);
+        for (const auto& t : c.shown) EXPECT_TRUE(shows(t)) << t;
+        for (const auto& t : c.not_shown) EXPECT_FALSE(shows(t)) << t;
+    }
+}
+
+TEST_F(EndTest, ALossShowsTheShortfallAndLeavingDeletesTheSavedRun) {
+    show_end([](tumbra::S& s) { s.phase = "over", s.blind = 2, s.score = 900; });
+    const auto target = game->run->target();
+    EXPECT_TRUE(shows("900 / " + screens::commas(target) + " · short by " + screens::commas(target - 900)));
+    meta->save_run(*game->run);  // as a crash before the last rebuild might have left it
+    storage.files["run.json"] = R"({"S":{}})";
+    tap("MAIN MENU");
+    EXPECT_FALSE(storage.exists("run.json"));
+    EXPECT_EQ(screen(), screens::ScreenId::Menu);
+}
+
+TEST_F(EndTest, AWinKeepsItsSaveAndGoesOnIntoEndlessNights) {
+    show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
+    game->last_unlocked = {"Difficulty: Bronze"};
+    game->refresh();
+    EXPECT_TRUE(shows("UNLOCKED"));
+    EXPECT_TRUE(shows("Difficulty: Bronze"));
+    tap("KEEP GOING (ENDLESS)");
+    EXPECT_TRUE(game->run->s.endless);
+    EXPECT_EQ(screen(), screens::ScreenId::Cleared);
+
+    show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
+    tap("MAIN MENU");
+    EXPECT_TRUE(storage.exists("run.json"));
+    EXPECT_TRUE(game->last_unlocked.empty());
+}
+
+TEST_F(EndTest, TheBuildShowsEveryFaceOfEveryDie) {
+    show(screens::View::Build, [](tumbra::S& s) {
+        s.dice[0].split[2] = "load";  // a 3 that can count as 6
+        s.dice[1].mods[4] = "wild";
+        s.dice.push_back(s.dice[2]);
+    });
+    EXPECT_EQ(screen(), screens::ScreenId::Build);
+    EXPECT_TRUE(shows("3/6"));
+    EXPECT_TRUE(shows("★"));
+    EXPECT_TRUE(shows("Die 6"));
+    EXPECT_TRUE(shows("No charms yet. Buy them in the Back Room after each Point."));
+    EXPECT_TRUE(shows("No tricks. Buy them in the Back Room and use them mid-turn."));
+    EXPECT_TRUE(shows("TONIGHT'S PIT BOSS"));
+    for (const auto& b : tumbra::Data::CATS) EXPECT_TRUE(shows(std::string(b.name))) << b.name;
+}
+
+TEST_F(EndTest, TheBuildListsTheRulesEachDifficultyAdds) {
+    for (int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        show(screens::View::Build, [level](tumbra::S& s) { s.level = level; });
+        for (int n = 2; n <= 6; ++n) {
+            const std::string line =
+                "• " + std::string(tumbra::Data::LEVELS[static_cast<std::size_t>(n - 1)].desc);
+            EXPECT_EQ(shows(line), n <= level) << line;
+        }
+    }
+}
+
+TEST_F(EndTest, TheBuildLeadsBackToTheGameTheMenuAndTheSettings) {
+    show(screens::View::Build, {});
+    tap("settings");
+    EXPECT_EQ(screen(), screens::ScreenId::Settings);
+    tap("BACK");
+    EXPECT_EQ(screen(), screens::ScreenId::Build);
+    tap("CLOSE");
+    EXPECT_EQ(screen(), screens::ScreenId::Select);
+    game->go(screens::View::Build);
+    tap("MENU");
+    EXPECT_EQ(screen(), screens::ScreenId::Menu);
+    EXPECT_NE(game->run, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class SeedTest : public ScreenTest {
+  protected:
+    void type(std::string_view text) {
+        driver->ui().typed({ui::TypedKind::Text, text});
+        driver->advance(0.1f);
+    }
+};
+
+TEST_F(SeedTest, ASeedCodeDealsTheSameFirstNightAgain) {
+    auto first = std::make_unique<tumbra::Run>();
+    first->start("standard", 1, 424242, meta->locked_keys(), "standard");
+    const std::string code = tumbra::seed_code({"standard", 1, "standard", 424242});
+    tap("seed");
+    EXPECT_TRUE(shows("PLAY A SEED"));
+    type(code);
+    tap("PLAY THIS SEED  ▸");
+    ASSERT_NE(game->run, nullptr);
+    const auto& s = game->run->s;
+    EXPECT_EQ(s.boss, first->s.boss);
+    EXPECT_EQ(s.nextBoss, first->s.nextBoss);
+    EXPECT_EQ(s.skipTags, first->s.skipTags);
+    EXPECT_TRUE(s.seeded.value_or(false));
+    EXPECT_EQ(game->screen_id(), screens::ScreenId::Select);
+    game->run->play();
+    first->play();
+    EXPECT_EQ(game->run->s.dice, first->s.dice);
+
+    // Its end screen names it a seeded run, with the code to copy.
+    game->run->s.phase = "over";
+    game->refresh();
+    EXPECT_TRUE(shows("SEEDED RUN · SEED " + code));
+    tap("seed_code");
+    EXPECT_TRUE(shows("Seed code copied: " + code));
+}
+
+TEST_F(SeedTest, AMalformedCodeIsRefusedAndStartsNothing) {
+    tap("seed");
+    type("ABCD-1234");
+    tap("PLAY THIS SEED  ▸");
+    EXPECT_EQ(game->run, nullptr);
+    EXPECT_TRUE(shows("That isn't a seed code. A code has twelve letters and digits, like 7K2M-QX9D-A4TB."));
+    // The text typed stays, and more can be typed and erased.
+    auto* field = dynamic_cast<ui::TextField*>(named("seed_code"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "ABCD-1234");
+    EXPECT_TRUE(field->has_focus());
+    driver->ui().typed({ui::TypedKind::Erase, {}});
+    EXPECT_EQ(game->screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices.seed_text, "ABCD-123");
+    tap("Cancel");
+    EXPECT_FALSE(shows("PLAY A SEED"));
+}
+
+TEST_F(SeedTest, ACodeForALockedSetIsRefused) {
+    const std::string code = tumbra::seed_code({"golden", 1, "standard", 5});
+    tap("seed");
+    type(code);
+    tap("PLAY THIS SEED  ▸");
+    EXPECT_EQ(game->run, nullptr);
+    EXPECT_TRUE(shows_containing("which you haven't opened yet"));
+}
+
+}  // namespace
