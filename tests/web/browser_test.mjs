@@ -2,7 +2,7 @@
 // CSS pixel, with touch. It taps through the title menu into a run, reloads and resumes it,
 // checks that sound starts with the first touch, that the usage statistics reach a loopback
 // server, that nothing on the page fails, that the screen is drawn, that the game plays offline
-// after the first visit, and that a wide desktop window works with the mouse.
+// after the first visit, and that a wide desktop window works with the mouse and the keys.
 //
 //   node tests/web/browser_test.mjs --site build/web/site --stats-port 47826 [--shots DIR]
 //
@@ -200,6 +200,19 @@ async function desktop(browser, url, shots) {
   const state = await game.state();
   check("a wide desktop window opens on the title menu", state.screen === "menu", state.screen);
   screenshotDrawn("desktop_menu", await game.page.screenshot(), shots);
+
+  await game.click("SEED");
+  await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? true : null, 5000);
+  await game.page.keyboard.type("ab-12");
+  await game.page.keyboard.press("Backspace");
+  const typed = await game.waitFor(async () => {
+    const field = await game.control({ name: "seed_code" });
+    return field?.text === "AB-1" ? field : null;
+  }, 3000);
+  check("typing reaches the seed field and Backspace erases", !!typed, JSON.stringify(await game.control({ name: "seed_code" })));
+  await game.click("Cancel");
+  await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? null : true, 3000);
+
   await game.click("LET'S PLAY!  ▸");
   const dialog = await game.waitFor(async () => (await game.control({ name: "continue" })) ? true : null, 5000);
   check("a mouse click works as a tap (the resume dialog opens)", !!dialog, (await game.state()).screen);
