@@ -23,8 +23,9 @@ configure_and_build() {  # dir, then extra cmake arguments
   cmake --build "$1" -j "$jobs"
 }
 
-run_ctest() {  # dir; GL tests need a display, so the whole suite runs under a virtual one
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
+run_ctest() {  # dir; GL tests need a display, so the whole suite runs under a virtual one, large
+  # enough that a tablet-sized or desktop-sized window opens at its full size
+  xvfb-run -a -s "-screen 0 2048x1536x24" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
 }
 
 web_stage() {
@@ -48,6 +49,10 @@ echo "== normal build"
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_ctest build/release
 [ "${1:-}" = "--quick" ] && exit 0
+
+echo "== layering and format checks"
+bash scripts/check_layers.sh
+bash scripts/check_format.sh
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

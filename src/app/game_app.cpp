@@ -4,8 +4,8 @@
 
 #include "analytics/analytics.hpp"
 #include "app/analytics_sources.hpp"
-#include "meta/global_meta.hpp"
 #include "ui/platform_input.hpp"
+#include "ui/units.hpp"
 
 namespace app {
 
@@ -15,10 +15,10 @@ GameApp::GameApp(platform::Platform& platform, bool with_audio)
       meta_(*storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
-      ui_(platform.window_size()),
+      ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {
-    tumbra::install_meta(&meta_);
+    ui_.set_pixel_scale(pixels_per_unit());  // the dice table draws its 3D view at this scale
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
 
@@ -35,7 +35,6 @@ GameApp::~GameApp() {
     main_.reset();
     tumbra::Analytics::install(nullptr);
     if (audio_open_) platform_.close_audio();
-    tumbra::install_meta(nullptr);
 }
 
 void GameApp::run(const Present& present) {
@@ -57,10 +56,23 @@ bool GameApp::step(const Present& present) {
                            }});
 }
 
+glm::vec2 GameApp::window_units() {
+    unit_scale_ = ui::unit_scale(platform_.window_size());
+    return platform_.window_size() / unit_scale_;
+}
+
 bool GameApp::event(const platform::Event& e) {
     if (e.type == platform::EventType::Quit) return false;
-    bridge_.event(e);
-    if (e.type == platform::EventType::Resize) main_->refresh();
+    if (e.type == platform::EventType::Resize) {
+        ui_.resize(window_units());
+        ui_.set_pixel_scale(pixels_per_unit());
+        main_->refresh();
+    }
+    if (auto pe = ui::to_pointer_event(e)) {
+        pe->pos /= unit_scale_;
+        ui_.pointer(*pe);
+    }
+    if (auto te = ui::to_typed_event(e)) ui_.typed(*te);
     return true;
 }
 

@@ -33,7 +33,7 @@ int main() {
     page.renderer = std::make_unique<gfx::gl::Renderer>(gfx::gl::shader_files("/shaders"));
     page.game = std::make_unique<app::GameApp>(*page.platform, true);
     page.present = [](const gfx::DrawList& list) {
-        page.renderer->draw(list, {page.platform->drawable_size(), page.platform->pixel_scale(),
+        page.renderer->draw(list, {page.platform->drawable_size(), page.game->pixels_per_unit(),
                                    static_cast<float>(page.game->ui().now())});
     };
     platform::set_state_hook([] { return app::page_state(*page.game, page.frames_drawn); });

@@ -6,8 +6,8 @@ namespace {
 constexpr float BASE_PARTICLE_SIZE = 2;  // pixels across a plain particle
 }  // namespace
 
-ui::ParticleConfig dust_motes(glm::vec2 window) {
-    ui::ParticleConfig c;
+gfx::ParticleConfig dust_motes(glm::vec2 window) {
+    gfx::ParticleConfig c;
     c.amount = 28;
     c.lifetime = 9;
     c.preprocess = 9;
@@ -25,8 +25,8 @@ ui::ParticleConfig dust_motes(glm::vec2 window) {
     return c;
 }
 
-ui::ParticleConfig dust_puff() {
-    ui::ParticleConfig c;
+gfx::ParticleConfig dust_puff() {
+    gfx::ParticleConfig c;
     c.amount = 10;
     c.lifetime = 0.45f;
     c.one_shot = true;
@@ -43,8 +43,8 @@ ui::ParticleConfig dust_puff() {
     return c;
 }
 
-ui::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Texture> image) {
-    ui::ParticleConfig c;
+gfx::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Texture> image) {
+    gfx::ParticleConfig c;
     c.amount = count;
     c.lifetime = 0.7f;
     c.one_shot = true;

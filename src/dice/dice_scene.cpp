@@ -51,9 +51,11 @@ const std::array<glm::mat4, 6>& face_basis() {
     return basis;
 }
 
+}  // namespace
+
 // A soft round shadow: black, darkest in the middle.
-std::shared_ptr<gfx::Texture> shadow_texture() {
-    static const std::shared_ptr<gfx::Texture> tex = [] {
+std::shared_ptr<gfx::Texture> DiceTable::shadow_texture() {
+    if (!shadow_) {
         gfx::Image img(16, 16);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
@@ -61,18 +63,12 @@ std::shared_ptr<gfx::Texture> shadow_texture() {
                     glm::length(glm::vec2(static_cast<float>(x) - 7.5f, static_cast<float>(y) - 7.5f)) / 8;
                 img.set_pixel(x, y, {0, 0, 0, std::clamp(0.45f * (1 - r * r), 0.0f, 0.45f)});
             }
-        return gfx::Texture::from_image(std::move(img), gfx::Filter::Nearest);
-    }();
-    return tex;
+        shadow_ = gfx::Texture::from_image(std::move(img), gfx::Filter::Nearest);
+    }
+    return shadow_;
 }
 
-gfx::Color hex_text(std::string_view rgb) {
-    return gfx::hex(static_cast<std::uint32_t>(std::stoul(std::string(rgb), nullptr, 16)));
-}
-
-}  // namespace
-
-void DiceTable::paint(std::size_t i) {
+void DiceTable::_paint(std::size_t i) {
     const tumbra::Die& d = dice_data_[i];
     Painted& p = *painted_[i];
     for (std::size_t f = 0; f < 6; ++f) {
@@ -90,7 +86,7 @@ void DiceTable::paint(std::size_t i) {
         if (!p.split[f]) p.split[f] = std::make_shared<gfx::Material>("split_face");
         p.split[f]->set("tex_a", p.face[f]);
         p.split[f]->set("tex_b", _face_texture(a, upgrade, kind->id, v, v));
-        p.split[f]->set("glow_color", hex_text(kind->color));
+        p.split[f]->set("glow_color", split_color(kind->id));
     }
 }
 

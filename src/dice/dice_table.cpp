@@ -21,8 +21,9 @@ std::uint32_t next_table_seed() {
     return 0x9e3779b9u * ++tables;
 }
 
+// A face index out of range rests the die on its first face, as rest_rotation does.
 int face_up(const tumbra::Die& d) {
-    return std::clamp(d.fi, 0, 5);
+    return d.fi >= 0 && d.fi < 6 ? d.fi : 0;
 }
 
 }  // namespace
@@ -48,11 +49,12 @@ float DiceTable::uniform(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(rng_);
 }
 
-void DiceTable::add_die(const tumbra::Die&) {
+void DiceTable::add_die() {
     const int index = static_cast<int>(motions_.size());
     motions_.emplace_back();
     painted_.push_back(std::make_unique<Painted>());
     proxies_.push_back(overlay_->add<DieProxy>(this, index));
+    proxies_.back()->name = "die:" + std::to_string(index);
 }
 
 void DiceTable::start_tumble(std::size_t i, bool first_showing) {
@@ -81,12 +83,12 @@ void DiceTable::sync(const std::vector<tumbra::Die>& dice, const std::vector<boo
     for (const auto& [die, face] : preview)
         if (die >= 0 && static_cast<std::size_t>(die) < n) preview_[die] = std::clamp(face, 0, 5);
 
-    while (motions_.size() < n) add_die(dice_data_[motions_.size()]);
+    while (motions_.size() < n) add_die();
 
     for (std::size_t i = 0; i < n; ++i) {
         const tumbra::Die& d = dice_data_[i];
         DieMotion& m = motions_[i];
-        paint(i);
+        _paint(i);
         const bool was_rolled = std::find(rolled.begin(), rolled.end(), static_cast<int>(i)) != rolled.end();
         if (was_rolled || m.fi == -1) start_tumble(i, m.fi == -1);
         const int fi = face_up(d);
@@ -108,8 +110,8 @@ void DiceTable::sync(const std::vector<tumbra::Die>& dice, const std::vector<boo
 void DiceTable::pop(int index) {
     if (index < 0 || index >= die_count()) return;
     DieMotion& m = motions_[static_cast<std::size_t>(index)];
-    m.pop_up = ramp(m.pop, 1, 0.08f, ui::Trans::Sine, ui::Ease::Out);
-    m.pop_down = ramp(1, 0, 0.14f, ui::Trans::Sine, ui::Ease::InOut);
+    m.pop_up = ramp(m.pop, 1, 0.08f);
+    m.pop_down = ramp(1, 0, 0.14f);
 }
 
 void DiceTable::relayout() {
@@ -129,7 +131,7 @@ void DiceTable::process(float dt) {
             m.rolling = m.roll_ramp.step(dt);
             if (!m.roll_ramp.running() && m.puff_due) {
                 m.puff_due = false;
-                puff(i);
+                _puff(i);
             }
         }
         if (m.pop_up.running())
@@ -149,13 +151,16 @@ void DiceTable::process(float dt) {
     place_proxies();
 }
 
-void DiceTable::puff(std::size_t i) {
-    if (!ui() || !visible_in_tree() || i >= proxies_.size()) return;
-    const DieProxy* proxy = proxies_[i];
-    const float unit = layout_.unit;
-    auto* dust = overlay_->add<ui::Particles>(art::dust_puff(), static_cast<std::uint32_t>(rng_()));
+void DiceTable::_puff(std::size_t i) {
+    if (!ui() || !visible_in_tree() || i >= layout_.spots.size()) return;
+    // Along the felt at the die's front foot: the camera looks down steeply, so the die's front
+    // side reaches well below its square, and dust raised inside the square would smudge it.
+    const glm::vec2 spot = layout_.spots[i];
+    const glm::vec2 at = project({spot.x, 0.02f, spot.y + 0.55f});
+    ui::ParticleConfig look = art::dust_puff();
+    look.emission_extents = {0.4f * layout_.unit, 1};
+    auto* dust = overlay_->add<ui::Particles>(look, static_cast<std::uint32_t>(rng_()));
     dust->mouse_filter = ui::MouseFilter::Ignore;
-    const glm::vec2 at = proxy->position() + glm::vec2(unit / 2, 0.95f * unit);
     dust->anchors = {0, 0, 0, 0};
     dust->offsets = {at.x, at.y, at.x, at.y};
     dust->set_rect({at, {0, 0}});

@@ -10,7 +10,7 @@
 //   table->die_pressed = [&](int i) { hold(i); };
 //   table->die_info = [&](int i) { show_die_info(i); };
 //   table->plain = boss_is_straightener;
-//   table->sync(run.S.dice, dead, fresh, preview);              // after every build
+//   table->sync(run.s.dice, dead, run.fresh, preview);          // after every build
 //   table->proxies()[2]->pop();                                  // the score replay's bounce
 // The pixel scale (device pixels per interface pixel) comes from set_pixel_scale, else from the
 // Ui's window; at least 1.
@@ -70,6 +70,7 @@ class DiceTable : public ui::Control {
     // One invisible control per die shown, in die order (dice beyond the last sync are hidden).
     const std::vector<DieProxy*>& proxies() const { return proxies_; }
 
+    // Device pixels per interface pixel for the 3D view; unset (0), the Ui's. At least 1.
     void set_pixel_scale(float s) { pixel_scale_override_ = s; }
     float pixel_scale() const;
 
@@ -90,19 +91,21 @@ class DiceTable : public ui::Control {
     void process(float dt) override;
     void draw(gfx::DrawList& list, const ui::Rect& r) override;
     bool gui_input(const ui::PointerEvent& e) override;
+    void cancel_press() override { press_die_ = -1; }
 
   private:
     struct Painted;
-    void add_die(const tumbra::Die& die);
-    void paint(std::size_t i);
+    void add_die();
+    void _paint(std::size_t i);
     void relayout();
     void place_proxies();
     void start_tumble(std::size_t i, bool first_showing);
-    void puff(std::size_t i);
+    void _puff(std::size_t i);
     void draw_held_badges(gfx::DrawList& list, const ui::Rect& r);
     int nearest_die(glm::vec2 local) const;
     glm::vec2 project(glm::vec3 world) const;
     float uniform(float lo, float hi);
+    std::shared_ptr<gfx::Texture> shadow_texture();
 
     std::vector<tumbra::Die> dice_data_;
     std::map<int, int> preview_;
@@ -112,10 +115,10 @@ class DiceTable : public ui::Control {
     ui::Control* overlay_ = nullptr;
     TableLayout layout_;
     glm::vec2 laid_out_for_{-1, -1};
-    int last_count_ = -1, last_rows_ = -1;
     float time_ = 0;
     float pixel_scale_override_ = 0;
     std::shared_ptr<gfx::Scene3D> scene_;
+    std::shared_ptr<gfx::Texture> shadow_;
     std::minstd_rand rng_;  // the table's own; the rules' generator is never touched
 
     int press_die_ = -1;

@@ -142,12 +142,6 @@ void _split_peel(Image& img, const Image& mask, Color color, int first, int seco
     digit(img, second, w - 5, 5);
 }
 
-Color split_color(std::string_view kind) {
-    const auto* s = tumbra::Data::split(kind);
-    return s ? gfx::hex(static_cast<std::uint32_t>(std::stoul(std::string(s->color), nullptr, 16)))
-             : gfx::WHITE;
-}
-
 std::shared_ptr<gfx::Texture> make(int number, std::string_view upgrade, std::string_view split, int second,
                                    int base, bool tall) {
     Image img(FACE_SIZE, tall ? FACE_TALL_SIZE : FACE_SIZE);
@@ -162,6 +156,12 @@ std::shared_ptr<gfx::Texture> make(int number, std::string_view upgrade, std::st
 
 }  // namespace
 
+gfx::Color split_color(std::string_view kind) {
+    const auto* s = tumbra::Data::split(kind);
+    return s ? gfx::hex(static_cast<std::uint32_t>(std::stoul(std::string(s->color), nullptr, 16)))
+             : gfx::WHITE;
+}
+
 std::shared_ptr<gfx::Texture> _face_texture(int number, std::string_view upgrade, std::string_view split,
                                             int second, int base, bool tall) {
     number = std::clamp(number, 1, 6);
@@ -170,6 +170,7 @@ std::shared_ptr<gfx::Texture> _face_texture(int number, std::string_view upgrade
     // Unknown upgrades and split kinds paint as none, and share its image.
     if (art::die_colors(upgrade).kind != upgrade) upgrade = "";
     if (!tumbra::Data::split(split)) split = "";
+    if (split.empty()) second = 0, base = number;  // without a split corner nothing else shows
     auto& faces = cache();
     Key key{number, std::string(upgrade), std::string(split), second, base, tall};
     auto it = faces.find(key);

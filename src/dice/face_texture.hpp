@@ -30,6 +30,9 @@ std::shared_ptr<gfx::Texture> _face_texture(int number, std::string_view upgrade
                                             std::string_view split = "", int second = 0, int base = -1,
                                             bool tall = false);
 
+// The colour of a split kind's mark; white for a kind that is not one.
+gfx::Color split_color(std::string_view kind);
+
 // Forgets every cached face image (the die pictures changed, or a cold start is measured).
 void clear_face_cache();
 

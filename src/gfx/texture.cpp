@@ -5,8 +5,9 @@
 namespace gfx {
 
 std::vector<GpuTexture>& released_gpu_textures() {
-    static std::vector<GpuTexture> released;
-    return released;
+    // Never destroyed: textures held by other statics (cached face images) die at exit after it.
+    static auto* released = new std::vector<GpuTexture>();
+    return *released;
 }
 
 std::shared_ptr<Texture> Texture::from_image(Image image, Filter filter) {

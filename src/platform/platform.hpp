@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "analytics/http_client.hpp"
+#include "platform/http/http_client.hpp"
 #include "platform/resources.hpp"
 #include "platform/storage/storage.hpp"
 

@@ -149,6 +149,9 @@ class Control : public std::enable_shared_from_this<Control> {
     std::function<void()> on_long_press;
     // Sets the filter to Ignore on this control and every control inside it.
     void ignore_mouse_recursive();
+    // Forgets a press held on this control, so lifting the pointer does nothing (a drag that
+    // became a scroll, a long press taken by a parent).
+    virtual void cancel_press() {}
 
     // Text this control shows, for finding it ("" for none).
     virtual std::string_view text() const { return {}; }

@@ -299,7 +299,7 @@ void Ui::pointer(const PointerEvent& e) {
 
 void Ui::cancel_presses_inside(Control* c) {
     if (!c) return;
-    if (auto* b = dynamic_cast<Button*>(c)) b->cancel_press();
+    c->cancel_press();
     for (auto& child : c->children()) cancel_presses_inside(child.get());
 }
 

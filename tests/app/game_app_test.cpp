@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/null/null_platform.hpp"
+#include "ui/text_field.hpp"
 
 namespace {
 
@@ -63,6 +64,16 @@ TEST_F(GameAppTest, AOneShotTimerFiresOnThePlatformClockWithNothingMoving) {
     EXPECT_LE(fired_at, set_at + 520);
     // Resting: a frame now, one for the timer, none for the time in between.
     EXPECT_LE(frames, 3);
+}
+
+TEST_F(GameAppTest, TypedKeysReachTheFocusedField) {
+    auto* field = game.ui().layer(screens::TOAST_LAYER)->add<ui::TextField>(nullptr, 16);
+    game.ui().focus(field);
+    platform->push_event({.type = platform::EventType::Text, .text = "ab"});
+    platform->push_event({.type = platform::EventType::Erase});
+    platform->push_event({.type = platform::EventType::Text, .text = "c"});
+    run_for(100);
+    EXPECT_EQ(field->text(), "ac");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <epoxy/gl.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 
 #include "gl_fixture.hpp"
@@ -245,19 +246,71 @@ TEST_F(Renderer, SeeThroughTargetDrawsLikeItsContent) {
     EXPECT_PIXEL(img, 4, 4, GREY, 2);
 }
 
-TEST_F(Renderer, OwnGlDrawingIntoATargetMixesWithTheDrawList) {
-    auto table = gfx::Texture::render_target(16, 16, true);
-    ASSERT_TRUE(renderer_->bind_target(*table));
-    EXPECT_FALSE(renderer_->bind_target(*gfx::Texture::from_image(gfx::Image(2, 2))));
-    glEnable(GL_DEPTH_TEST);  // left on, as a 3D pass might
-    glClearColor(0, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+// A 3D scene looked at straight down -z, two world units across its 16 × 16 target.
+std::shared_ptr<gfx::Scene3D> flat_scene() {
+    auto scene = std::make_shared<gfx::Scene3D>();
+    scene->target = gfx::Texture::render_target(16, 16, true);
+    scene->projection = glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, -10.0f, 10.0f);
+    return scene;
+}
+
+gfx::Draw3D unlit_quad(glm::mat4 model, gfx::Color c) {
+    gfx::Draw3D d;
+    d.model = model;
+    d.color = c;
+    d.lit = false;
+    return d;
+}
+
+TEST_F(Renderer, SceneDrawsNearerThingsInFrontWithTheTexturesTopUp) {
+    auto scene = flat_scene();
+    // A small red square in front, drawn first; a large one behind it must not cover it.
+    scene->draws.push_back(unlit_quad(glm::translate(glm::mat4(1), {0, 0, 1}), RED));
+    gfx::Image stripes(1, 2);
+    stripes.set_pixel(0, 0, GREEN);  // the top row
+    stripes.set_pixel(0, 1, BLUE);
+    gfx::Draw3D back = unlit_quad(glm::scale(glm::mat4(1), {2, 2, 1}), gfx::WHITE);
+    back.texture = gfx::Texture::from_image(stripes, gfx::Filter::Nearest);
+    scene->draws.push_back(back);
+    // Facing away and culled: nothing.
+    scene->draws.push_back(unlit_quad(
+        glm::translate(glm::mat4(1), {0, 0, 2}) * glm::rotate(glm::mat4(1), 3.14159265f, glm::vec3(0, 1, 0)),
+        gfx::BLACK));
+    list_.scene3d(scene);
     list_.begin_target(target, gfx::BLACK);
-    list_.image(table, {{0, 0}, {16, 16}});
-    list_.rect({{4, 4}, {4, 4}}, RED);
+    list_.image(scene->target, {{0, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Nearest);
+    list_.rect({{0, 0}, {2, 2}}, gfx::WHITE);  // 2D drawing goes on after the scene
     const auto img = render(target);
-    EXPECT_PIXEL(img, 12, 12, BLUE, 0);
-    EXPECT_PIXEL(img, 5, 5, RED, 0);
+    EXPECT_PIXEL(img, 8, 8, RED, 0);
+    EXPECT_PIXEL(img, 8, 1, GREEN, 0);
+    EXPECT_PIXEL(img, 8, 14, BLUE, 0);
+    EXPECT_PIXEL(img, 1, 1, gfx::WHITE, 0);
+}
+
+TEST_F(Renderer, SceneLightsFacesTowardTheLightAndBlendsShadows) {
+    auto scene = flat_scene();
+    scene->light_direction = {0, 0, -1};  // straight at the faces
+    scene->light_energy = 1;
+    scene->ambient_energy = 0;
+    gfx::Draw3D lit = unlit_quad(glm::translate(glm::mat4(1), {-0.5f, 0, 0}), gfx::WHITE);
+    lit.lit = true;
+    scene->draws.push_back(lit);
+    gfx::Draw3D away = lit;  // turned edge-on to the light: dark
+    away.model = glm::translate(glm::mat4(1), {0.5f, 0, 0}) *
+                 glm::rotate(glm::mat4(1), 1.2f, glm::vec3(0, 1, 0)) * glm::scale(glm::mat4(1), {2, 1, 1});
+    scene->draws.push_back(away);
+    gfx::Draw3D shade = unlit_quad(glm::translate(glm::mat4(1), {-0.5f, 0.5f, 1}), {0, 0, 0, 0.5f});
+    shade.blend = true;
+    scene->draws.push_back(shade);
+    list_.scene3d(scene);
+    list_.begin_target(target, gfx::BLACK);
+    list_.image(scene->target, {{0, 0}, {16, 16}}, gfx::WHITE, gfx::Filter::Nearest);
+    const auto img = render(target);
+    EXPECT_PIXEL(img, 4, 10, gfx::WHITE, 2);
+    EXPECT_PIXEL(img, 4, 5, GREY, 3);  // the half-black shadow over white
+    const gfx::Color turned = img.pixel(12, 8);
+    EXPECT_LT(turned.r, 0.8f);
+    EXPECT_GT(turned.r, 0.2f);
 }
 
 TEST_F(Renderer, TexturesSharingADrawEachSampleTheirOwn) {

@@ -199,4 +199,25 @@ TEST_F(TessellatorTest, LocalCoordinatesRunAcrossTheWholeShape) {
     EXPECT_EQ(hi, glm::vec2(1, 1));
 }
 
+TEST_F(TessellatorTest, ASceneTakesAPassOfItsOwnBetweenTheDrawingAroundIt) {
+    auto scene = std::make_shared<gfx::Scene3D>();
+    scene->target = gfx::Texture::render_target(32, 16, true);
+    list.rect({{0, 0}, {10, 10}}, gfx::WHITE);
+    list.scene3d(scene);
+    list.image(scene->target, {{0, 0}, {32, 16}});
+    list.scene3d(std::make_shared<gfx::Scene3D>());  // no target: nothing
+    list.scene3d(nullptr);
+    const auto geo = build();
+    ASSERT_EQ(geo.passes.size(), 3u);
+    EXPECT_EQ(geo.passes[0].target, nullptr);
+    EXPECT_EQ(geo.passes[0].batch_count, 1u);
+    EXPECT_EQ(geo.passes[1].scene, scene.get());
+    EXPECT_EQ(geo.passes[1].target, scene->target.get());
+    EXPECT_EQ(geo.passes[1].size, glm::ivec2(32, 16));
+    EXPECT_EQ(geo.passes[1].batch_count, 0u);
+    EXPECT_EQ(geo.passes[2].target, nullptr);  // the screen again, not cleared
+    EXPECT_FALSE(geo.passes[2].clear);
+    EXPECT_EQ(geo.passes[2].batch_count, 1u);
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include "art/palette.hpp"
 #include "art/particle_looks.hpp"
 #include "dice/chip.hpp"
+#include "dice/dice_table.hpp"
 #include "dice/die_view.hpp"
+#include "dice/face_picture.hpp"
 #include "ui/button.hpp"
 #include "ui/containers.hpp"
 #include "ui/label.hpp"
@@ -232,6 +234,46 @@ void dice_row(ui::VBox* page) {
     chips->add<dice::Chip>(hex(0xc0392b), "!", 32)->size_flags_v = ui::SHRINK_CENTER;
 }
 
+// Six dice on the felt: upgrades, a split face, a Wild Face, two held, one dead and one aimed
+// at by a trick; below, the flat face pictures of the 2D screens.
+void dice_table(ui::VBox* page) {
+    section(page, "DICE TABLE");
+    auto* felt = page->add<ui::Panel>(StyleBox::flat(art::PAL::felt_dark, art::PAL::brass, 2, 4));
+    auto* table = felt->add<dice::DiceTable>();
+    table->set_custom_min_size({0, 150});
+    std::vector<tumbra::Die> dice(6);
+    const int up[6] = {4, 2, 5, 0, 3, 1};
+    for (std::size_t i = 0; i < 6; ++i) {
+        dice[i].fi = up[i];
+        dice[i].v = dice[i].faces[static_cast<std::size_t>(up[i])];
+    }
+    dice[0].mods[4] = "wild";
+    dice[1].mods[2] = "mult";
+    dice[1].held = true;
+    dice[2].mods[5] = "chips";
+    dice[3].split[0] = "load";
+    dice[4].mods[3] = "gold";
+    dice[4].held = true;
+    dice[5].mods[1] = "glass";
+    table->sync(dice, {false, false, false, false, false, true}, {}, {{2, 0}});
+    table->die_pressed = [table, dice](int i) mutable {
+        dice[static_cast<std::size_t>(i)].held = !dice[static_cast<std::size_t>(i)].held;
+        table->sync(dice, {false, false, false, false, false, true});
+    };
+    table->die_info = [table](int i) { table->pop(i); };
+
+    auto* faces = page->add<ui::HBox>(6);
+    faces->set_alignment(ui::Align::Center);
+    faces->add_child(dice::face_picture(36, 3));
+    faces->add_child(dice::face_picture(36, 4, "mult"));
+    faces->add_child(dice::face_picture(36, 5, "chips"));
+    faces->add_child(dice::face_picture(36, 2, "gold"));
+    faces->add_child(dice::face_picture(36, 6, "glass"));
+    faces->add_child(dice::face_picture(36, 6, "wild"));
+    faces->add_child(dice::face_picture(36, 2, "", "bridge"));
+    faces->add_child(dice::face_picture(36, 6, "", "load", 3));
+}
+
 void scroll_list(ui::VBox* page) {
     section(page, "SCROLL PAGE");
     auto* view = page->add<ui::ScrollContainer>();
@@ -274,6 +316,7 @@ void build(ui::Ui& u) {
     panels(page);
     shapes_and_images(page);
     dice_row(page);
+    dice_table(page);
     scroll_list(page);
     particles(u);
 }

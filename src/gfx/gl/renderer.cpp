@@ -122,6 +122,11 @@ Renderer::~Renderer() {
     if (!atlas_textures_.empty())
         glDeleteTextures(static_cast<GLsizei>(atlas_textures_.size()), atlas_textures_.data());
     if (screen_copy_) glDeleteTextures(1, &screen_copy_);
+    if (scene_vao_) {
+        glDeleteBuffers(1, &scene_vbo_);
+        glDeleteBuffers(1, &scene_ibo_);
+        glDeleteVertexArrays(1, &scene_vao_);
+    }
 }
 
 void Renderer::release_dead_textures() {
@@ -139,20 +144,25 @@ bool Renderer::has_shader(const std::string& name) {
 }
 
 const ShaderProgram& Renderer::program_for(const Material* m) {
-    if (!m) return *plain_;
-    auto it = materials_.find(m->shader());
-    if (it == materials_.end()) {
+    return material_program(m, VERTEX_SHADER, materials_, *plain_);
+}
+
+const ShaderProgram& Renderer::material_program(const Material* m, const char* vertex, Programs& cache,
+                                                const ShaderProgram& plain) {
+    if (!m) return plain;
+    auto it = cache.find(m->shader());
+    if (it == cache.end()) {
         std::unique_ptr<ShaderProgram> program;
         if (auto source = shaders_ ? shaders_(m->shader()) : std::nullopt) {
             std::string err;
-            program = ShaderProgram::build(VERTEX_SHADER, *source, err);
+            program = ShaderProgram::build(vertex, *source, err);
             if (!program) error_ = "shader " + m->shader() + ": " + err;
         } else {
             error_ = "shader " + m->shader() + ": not found";
         }
-        it = materials_.emplace(m->shader(), std::move(program)).first;
+        it = cache.emplace(m->shader(), std::move(program)).first;
     }
-    return it->second ? *it->second : *plain_;
+    return it->second ? *it->second : plain;
 }
 
 // Makes the GL objects of a texture, and uploads its pixels when they changed.
@@ -311,6 +321,11 @@ void Renderer::draw(const DrawList& list, const FrameParams& params) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     for (const Pass& pass : geometry_.passes) {
+        if (pass.scene) {
+            draw_scene(*pass.scene, params.time);
+            glBindVertexArray(vao_);
+            continue;
+        }
         begin_pass(pass);
         for (std::size_t i = 0; i < pass.batch_count; ++i) {
             const Batch& b = geometry_.batches[pass.first_batch + i];
@@ -322,14 +337,6 @@ void Renderer::draw(const DrawList& list, const FrameParams& params) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
-}
-
-bool Renderer::bind_target(const Texture& target) {
-    if (!target.is_render_target()) return false;
-    prepare(target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.gpu().framebuffer);
-    glViewport(0, 0, target.width(), target.height());
-    return true;
 }
 
 Image Renderer::read_pixels(const Texture* target, glm::ivec2 screen_pixels) {

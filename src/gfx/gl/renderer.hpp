@@ -21,7 +21,8 @@
 // A render target holds its colour multiplied by its alpha; the plain shader undoes that when it
 // draws one, a material shader sampling a target must do the same.
 // Fragment shaders use `precision highp float`. A shader that is missing or does not compile
-// draws as the plain one; last_error() says why.
+// draws as the plain one; last_error() says why. 3D scenes (gfx/scene3d.hpp) take the same
+// material shaders (all but u_screen), compiled against a 3D vertex stage.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,11 +61,6 @@ class Renderer {
         return read_pixels(target, screen_pixels).write_png(png_path);
     }
 
-    // For drawing into a render target with GL calls of one's own (the 3D dice table): makes its
-    // framebuffer current with a viewport over it. False for a texture that is not a target.
-    // The next draw() sets every GL state it relies on again.
-    bool bind_target(const Texture& target);
-
     GlyphAtlas& atlas() { return atlas_; }
     const FrameStats& last_frame() const { return stats_; }
     const std::string& last_error() const { return error_; }
@@ -72,12 +68,21 @@ class Renderer {
     bool has_shader(const std::string& name);
 
   private:
+    using Programs = std::unordered_map<std::string, std::unique_ptr<ShaderProgram>>;  // nullptr: failed
     const ShaderProgram& program_for(const Material* m);
+    // The material's shader compiled against the vertex stage, through the cache; `plain` when it
+    // is missing or does not compile.
+    const ShaderProgram& material_program(const Material* m, const char* vertex, Programs& cache,
+                                          const ShaderProgram& plain);
     void prepare(const Texture& t);
     void bind_texture(int unit, const Texture* t, int atlas_page, Filter filter);
     void begin_pass(const Pass& pass);
     void draw_batch(const Batch& b, const Pass& pass, float time);
     void release_dead_textures();
+    // The 3D pass (renderer_scene.cpp).
+    void draw_scene(const Scene3D& scene, float time);
+    const ShaderProgram& scene_program_for(const Material* m);
+    void make_scene_meshes();
 
     ShaderSource shaders_;
     GlyphAtlas atlas_;
@@ -86,12 +91,16 @@ class Renderer {
     FrameStats stats_;
     std::string error_;
     std::unique_ptr<ShaderProgram> plain_;
-    std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> materials_;  // nullptr: failed
+    Programs materials_;
     std::vector<std::uint32_t> atlas_textures_;
     std::vector<std::uint64_t> atlas_versions_;
     std::uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::uint32_t sampler_linear_ = 0, sampler_nearest_ = 0;
     std::uint32_t screen_copy_ = 0;
+    std::unique_ptr<ShaderProgram> scene_plain_;
+    Programs scene_materials_;
+    std::uint32_t scene_vao_ = 0, scene_vbo_ = 0, scene_ibo_ = 0;
+    std::shared_ptr<Texture> scene_white_;  // for untextured 3D draws
     glm::ivec2 screen_copy_size_{0};
 };
 

@@ -96,6 +96,11 @@ void ShaderProgram::set_int(const std::string& name, int value) const {
     if (auto it = uniforms_.find(name); it != uniforms_.end()) glUniform1i(it->second.location, value);
 }
 
+void ShaderProgram::set_mat4(const std::string& name, const glm::mat4& value) const {
+    if (auto it = uniforms_.find(name); it != uniforms_.end())
+        glUniformMatrix4fv(it->second.location, 1, GL_FALSE, &value[0][0]);
+}
+
 bool ShaderProgram::set(const std::string& name, const ParamValue& value) const {
     auto it = uniforms_.find(name);
     if (it == uniforms_.end()) return false;

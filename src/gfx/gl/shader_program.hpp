@@ -3,6 +3,7 @@
 // uniform's declared type where that is natural (a vec3 colour given to a vec4 uniform gets
 // alpha 1, a float given to a vector fills every component).
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,7 @@ class ShaderProgram {
     // Returns whether the uniform exists; samplers take the unit number as a float.
     bool set(const std::string& name, const ParamValue& value) const;
     void set_int(const std::string& name, int value) const;
+    void set_mat4(const std::string& name, const glm::mat4& value) const;
     bool is_sampler(const std::string& name) const;
 
   private:

@@ -19,7 +19,7 @@ struct SdlConfig {
     std::filesystem::path data_dir{};  // empty: the per-user data directory
 };
 
-// nullptr when no window with a GL ES 3.0 context can be made.
-std::unique_ptr<Platform> make_sdl_platform(const SdlConfig& config = {});
+// nullptr when no window with a GL ES 3.0 context can be made; `error` then says why.
+std::unique_ptr<Platform> make_sdl_platform(const SdlConfig& config = {}, std::string* error = nullptr);
 
 }  // namespace platform

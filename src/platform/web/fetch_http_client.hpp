@@ -4,7 +4,7 @@
 // must answer cross-origin requests (README).
 #include <map>
 
-#include "analytics/http_client.hpp"
+#include "platform/http/http_client.hpp"
 
 namespace tumbra {
 

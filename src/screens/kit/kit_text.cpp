@@ -69,7 +69,7 @@ void Kit::_header(const std::string& title, ui::Control* parent) {
 }
 
 void Kit::_fit_title(ui::HBox* row, ui::Label* title) {
-    const float usable = main_.ui().window_size().x - 2 * M - 20;
+    const float usable = main_.column().size.x - 2 * M - 20;
     if (row->min_size().x > usable) {
         const float smaller = title->font_size() > T_H ? T_H : T_B;
         title->set_font_size(smaller);
@@ -90,7 +90,7 @@ void Kit::_title_gives_way(ui::HBox* row, ui::Label* title) {
 void Kit::_divider(ui::Control* parent, const std::string& title) {
     auto* row = _hbox(parent, 8);
     auto line = [&] {
-        auto* l = row->add<ui::ColorRect>(hex(0x8a6a30), glm::vec2(0, 2));
+        auto* l = row->add<ui::ColorRect>(BRASS_LINE, glm::vec2(0, 2));
         l->size_flags_h = ui::EXPAND_FILL;
         l->size_flags_v = ui::SHRINK_CENTER;
         l->mouse_filter = ui::MouseFilter::Ignore;
