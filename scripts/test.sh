@@ -33,7 +33,8 @@ web_stage() {
   # The page sends its statistics to the browser test's own server.
   local site_id=00000000-0000-4000-8000-000000000026
   UMAMI_URL=http://127.0.0.1:$stats_port WEBSITE_ID=$site_id HOST=tumbra.test bash scripts/web.sh --build-only
-  for suite in rules/rules_tests meta/tumbra_meta_tests meta/tumbra_storage_tests; do
+  # The file storage's suite stays with the desktop: the browser keeps the files in its own storage.
+  for suite in rules/rules_tests meta/tumbra_meta_tests; do
     node "build/web/tests/$suite.js" --gtest_brief=1
   done
   node tests/web/browser_test.mjs --site build/web/site --stats-port "$stats_port" --website-id "$site_id" \

@@ -20,20 +20,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-bash scripts/install-deps.sh
-
-missing=()
-for p in emscripten chromium; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq >/dev/null
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/install-deps.sh emscripten chromium
 
 # npm ci again only when the lock file changed since the last install (a copy of it marks that).
 stamp=tests/web/node_modules/.tumbra-installed-lock
