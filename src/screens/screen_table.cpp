@@ -4,9 +4,12 @@
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screens/night/night_screen.hpp"
+#include "screens/pack/apply_screen.hpp"
+#include "screens/pack/pack_screen.hpp"
 #include "screens/placeholder/placeholder_screen.hpp"
 #include "screens/run_build/build_screen.hpp"
 #include "screens/settings/settings_screen.hpp"
+#include "screens/shop/shop_screen.hpp"
 
 namespace screens {
 namespace {
@@ -30,11 +33,11 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Cleared:
             return placeholder(m, "POINT CLEARED", "MENU", to_menu);
         case ScreenId::Pack:
-            return placeholder(m, "PACK", "MENU", to_menu);
+            return std::make_unique<PackScreen>(m);
         case ScreenId::Apply:
-            return placeholder(m, "FACE UPGRADE", "MENU", to_menu);
+            return std::make_unique<ApplyScreen>(m);
         case ScreenId::Shop:
-            return placeholder(m, "SHOP", "MENU", to_menu);
+            return std::make_unique<ShopScreen>(m);
         case ScreenId::Alley:
             return placeholder(m, "BACK ALLEY", "MENU", to_menu);
         case ScreenId::End:

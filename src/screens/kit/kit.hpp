@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/kit/charm_strip.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "ui/button.hpp"
 #include "ui/containers.hpp"
@@ -73,7 +74,9 @@ class Kit {
     // Pages fill the screen area inside the margins and the safe insets.
     ui::VBox* _page(float spacing = 6);
     ui::VBox* _framed_page();
-    ui::VBox* _scroll_page();
+    // on_bare_release: a release on the page itself, on nothing that acts (the shop puts down the
+    // offer it shows).
+    ui::VBox* _scroll_page(std::function<void()> on_bare_release = {});
     // The page around the last scroll page, for a fixed header or footer outside the scrolling.
     ui::VBox* footer_parent() const { return footer_parent_; }
 
@@ -113,10 +116,13 @@ class Kit {
     // Blocks grow in one after another, on a screen's first build only.
     void _stagger_in(const std::vector<ui::Control*>& controls, float gap = 0.04f);
     void _breathe(ui::Control* c, float amount = 0.12f);
-    // The charm strip of the current run.
-    void _charm_strip(ui::Control* parent);
+
+    // The charm strip of the current run, with the selected charm's pop-over (charm_strip.cpp).
+    ui::Control* _relic_strip(ui::Control* parent, const CharmStripOptions& options);
 
   private:
+    ui::Control* relic_cell(ui::Control* row, int slot, const CharmStripOptions& options);
+    void relic_popover(int slot, const CharmStripOptions& options);
     ui::Button* setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size);
 
     Main& main_;
