@@ -26,7 +26,7 @@ function(tumbra_precompiled_headers target)
   # With the headers inlined differently, GCC 12 sees string copies out of bounds that are not
   # (its known false alarm on std::string).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   endif()
 endfunction()
 
