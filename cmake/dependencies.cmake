@@ -1,4 +1,8 @@
 # Every third-party library comes from Debian's packages (scripts/install-deps.sh).
+if(EMSCRIPTEN)
+  include(cmake/web.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need, only those missing.
+# Installs the Debian packages that the build and the tests need, only those missing, and the
+# packages named on its command line (scripts/web.sh adds the browser build's).
 # Quiet when everything is already there; safe to run again and again.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-lato fonts-roboto-unhinted
   libstk-dev stk libvorbis-dev sox
 )
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test: the normal build, the sanitizer build, and the fuzz targets for a bounded time.
-# Usage: scripts/test.sh [--quick]   (--quick: the normal build's tests only)
-# FUZZ_SECONDS sets how long each fuzz target runs (default 60).
+# Runs every test: the normal build, the sanitizer build, the fuzz targets for a bounded time,
+# and the web build (its rules and meta suites under node, the page in headless Chromium).
+# Usage: scripts/test.sh [--quick | --web]   (--quick: the normal build's tests only;
+#                                             --web: the web build's stage only)
+# FUZZ_SECONDS sets how long each fuzz target runs (default 60); WEB_STATS_PORT the loopback port
+# of the browser test's statistics server (default 47826).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
+stats_port=${WEB_STATS_PORT:-47826}
 
 configure() {  # dir, then extra cmake arguments
   local dir=$1; shift
@@ -23,6 +27,24 @@ run_ctest() {  # dir; GL tests need a display, so the whole suite runs under a v
   # enough that a tablet-sized or desktop-sized window opens at its full size
   xvfb-run -a -s "-screen 0 2048x1536x24" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
 }
+
+web_stage() {
+  echo "== web build: the rules and meta suites in WebAssembly, the page in headless Chromium"
+  # The page sends its statistics to the browser test's own server.
+  local site_id=00000000-0000-4000-8000-000000000026
+  UMAMI_URL=http://127.0.0.1:$stats_port WEBSITE_ID=$site_id HOST=tumbra.test bash scripts/web.sh --build-only
+  # The file storage's suite stays with the desktop: the browser keeps the files in its own storage.
+  for suite in rules/rules_tests meta/tumbra_meta_tests; do
+    node "build/web/tests/$suite.js" --gtest_brief=1
+  done
+  node tests/web/browser_test.mjs --site build/web/site --stats-port "$stats_port" --website-id "$site_id" \
+    --shots build/web/screenshots
+}
+
+if [ "${1:-}" = "--web" ]; then
+  web_stage
+  exit 0
+fi
 
 echo "== normal build"
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -64,4 +86,5 @@ export -f fuzz_one
 export fuzz_seconds
 find build/fuzz/fuzz -type f -name 'fuzz_*' -perm -u+x | sort |
   xargs -r -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {}
+web_stage
 echo "all test stages passed"

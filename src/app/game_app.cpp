@@ -4,29 +4,27 @@
 
 #include "analytics/analytics.hpp"
 #include "app/analytics_sources.hpp"
-#include "platform/http/curl_http_client.hpp"
 #include "ui/platform_input.hpp"
 #include "ui/units.hpp"
 
 namespace app {
 
-GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data_dir, bool with_audio)
+GameApp::GameApp(platform::Platform& platform, bool with_audio)
     : platform_(platform),
-      storage_(data_dir),
-      meta_(storage_),
+      storage_(platform.open_storage()),
+      meta_(*storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
       ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {
     ui_.set_pixel_scale(pixels_per_unit());  // the dice table draws its 3D view at this scale
-    storage_.remove_stale_temps();
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
 
-    tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(
-        tumbra::AnalyticsConfig::from_build(), analytics_sources(platform_, meta_),
-        std::make_unique<tumbra::CurlHttpClient>()));
+    tumbra::Analytics::install(std::make_unique<tumbra::Analytics>(tumbra::AnalyticsConfig::from_build(),
+                                                                   analytics_sources(platform_, meta_),
+                                                                   platform_.make_http_client()));
 
     ui_.on_focus = [this](bool on) { platform_.text_input(on); };
     main_ = std::make_unique<screens::Main>(ui_, platform_, meta_, sound_);

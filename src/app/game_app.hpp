@@ -1,12 +1,12 @@
 #pragma once
-// The running game on a platform: the services (Meta over the data directory, Art, the mixer
-// and the usage statistics), the control tree and Main, and the frame loop that drives them.
+// The running game on a platform: the services (Meta over the platform's storage, Art, the mixer
+// and the usage statistics over the platform's HTTP client), the control tree and Main, and the
+// frame loop that drives them.
 // The loop rests while nothing moves, runs at the ambient rate while only ambience moves and at
 // the display's rate otherwise; the toolkit's timers keep the platform's clock throughout.
-//   app::GameApp game(*platform, platform->data_dir(), true);
+//   app::GameApp game(*platform, true);
 //   game.run([&](const gfx::DrawList& list) { renderer.draw(list, ...); });
 // The screenshot test builds it on a hidden window too and steps frames itself.
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -15,7 +15,7 @@
 #include "meta/meta.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/platform.hpp"
-#include "platform/storage/file_storage.hpp"
+#include "platform/storage/storage.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
 #include "ui/frame_bridge.hpp"
@@ -25,9 +25,8 @@ namespace app {
 
 class GameApp {
   public:
-    // The profile and run files live in `data_dir`; `with_audio` opens the platform's audio
-    // device for the mixer.
-    GameApp(platform::Platform& platform, const std::filesystem::path& data_dir, bool with_audio);
+    // `with_audio` opens the platform's audio device for the mixer.
+    GameApp(platform::Platform& platform, bool with_audio);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -57,7 +56,7 @@ class GameApp {
     glm::vec2 window_units();
 
     platform::Platform& platform_;
-    tumbra::FileStorage storage_;
+    std::unique_ptr<tumbra::Storage> storage_;
     tumbra::Meta meta_;
     tumbra::audio::Mixer mixer_;
     bool audio_open_ = false;

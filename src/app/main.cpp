@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     }
     auto shader = p->resources().find("shaders/screen.frag");
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
-    app::GameApp game(*p, p->data_dir(), true);
+    app::GameApp game(*p, true);
     game.run([&](const gfx::DrawList& list) {
         renderer.draw(list,
                       {p->drawable_size(), game.pixels_per_unit(), static_cast<float>(game.ui().now())});

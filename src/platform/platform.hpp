@@ -1,9 +1,10 @@
 #pragma once
 // The one interface to the machine: window and display facts, pointer input, the clock, the
-// per-user data directory, resources, the GL context's buffer swap and the audio device.
-// Backends: make_sdl_platform() (platform/sdl/sdl_platform.hpp) for desktop builds, and
-// make_null_platform() (platform/null/null_platform.hpp) for tests: no window, no GL, no audio,
-// a virtual clock. The layers above see only this class.
+// player's file storage, the HTTP client, resources, the GL context's buffer swap and the audio
+// device. Backends: make_sdl_platform() (platform/sdl/sdl_platform.hpp) for desktop builds,
+// make_web_platform() (platform/web/web_platform.hpp) for the browser, and make_null_platform()
+// (platform/null/null_platform.hpp) for tests: no window, no GL, no audio, a virtual clock. The
+// layers above see only this class.
 //   auto p = platform::make_null_platform({.window_size = {450, 900}});
 //   platform::Event e;
 //   while (p->poll_event(e)) { if (e.type == platform::EventType::PointerDown) ... }
@@ -11,9 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 
+#include "platform/http/http_client.hpp"
 #include "platform/resources.hpp"
+#include "platform/storage/storage.hpp"
 
 namespace platform {
 
@@ -88,6 +92,11 @@ class Platform {
     std::string version() const;
     // The per-user data directory (profile and run files), created if missing, ending in a separator.
     virtual std::filesystem::path data_dir() const = 0;
+    // The player's files (profile and run): files in data_dir() on a desktop, the browser's own
+    // storage on the web.
+    virtual std::unique_ptr<tumbra::Storage> open_storage() = 0;
+    // The HTTP client that the usage statistics send through; nullptr where there is none.
+    virtual std::unique_ptr<tumbra::HttpClient> make_http_client() = 0;
     virtual const Resources& resources() const = 0;
 
     // Takes the next waiting event; false when there is none.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/null/null_platform.hpp"
+#include "ui/text_field.hpp"
 
 namespace {
 
@@ -35,8 +36,8 @@ class GameAppTest : public ::testing::Test {
 
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "tumbra_game_app_test";
     std::unique_ptr<platform::NullPlatform> platform =
-        platform::make_null_platform({.window_size = {390, 844}});
-    app::GameApp game{*platform, dir_, false};
+        platform::make_null_platform({.window_size = {390, 844}, .data_dir = dir_});
+    app::GameApp game{*platform, false};
 };
 
 TEST_F(GameAppTest, TheIdleMenuDrawsAtTheAmbientRateNotTheDisplayRate) {
@@ -63,6 +64,16 @@ TEST_F(GameAppTest, AOneShotTimerFiresOnThePlatformClockWithNothingMoving) {
     EXPECT_LE(fired_at, set_at + 520);
     // Resting: a frame now, one for the timer, none for the time in between.
     EXPECT_LE(frames, 3);
+}
+
+TEST_F(GameAppTest, TypedKeysReachTheFocusedField) {
+    auto* field = game.ui().layer(screens::TOAST_LAYER)->add<ui::TextField>(nullptr, 16);
+    game.ui().focus(field);
+    platform->push_event({.type = platform::EventType::Text, .text = "ab"});
+    platform->push_event({.type = platform::EventType::Erase});
+    platform->push_event({.type = platform::EventType::Text, .text = "c"});
+    run_for(100);
+    EXPECT_EQ(field->text(), "ac");
 }
 
 }  // namespace

@@ -92,6 +92,15 @@ TEST(NullPlatform, HasNoGlAndNoAudio) {
     EXPECT_FALSE(p->is_mobile());
 }
 
+TEST(NullPlatform, KeepsThePlayersFilesInItsDataDirAndReachesNoNetwork) {
+    auto p = platform::make_null_platform();
+    auto storage = p->open_storage();
+    ASSERT_TRUE(storage->write("meta.json", "{}"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(p->data_dir() / "meta.json"));
+    EXPECT_EQ(p->open_storage()->read("meta.json", 100), "{}");
+    EXPECT_EQ(p->make_http_client(), nullptr);
+}
+
 TEST(Platform, VersionIsTheProjectVersionWithTheCommit) {
     auto p = platform::make_null_platform();
     EXPECT_TRUE(std::regex_match(p->version(), std::regex(R"(\d+\.\d+\.\d+(\+[0-9a-f]{7,})?)")))

@@ -21,20 +21,22 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
   protected:
     void SetUp() override {
         size = GetParam();
-        platform = platform::make_sdl_platform(
-            {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true});
-        if (!platform) {
-            if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
-            FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
-        }
         data =
             std::filesystem::temp_directory_path() /
             ("tumbra_shots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(data);
+        platform = platform::make_sdl_platform({.title = "Tumbra screenshots",
+                                                .window_size = {size.w, size.h},
+                                                .hidden = true,
+                                                .data_dir = data});
+        if (!platform) {
+            if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
+            FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
+        }
         auto shader = platform->resources().find("shaders/screen.frag");
         renderer = std::make_unique<gfx::gl::Renderer>(
             gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
-        game = std::make_unique<app::GameApp>(*platform, data, false);
+        game = std::make_unique<app::GameApp>(*platform, false);
         game->ui().resize({static_cast<float>(size.w), static_cast<float>(size.h)});
         std::filesystem::create_directories(SCREENSHOT_DIR);
     }

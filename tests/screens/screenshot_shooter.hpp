@@ -17,18 +17,18 @@
 class Shooter {
   public:
     Shooter(int w, int h, std::string name) : w_(w), h_(h), name_(std::move(name)) {
+        data_ = std::filesystem::temp_directory_path() / ("tumbra_shop_shots_" + name_);
+        std::filesystem::remove_all(data_);
         platform_ = platform::make_sdl_platform(
-            {.title = "Tumbra screenshots", .window_size = {w, h}, .hidden = true});
+            {.title = "Tumbra screenshots", .window_size = {w, h}, .hidden = true, .data_dir = data_});
         if (!platform_) return;
         // The face pictures are shared by the whole process; their GPU copies belong to the last
         // window's context.
         dice::clear_face_cache();
-        data_ = std::filesystem::temp_directory_path() / ("tumbra_shop_shots_" + name_);
-        std::filesystem::remove_all(data_);
         auto shader = platform_->resources().find("shaders/screen.frag");
         renderer_ = std::make_unique<gfx::gl::Renderer>(
             gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
-        game_ = std::make_unique<app::GameApp>(*platform_, data_, false);
+        game_ = std::make_unique<app::GameApp>(*platform_, false);
         game_->ui().resize({static_cast<float>(w), static_cast<float>(h)});
         std::filesystem::create_directories(SCREENSHOT_DIR);
     }

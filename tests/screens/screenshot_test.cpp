@@ -28,18 +28,18 @@ class Screenshots : public ::testing::TestWithParam<Size> {};
 
 TEST_P(Screenshots, MenuDialogsAndNightOverview) {
     const Size size = GetParam();
+    const fs::path data = fs::temp_directory_path() / ("tumbra_shots_" + std::string(size.name));
+    fs::remove_all(data);
     auto p = platform::make_sdl_platform(
-        {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true});
+        {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true, .data_dir = data});
     if (!p) {
         if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
         FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
     }
-    const fs::path data = fs::temp_directory_path() / ("tumbra_shots_" + std::string(size.name));
-    fs::remove_all(data);
     auto shader = p->resources().find("shaders/screen.frag");
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
     {
-        app::GameApp game(*p, data, false);
+        app::GameApp game(*p, false);
         auto& m = game.main();
         auto& menu = m.screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
         m.meta().profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));

@@ -24,17 +24,17 @@ double cpu_seconds(clockid_t clock) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-    auto p =
-        platform::make_sdl_platform({.title = "Tumbra idle cost", .window_size = {390, 844}, .hidden = true});
+    const auto data = std::filesystem::temp_directory_path() / "tumbra_idle_cost";
+    std::filesystem::remove_all(data);
+    auto p = platform::make_sdl_platform(
+        {.title = "Tumbra idle cost", .window_size = {390, 844}, .hidden = true, .data_dir = data});
     if (!p) {
         std::fprintf(stderr, "tumbra-idle-cost: no window with OpenGL ES 3.0\n");
         return 1;
     }
-    const auto data = std::filesystem::temp_directory_path() / "tumbra_idle_cost";
-    std::filesystem::remove_all(data);
     auto shader = p->resources().find("shaders/screen.frag");
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
-    app::GameApp game(*p, data, false);
+    app::GameApp game(*p, false);
 
     auto present = [&](const gfx::DrawList& list) {
         renderer.draw(list,

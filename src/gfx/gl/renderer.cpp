@@ -1,10 +1,10 @@
 #include "gfx/gl/renderer.hpp"
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+
+#include "gfx/gl/gl.hpp"
 
 namespace gfx::gl {
 

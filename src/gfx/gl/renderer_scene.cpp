@@ -1,12 +1,11 @@
 // The renderer's 3D pass: a Scene3D drawn into its colour + depth target.
-#include <epoxy/gl.h>
-
 #include <array>
 #include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "gfx/gl/gl.hpp"
 #include "gfx/gl/renderer.hpp"
 
 namespace gfx::gl {

@@ -1,8 +1,8 @@
 #include "gfx/gl/shader_program.hpp"
 
-#include <epoxy/gl.h>
-
 #include <vector>
+
+#include "gfx/gl/gl.hpp"
 
 namespace gfx::gl {
 

@@ -26,11 +26,6 @@ size_t discard(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
-// A line break in a header would let a value smuggle in headers or a second request.
-bool plain_header(const std::string& text) {
-    return text.find_first_of("\r\n") == std::string::npos;
-}
-
 bool add_header(curl_slist*& list, const std::string& line) {
     curl_slist* longer = curl_slist_append(list, line.c_str());
     if (longer) list = longer;

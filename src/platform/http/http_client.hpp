@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct HttpRequest {
 enum class HttpResult { ok, failed };
 
 using HttpDone = std::function<void(HttpResult result, int status)>;
+
+// Whether a header name or value may be sent at all: a line break in it would let a value
+// smuggle in headers or a second request.
+inline bool plain_header(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
 
 class HttpClient {
   public:

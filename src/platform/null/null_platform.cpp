@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/storage/file_storage.hpp"
 #include "platform/user_dirs.hpp"
 
 namespace platform {
@@ -25,6 +26,10 @@ NullPlatform::~NullPlatform() {
     if (!owns_data_dir_) return;
     std::error_code ec;
     std::filesystem::remove_all(config_.data_dir, ec);
+}
+
+std::unique_ptr<tumbra::Storage> NullPlatform::open_storage() {
+    return tumbra::open_file_storage(config_.data_dir);
 }
 
 glm::ivec2 NullPlatform::drawable_size() const {

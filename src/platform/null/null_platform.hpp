@@ -40,6 +40,9 @@ class NullPlatform : public Platform {
     std::uint64_t now_ms() const override { return clock_ms_; }
     std::string locale_language() const override { return config_.language; }
     std::filesystem::path data_dir() const override { return config_.data_dir; }
+    // Files in data_dir(); no HTTP client (tests reach no network).
+    std::unique_ptr<tumbra::Storage> open_storage() override;
+    std::unique_ptr<tumbra::HttpClient> make_http_client() override { return nullptr; }
     const Resources& resources() const override { return resources_; }
     bool poll_event(Event& out) override;
     void wait_event(int timeout_ms) override;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <glm/common.hpp>
 
+#include "platform/http/curl_http_client.hpp"
+#include "platform/storage/file_storage.hpp"
 #include "platform/user_dirs.hpp"
 
 namespace platform {
@@ -34,6 +36,10 @@ class SdlPlatform : public Platform {
     std::uint64_t now_ms() const override { return SDL_GetTicks64() - start_ms_; }
     std::string locale_language() const override;
     std::filesystem::path data_dir() const override { return data_dir_; }
+    std::unique_ptr<tumbra::Storage> open_storage() override { return tumbra::open_file_storage(data_dir_); }
+    std::unique_ptr<tumbra::HttpClient> make_http_client() override {
+        return std::make_unique<tumbra::CurlHttpClient>();
+    }
     const Resources& resources() const override { return resources_; }
     bool poll_event(Event& out) override;
     void wait_event(int timeout_ms) override { SDL_WaitEventTimeout(nullptr, timeout_ms); }
@@ -139,7 +145,10 @@ bool SdlPlatform::open(const SdlConfig& config) {
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
     start_ms_ = SDL_GetTicks64();
 
-    if (char* pref = SDL_GetPrefPath("", "tumbra")) {
+    if (!config.data_dir.empty()) {
+        data_dir_ = config.data_dir / "";
+        ensure_dir(data_dir_);
+    } else if (char* pref = SDL_GetPrefPath("", "tumbra")) {
         data_dir_ = pref;
         SDL_free(pref);
     } else if (auto dir = default_data_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {

@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 backend: a resizable portrait window (about 450 × 900, sharp on high-DPI displays)
 // with a GL ES 3.0 context and vsync, mouse and touch through one pointer path, and an audio
-// device fed by the game's mixer.
+// device fed by the game's mixer. The player's files are kept in the per-user data directory,
+// statistics go out through libcurl.
 //   auto p = platform::make_sdl_platform({.title = "Tumbra"});
 //   if (!p) return 1;                         // no display, or no GL ES 3.0
 #include <memory>
@@ -15,6 +16,7 @@ struct SdlConfig {
     std::string title = "Tumbra";
     glm::ivec2 window_size{450, 900};  // logical pixels; shrunk to fit a small display
     bool hidden = false;               // no visible window (off-screen tests)
+    std::filesystem::path data_dir{};  // empty: the per-user data directory
 };
 
 // nullptr when no window with a GL ES 3.0 context can be made; `error` then says why.

@@ -54,6 +54,12 @@ std::string FileStorage::temp_name(std::string_view name) {
     return std::string(name) + std::string(TEMP_MARK) + std::to_string(::getpid());
 }
 
+std::unique_ptr<FileStorage> open_file_storage(std::filesystem::path root) {
+    auto storage = std::make_unique<FileStorage>(std::move(root));
+    storage->remove_stale_temps();
+    return storage;
+}
+
 void FileStorage::remove_stale_temps() {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {

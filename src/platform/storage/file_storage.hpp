@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "platform/storage/storage.hpp"
 
@@ -44,5 +45,9 @@ class FileStorage final : public Storage {
     std::filesystem::path root_;
     FaultHook fault_;
 };
+
+// The player's files in `root`, once what interrupted writes left there is tidied away: how a
+// platform opens them when the game starts.
+std::unique_ptr<FileStorage> open_file_storage(std::filesystem::path root);
 
 }  // namespace tumbra

@@ -69,7 +69,7 @@ void ShopScreen::_detail_text(ui::Control* parent, const std::string& title, con
 }
 
 void ShopScreen::_boss_strip(ui::Control* page) {
-    const BossLine line = boss_line(run());
+    const BossLine line = next_boss_line(run());
     auto* panel = kit._panel(page, line.pit_next ? "boss" : "dark");
     panel->name = "boss_strip";
     auto* row = kit._hbox(panel, 8);

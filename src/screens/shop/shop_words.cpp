@@ -90,7 +90,7 @@ std::string buy_label(const tumbra::Run& run, int i) {
     return item->free ? "FREE" : "BUY " + dollars(item->price);
 }
 
-BossLine boss_line(const tumbra::Run& run) {
+BossLine next_boss_line(const tumbra::Run& run) {
     const auto& s = run.s;
     if (s.blind >= 2) {
         const auto* next = tumbra::Data::boss(s.nextBoss);

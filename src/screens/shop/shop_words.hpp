@@ -36,6 +36,6 @@ struct BossLine {
     std::string boss, text;
     bool pit_next = false;  // the Pit Boss Point is the next Point
 };
-BossLine boss_line(const tumbra::Run& run);
+BossLine next_boss_line(const tumbra::Run& run);
 
 }  // namespace screens

@@ -1,0 +1,46 @@
+// tumbra in a browser page: the game on the page's canvas, one turn of its frame loop per
+// animation frame of the page. It lives as long as the page; every state worth keeping is in the
+// browser's storage already when the page closes.
+#include <cstdio>
+
+#include "app/game_app.hpp"
+#include "app/page_state.hpp"
+#include "gfx/gl/renderer.hpp"
+#include "platform/web/web_platform.hpp"
+
+namespace {
+
+struct Page {
+    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<gfx::gl::Renderer> renderer;
+    std::unique_ptr<app::GameApp> game;
+    app::GameApp::Present present;
+    long frames_drawn = 0;
+};
+
+}  // namespace
+
+int main() {
+    auto p = platform::make_web_platform({.canvas = "#canvas"});
+    if (!p) {
+        std::fprintf(stderr, "tumbra: this browser gives no WebGL2\n");
+        return 1;
+    }
+    // main returns while the page goes on: what the frames use outlives it.
+    static Page page;
+    page.platform = std::move(p);
+    // The page packs the shaders at the root of its files.
+    page.renderer = std::make_unique<gfx::gl::Renderer>(gfx::gl::shader_files("/shaders"));
+    page.game = std::make_unique<app::GameApp>(*page.platform, true);
+    page.present = [](const gfx::DrawList& list) {
+        page.renderer->draw(list, {page.platform->drawable_size(), page.game->pixels_per_unit(),
+                                   static_cast<float>(page.game->ui().now())});
+    };
+    platform::set_state_hook([] { return app::page_state(*page.game, page.frames_drawn); });
+    platform::run_frames([] {
+        const bool drawn = page.game->step(page.present);
+        page.frames_drawn += drawn ? 1 : 0;
+        return drawn;
+    });
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the browser page tells about the device, and the little it can be asked to do, through
+// small pieces of JavaScript.
+#include <string>
+
+#include "platform/platform.hpp"
+
+namespace platform {
+
+// A phone or tablet: the primary pointer is a finger.
+bool page_is_mobile();
+// The screen's size in CSS pixels.
+glm::vec2 page_screen_size();
+// The insets of the notch and rounded corners, in CSS pixels, from the page's env() values.
+Insets page_safe_insets();
+void page_vibrate(int milliseconds);
+// Puts the text on the clipboard, where the browser allows it (after a touch or a click).
+void page_copy(const std::string& text);
+// The browser's preferred language tag, such as "pt-BR".
+std::string page_language();
+// Defines Module.tumbraState() on the page (see set_state_hook).
+void page_install_state_hook();
+
+}  // namespace platform

@@ -1,0 +1,305 @@
+#include "platform/web/web_platform.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <deque>
+
+#include "platform/storage/memory_storage.hpp"
+#include "platform/user_dirs.hpp"
+#include "platform/web/fetch_http_client.hpp"
+#include "platform/web/local_storage.hpp"
+#include "platform/web/page_facts.hpp"
+#include "platform/web/web_audio.hpp"
+#include "platform/web/web_text_input.hpp"
+
+// clang-format off
+EM_JS(void, tumbra_first_frame, (), {
+    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+});
+// clang-format on
+
+namespace platform {
+
+namespace {
+
+// A cancelled touch (the browser took the gesture over) lifts the finger here: it ends presses
+// and drags but taps nothing.
+constexpr glm::vec2 FAR_AWAY{-100000.0f, -100000.0f};
+
+class WebPlatform : public Platform {
+  public:
+    explicit WebPlatform(WebConfig config) : config_(std::move(config)) {}
+    ~WebPlatform() override;
+    bool open();
+
+    glm::vec2 window_size() const override { return css_size_; }
+    glm::ivec2 drawable_size() const override { return drawable_; }
+    float pixel_scale() const override { return scale_; }
+    glm::vec2 screen_size() const override { return page_screen_size(); }
+    PixelRect safe_area() const override;
+    bool is_mobile() const override { return mobile_; }
+    void vibrate(int milliseconds, float amplitude) override;
+    void text_input(bool on) override { text_.set_active(on); }
+    void set_clipboard(const std::string& text) override { page_copy(text); }
+    std::uint64_t now_ms() const override {
+        return static_cast<std::uint64_t>(emscripten_get_now() - start_ms_);
+    }
+    std::string locale_language() const override;
+    std::filesystem::path data_dir() const override { return data_dir_; }
+    std::unique_ptr<tumbra::Storage> open_storage() override;
+    std::unique_ptr<tumbra::HttpClient> make_http_client() override {
+        return std::make_unique<tumbra::FetchHttpClient>();
+    }
+    const Resources& resources() const override { return resources_; }
+    bool poll_event(Event& out) override;
+    // The browser calls back for every frame and every input; there is nothing to wait for.
+    void wait_event(int) override {}
+    bool has_gl() const override { return context_ > 0; }
+    // The browser shows what was drawn when the frame's callback returns.
+    void swap_buffers() override {}
+    bool open_audio(AudioCallback callback) override { return audio_.open(std::move(callback)); }
+    void close_audio() override { audio_.close(); }
+    // The mixer's callback runs on this same thread between frames: nothing to hold off.
+    void lock_audio() override {}
+    void unlock_audio() override {}
+
+  private:
+    void fit_canvas();
+    void push(EventType type, glm::vec2 pos, int pointer = 0, bool touch = false) {
+        events_.push_back({type, pointer, pos, {}, touch});
+    }
+    static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void* self);
+    static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* self);
+    static EM_BOOL on_wheel(int type, const EmscriptenWheelEvent* e, void* self);
+    static EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* self);
+    static EM_BOOL on_resize(int type, const EmscriptenUiEvent* e, void* self);
+    static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+    void listen();
+
+    WebConfig config_;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    glm::vec2 css_size_{0.0f};
+    glm::ivec2 drawable_{0};
+    float scale_ = 1.0f;
+    bool mobile_ = false;
+    bool mouse_down_ = false;
+    double start_ms_ = 0;
+    std::filesystem::path data_dir_ = "/home/web_user/tumbra/";
+    // The page's files (assets/, shaders/) are packaged at the root of the in-memory file system.
+    Resources resources_{{"/"}};
+    std::deque<Event> events_;
+    WebAudio audio_;
+    WebTextInput text_{[this](Event e) { events_.push_back(std::move(e)); }};
+};
+
+WebPlatform::~WebPlatform() {
+    emscripten_html5_remove_all_event_listeners();
+    audio_.close();
+    if (context_ > 0) emscripten_webgl_destroy_context(context_);
+}
+
+bool WebPlatform::open() {
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.majorVersion = 2;
+    attrs.minorVersion = 0;
+    attrs.alpha = EM_FALSE;
+    attrs.depth = EM_TRUE;
+    attrs.stencil = EM_TRUE;
+    attrs.antialias = EM_FALSE;  // as on the desktop: the renderer smooths its own edges
+    context_ = emscripten_webgl_create_context(config_.canvas.c_str(), &attrs);
+    if (context_ <= 0) return false;
+    emscripten_webgl_make_context_current(context_);
+    start_ms_ = emscripten_get_now();
+    mobile_ = page_is_mobile();
+    ensure_dir(data_dir_);
+    fit_canvas();
+    listen();
+    return true;
+}
+
+// The canvas fills the page in CSS pixels; its buffer gets as many device pixels as it covers.
+void WebPlatform::fit_canvas() {
+    double w = 0, h = 0;
+    emscripten_get_element_css_size(config_.canvas.c_str(), &w, &h);
+    const double dpr = emscripten_get_device_pixel_ratio();
+    scale_ = dpr > 0 ? static_cast<float>(dpr) : 1.0f;
+    css_size_ = {static_cast<float>(w), static_cast<float>(h)};
+    drawable_ = {static_cast<int>(std::lround(w * scale_)), static_cast<int>(std::lround(h * scale_))};
+    emscripten_set_canvas_element_size(config_.canvas.c_str(), drawable_.x, drawable_.y);
+}
+
+void WebPlatform::listen() {
+    const char* canvas = config_.canvas.c_str();
+    emscripten_set_touchstart_callback(canvas, this, EM_FALSE, on_touch);
+    emscripten_set_touchmove_callback(canvas, this, EM_FALSE, on_touch);
+    emscripten_set_touchend_callback(canvas, this, EM_FALSE, on_touch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, on_touch);
+    emscripten_set_mousedown_callback(canvas, this, EM_FALSE, on_mouse);
+    // Moves and releases are followed over the whole window, so a drag that leaves the canvas ends.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_mouse);
+    emscripten_set_wheel_callback(canvas, this, EM_FALSE, on_wheel);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_key);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_resize);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, on_visibility);
+}
+
+EM_BOOL WebPlatform::on_touch(int type, const EmscriptenTouchEvent* e, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    const EventType kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? EventType::PointerDown
+                           : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? EventType::PointerMove
+                                                                : EventType::PointerUp;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        const glm::vec2 pos = type == EMSCRIPTEN_EVENT_TOUCHCANCEL
+                                  ? FAR_AWAY
+                                  : glm::vec2{static_cast<float>(t.clientX), static_cast<float>(t.clientY)};
+        // Touch identifiers are small and stable while the finger is down; 0 is the mouse's.
+        p->push(kind, pos, 1 + static_cast<int>(t.identifier % 1000000), true);
+    }
+    // Handled here: the page neither scrolls nor zooms, and no mouse events are made up after it.
+    return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::on_mouse(int type, const EmscriptenMouseEvent* e, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    const glm::vec2 pos{static_cast<float>(e->clientX), static_cast<float>(e->clientY)};
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        p->push(EventType::PointerMove, pos);
+        return EM_FALSE;
+    }
+    if (e->button != 0) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        p->mouse_down_ = true;
+        p->push(EventType::PointerDown, pos);
+        return EM_TRUE;
+    }
+    if (!p->mouse_down_) return EM_FALSE;  // a release of a press that began outside the game
+    p->mouse_down_ = false;
+    p->push(EventType::PointerUp, pos);
+    return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::on_wheel(int, const EmscriptenWheelEvent* e, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    // Steps away from the user are positive; the page reports pixels, lines or pages towards them.
+    const double per_step = e->deltaMode == DOM_DELTA_PIXEL  ? 100.0
+                            : e->deltaMode == DOM_DELTA_LINE ? 3.0
+                                                             : 1.0;
+    const glm::vec2 pos{static_cast<float>(e->mouse.clientX), static_cast<float>(e->mouse.clientY)};
+    const glm::vec2 steps{static_cast<float>(e->deltaX / per_step),
+                          static_cast<float>(-e->deltaY / per_step)};
+    p->events_.push_back({EventType::Wheel, 0, pos, steps, false});
+    return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::on_key(int, const EmscriptenKeyboardEvent* e, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    const std::string_view key = e->key;
+    if (key == "Escape") {
+        p->push(EventType::Back, {});
+        return EM_TRUE;
+    }
+    // The characters themselves come through the text input.
+    if (key == "Enter" && p->text_.active()) {
+        p->push(EventType::Submit, {});
+        return EM_TRUE;
+    }
+    return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::on_resize(int, const EmscriptenUiEvent*, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    p->fit_canvas();
+    p->push(EventType::Resize, p->css_size_);
+    return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    if (e->hidden) {
+        emscripten_pause_main_loop();
+        p->audio_.pause();
+    } else {
+        p->audio_.resume();
+        emscripten_resume_main_loop();
+        // Back in view: one frame redraws the page.
+        p->fit_canvas();
+        p->push(EventType::Resize, p->css_size_);
+    }
+    return EM_FALSE;
+}
+
+PixelRect WebPlatform::safe_area() const {
+    const Insets css = page_safe_insets();
+    auto px = [this](float v) { return static_cast<int>(std::lround(v * scale_)); };
+    return {px(css.left), px(css.top), drawable_.x - px(css.left) - px(css.right),
+            drawable_.y - px(css.top) - px(css.bottom)};
+}
+
+void WebPlatform::vibrate(int milliseconds, float) {
+    // The browser's vibration has no strength; a desktop has nothing to vibrate.
+    if (mobile_ && milliseconds > 0) page_vibrate(milliseconds);
+}
+
+std::string WebPlatform::locale_language() const {
+    return language_from_locale(page_language()).value_or("en");
+}
+
+std::unique_ptr<tumbra::Storage> WebPlatform::open_storage() {
+    if (tumbra::LocalStorage::usable()) return std::make_unique<tumbra::LocalStorage>();
+    // Storage switched off in the browser: the game plays, and keeps nothing past the page.
+    return std::make_unique<tumbra::MemoryStorage>();
+}
+
+bool WebPlatform::poll_event(Event& out) {
+    if (events_.empty()) return false;
+    out = events_.front();
+    events_.pop_front();
+    return true;
+}
+
+void frame_trampoline(void* frame) {
+    static bool drawn = false;
+    if ((*static_cast<std::function<bool()>*>(frame))() && !drawn) {
+        drawn = true;
+        tumbra_first_frame();
+    }
+}
+
+std::function<std::string()>& state_hook() {
+    static std::function<std::string()> hook;
+    return hook;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> make_web_platform(const WebConfig& config) {
+    auto p = std::make_unique<WebPlatform>(config);
+    if (!p->open()) return nullptr;
+    return p;
+}
+
+void run_frames(std::function<bool()> frame) {
+    // Kept for the life of the page, as the browser keeps calling it.
+    auto* kept = new std::function<bool()>(std::move(frame));
+    emscripten_set_main_loop_arg(frame_trampoline, kept, 0, EM_FALSE);
+}
+
+void set_state_hook(std::function<std::string()> state) {
+    state_hook() = std::move(state);
+    page_install_state_hook();
+}
+
+}  // namespace platform
+
+// Called by the page's Module.tumbraState(); the text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbra_web_state() {
+    static std::string text;
+    text = platform::state_hook() ? platform::state_hook()() : std::string("{}");
+    return text.c_str();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The browser backend (Emscripten): a canvas filling the page with a WebGL2 context, sharp at the
+// device-pixel ratio; touches and the mouse through one pointer path; the safe area from the
+// page's CSS env() insets; Web Audio fed by the game's mixer, started by the first touch; the
+// player's files in the browser's localStorage and statistics sent with fetch.
+//   auto p = platform::make_web_platform({.canvas = "#canvas"});
+//   platform::run_frames([&] { return loop.step(handlers); });   // returns; the browser calls back
+// When the page goes to the background no frames come and the sound pauses; both come back
+// with the page.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/platform.hpp"
+
+namespace platform {
+
+struct WebConfig {
+    std::string canvas = "#canvas";  // CSS selector of the page's canvas
+};
+
+// nullptr when the page has no such canvas or the browser gives no WebGL2 context.
+std::unique_ptr<Platform> make_web_platform(const WebConfig& config = {});
+
+// Calls `frame` once for every animation frame of the page, from now on; returns at once.
+// `frame` says whether it drew: after the first drawn frame the page takes its loading screen
+// away (the page's Module.onFirstFrame).
+void run_frames(std::function<bool()> frame);
+
+// Lets the page's script ask the game for its state: `Module.tumbraState()` returns what
+// `state` gives (a JSON text), for the browser test.
+void set_state_hook(std::function<std::string()> state);
+
+}  // namespace platform

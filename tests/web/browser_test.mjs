@@ -1,0 +1,228 @@
+// Plays the web build in headless Chromium as a phone would: 390 × 844 at three device pixels a
+// CSS pixel, with touch. It taps through the title menu into a run, reloads and resumes it,
+// checks that sound starts with the first touch, that the usage statistics reach a loopback
+// server, that nothing on the page fails, that the screen is drawn, that the game plays offline
+// after the first visit, and that a wide desktop window works with the mouse and the keys.
+//
+//   node tests/web/browser_test.mjs --site build/web/site --stats-port 47826 [--shots DIR]
+//
+// The build must send its statistics to http://127.0.0.1:<stats-port> (scripts/test.sh
+// configures it so). Chromium is taken from --chromium, $CHROMIUM or the PATH.
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { parseArgs } from "node:util";
+import puppeteer from "puppeteer-core";
+
+import { colourCount, decodePng } from "./png.mjs";
+import { serveSite, serveStats } from "./servers.mjs";
+import { GamePage } from "./game_page.mjs";
+
+const { values: options } = parseArgs({
+  options: {
+    site: { type: "string", default: "build/web/site" },
+    "stats-port": { type: "string", default: "47826" },
+    "website-id": { type: "string", default: "00000000-0000-4000-8000-000000000026" },
+    chromium: { type: "string", default: process.env.CHROMIUM || "" },
+    shots: { type: "string", default: "" },
+  },
+});
+
+let passed = 0, failed = 0;
+function check(name, ok, detail = "") {
+  if (ok) ++passed;
+  else ++failed;
+  console.log(`${ok ? "ok" : "FAILED"} - ${name}${!ok && detail ? `: ${detail}` : ""}`);
+  return ok;
+}
+
+function findChromium() {
+  if (options.chromium) return options.chromium;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch { /* next */ }
+  }
+  throw new Error("no chromium on the PATH: install Debian's chromium (scripts/web.sh does)");
+}
+
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+
+async function main() {
+  const shots = options.shots ? resolve(options.shots) : "";
+  if (shots) mkdirSync(shots, { recursive: true });
+  const site = await serveSite(resolve(options.site));
+  const stats = await serveStats(Number(options["stats-port"]));
+  const profile = mkdtempSync(join(tmpdir(), "tumbra-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(),
+    headless: true,
+    userDataDir: profile,
+    args: [
+      // WebGL2 in software; the older --use-gl=swiftshader draws a white page.
+      "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+      "--no-first-run", "--disable-background-networking", "--disable-component-update",
+      "--disable-sync", "--disable-quic",
+      // Chromium refuses to start as root inside its sandbox; users never run it so.
+      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+    ],
+  });
+  try {
+    await phone(browser, site.url, stats, shots);
+    await desktop(browser, site.url, shots);
+  } finally {
+    await browser.close();
+    site.server.close();
+    stats.server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+function screenshotDrawn(name, png, shots) {
+  if (shots) writeFileSync(join(shots, `${name}.png`), png);
+  const colours = colourCount(decodePng(png));
+  check(`the ${name} screenshot is drawn, not blank`, colours > 8, `${colours} colours`);
+}
+
+async function phone(browser, url, stats, shots) {
+  const game = await GamePage.open(browser, PHONE);
+  const firstFrame = await game.load(url);
+  console.log(`# first drawn menu ${Math.round(firstFrame)} ms after navigation`);
+  let state = await game.state();
+  check("the page opens on the title menu", state.screen === "menu", state.screen);
+
+  // Headless Chromium lets sound start without a gesture, whatever --autoplay-policy says; the
+  // context is held as a phone's browser holds it, and the first touch must start it.
+  const held = await game.evaluate("Module.tumbraAudio.ctx.suspend().then(() => Module.tumbraAudio.ctx.state)");
+  check("the page has a sound output, held until a touch", held === "suspended", held);
+
+  await game.tap("LET'S PLAY!  ▸");
+  state = await game.waitForScreen((s) => s.startsWith("game:"));
+  check("LET'S PLAY starts a run on the Night overview", state.screen === "game:select", state.screen);
+  const sound = await game.waitFor(async () => {
+    const a = await game.audio();
+    return a && a.state === "running" && a.frames > 0 ? a : null;
+  }, 5000);
+  check("sound runs after the first touch", !!sound, JSON.stringify(await game.audio()));
+  if (existsSync(join(options.site, "tumbra-sounds.data"))) {
+    const heard = await game.waitFor(async () => ((await game.audio())?.peak > 0 ? true : null), 10000);
+    check("the game's sounds arrive after the first screen and are heard", !!heard, JSON.stringify(await game.audio()));
+  }
+
+  screenshotDrawn("night_overview", await game.page.screenshot(), shots);
+  const play = state.controls.find((c) => c.text === "PLAY");
+  if (play) {
+    await game.tap("PLAY");
+    state = await game.waitForScreen((s) => s === "game:play");
+    check("PLAY opens the play screen", state.screen === "game:play", state.screen);
+    screenshotDrawn("play", await game.page.screenshot(), shots);
+  }
+  const saved = await game.savedRun();
+  check("the run is saved in the browser's storage", saved && JSON.stringify(saved) === JSON.stringify(state.run));
+  const left = state.screen;
+
+  const reloadedFrame = await game.load(null);
+  console.log(`# first drawn menu after a reload ${Math.round(reloadedFrame)} ms`);
+  state = await game.state();
+  check("a reload opens on the title menu", state.screen === "menu", state.screen);
+  screenshotDrawn("menu", await game.page.screenshot(), shots);
+  await game.tap("LET'S PLAY!  ▸");
+  await game.waitFor(async () => (await game.control({ name: "continue" })) ? true : null, 5000);
+  await game.tap({ name: "continue" });
+  const resumed = await game.waitForScreen((s) => s.startsWith("game:"));
+  check("the saved run resumes on the screen it was left on", resumed.screen === left, resumed.screen);
+  check("the resumed run is the saved one", JSON.stringify(resumed.run) === JSON.stringify(saved));
+
+  await statistics(game, stats);
+  await background(game);
+
+  check("no error on the page or its console", game.errors.length === 0, game.errors.join(" | "));
+
+  // Offline the service worker answers from its cache; only the statistics fail to go out.
+  await game.evaluate("navigator.serviceWorker.ready.then(() => true)");
+  await game.page.setOfflineMode(true);
+  game.errors.length = 0;
+  let offline = -1;
+  try { offline = await game.load(null); } catch (e) { console.log(`# offline load: ${e.message}`); }
+  check("after the first visit the game plays offline", offline >= 0 && (await game.state()).screen === "menu");
+  const offlineErrors = game.errors.filter((e) => !e.includes("net::ERR_INTERNET_DISCONNECTED"));
+  check("offline, no error but the unsent statistics", offlineErrors.length === 0, offlineErrors.join(" | "));
+  await game.page.setOfflineMode(false);
+  await game.page.close();
+}
+
+async function statistics(game, stats) {
+  const arrived = await game.waitFor(() => {
+    const start = stats.received.find((r) => r.body?.payload?.name === "run_start");
+    return start ? stats.received : null;
+  }, 15000);
+  const bodies = (arrived || []).map((r) => r.body);
+  const view = bodies.find((b) => b?.payload && !("name" in b.payload));
+  const start = bodies.find((b) => b?.payload?.name === "run_start");
+  check("the statistics POST arrives at the loopback server", !!(view && start), JSON.stringify(bodies));
+  if (!start) return;
+  check("the statistics event carries the build's site and the run's choices",
+        start.type === "event" && start.payload.website === options["website-id"] && start.payload.url === "/app" &&
+        start.payload.data?.set === "standard" && start.payload.data?.level === 1,
+        JSON.stringify(start));
+  check("the statistics go as JSON", arrived.every((r) => (r.contentType || "").startsWith("application/json")));
+  check("the statistics report the screen in device pixels",
+        start.payload.screen === `${PHONE.width * 3}x${PHONE.height * 3}`, start.payload.screen);
+}
+
+// The page sent to the background (as when the phone switches apps) and brought back.
+async function background(game) {
+  const setHidden = (hidden) => game.evaluate(`(() => {
+    for (const [key, value] of [["hidden", ${hidden}], ["visibilityState", ${hidden} ? "hidden" : "visible"]])
+      Object.defineProperty(document, key, { configurable: true, get: () => value });
+    document.dispatchEvent(new Event("visibilitychange"));
+  })()`);
+  const soundIs = (wanted) => game.waitFor(async () => ((await game.audio())?.state === wanted ? true : null), 3000);
+  await setHidden(true);
+  check("in the background the sound pauses", !!(await soundIs("suspended")), JSON.stringify(await game.audio()));
+  await setHidden(false);
+  check("back in view the sound plays again", !!(await soundIs("running")), JSON.stringify(await game.audio()));
+  const frames = async () => (await game.state()).frames;
+  const drawing = (since) => game.waitFor(async () => ((await frames()) > since ? true : null), 3000);
+  await setHidden(true);
+  const hiddenAt = await frames();
+  await new Promise((r) => setTimeout(r, 500));
+  check("in the background no frames are drawn", (await frames()) === hiddenAt);
+  await setHidden(false);
+  check("back in view the frames come again", !!(await drawing(hiddenAt)));
+}
+
+async function desktop(browser, url, shots) {
+  const game = await GamePage.open(browser, DESKTOP);
+  await game.load(url);
+  const state = await game.state();
+  check("a wide desktop window opens on the title menu", state.screen === "menu", state.screen);
+  screenshotDrawn("desktop_menu", await game.page.screenshot(), shots);
+
+  await game.click("SEED");
+  await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? true : null, 5000);
+  await game.page.keyboard.type("ab-12");
+  await game.page.keyboard.press("Backspace");
+  const typed = await game.waitFor(async () => {
+    const field = await game.control({ name: "seed_code" });
+    return field?.text === "AB-1" ? field : null;
+  }, 3000);
+  check("typing reaches the seed field and Backspace erases", !!typed, JSON.stringify(await game.control({ name: "seed_code" })));
+  await game.click("Cancel");
+  await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? null : true, 3000);
+
+  await game.click("LET'S PLAY!  ▸");
+  const dialog = await game.waitFor(async () => (await game.control({ name: "continue" })) ? true : null, 5000);
+  check("a mouse click works as a tap (the resume dialog opens)", !!dialog, (await game.state()).screen);
+  check("no error on the desktop page", game.errors.length === 0, game.errors.join(" | "));
+  await game.page.close();
+}
+
+main()
+  .catch((e) => check("the browser test runs to its end", false, e.stack || String(e)))
+  .finally(() => {
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exitCode = failed > 0 ? 1 : 0;
+  });
