@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "../fuzz_bytes.hpp"
 #include "rules/data.hpp"
 #include "rules/mult.hpp"
 #include "rules/run.hpp"
 
-#include "../fuzz_bytes.hpp"
-
 namespace {
-
 
 constexpr const char* MODS[] = {"", "", "mult", "chips", "gold", "glass", "wild", "odd"};
 constexpr const char* SPLITS[] = {"", "", "load", "shave", "bridge", "odd"};

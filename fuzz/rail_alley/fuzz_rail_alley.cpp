@@ -10,17 +10,15 @@
 #include <limits>
 #include <string>
 
+#include "../fuzz_bytes.hpp"
 #include "rules/data/boxes.hpp"
 #include "rules/data/charms.hpp"
 #include "rules/data/rail.hpp"
 #include "rules/run.hpp"
 
-#include "../fuzz_bytes.hpp"
-
 namespace {
 
 using tumbra::Int;
-
 
 void check(bool ok) {
     if (!ok) std::abort();

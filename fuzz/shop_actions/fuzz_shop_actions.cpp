@@ -8,17 +8,15 @@
 #include <limits>
 #include <string>
 
+#include "../fuzz_bytes.hpp"
 #include "rules/data/boxes.hpp"
 #include "rules/data/constants.hpp"
 #include "rules/data/tricks.hpp"
 #include "rules/run.hpp"
 
-#include "../fuzz_bytes.hpp"
-
 namespace {
 
 using tumbra::Int;
-
 
 void check(bool ok) {
     if (!ok) std::abort();

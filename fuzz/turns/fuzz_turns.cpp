@@ -10,13 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "../fuzz_bytes.hpp"
 #include "rules/data.hpp"
 #include "rules/run.hpp"
 
-#include "../fuzz_bytes.hpp"
-
 namespace {
-
 
 constexpr const char* SETS[] = {"standard", "gambler", "golden", "heavy", "glass", "tumbra"};
 constexpr const char* TABLES[] = {"standard", "oneshot",    "shortnight",

@@ -205,5 +205,4 @@ ui::Control* Main::marked(const std::string& name) const {
     return c ? c.get() : nullptr;
 }
 
-
 }  // namespace screens

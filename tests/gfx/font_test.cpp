@@ -10,8 +10,8 @@
 namespace {
 
 // The glyphs the screens put in their texts.
-const char32_t SYMBOLS[] = {U'\u25B8', U'\u2713', U'\u2715', U'\u2605', U'\u25C0', U'\u2192',
-                            U'\u00B7', U'\u2014', U'\u00D7', U'\u00BD', U'\u2699', U'\u2702',
+const char32_t SYMBOLS[] = {U'\u25B8', U'\u2713', U'\u2715', U'\u2605', U'\u25C0',    U'\u2192',
+                            U'\u00B7', U'\u2014', U'\u00D7', U'\u00BD', U'\u2699',    U'\u2702',
                             U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\U0001F512'};
 
 class FontTest : public ::testing::Test {
