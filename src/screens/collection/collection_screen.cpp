@@ -35,14 +35,9 @@ void CollectionScreen::_collection() {
     auto* list = kit._scroll_page();
     auto* outer = kit.footer_parent();
     outer->name = "collection";
-    auto* head = kit._hbox(outer, 6);
-    outer->move_child(head, 0);
-    auto* title = kit._label(head, "COLLECTION", T_X, GOLD);
-    kit._spacer(head);
-    auto* back = kit._button(head, "BACK", "dark", [this] { main.go(View::Menu); });
-    back->size_flags_v = ui::SHRINK_CENTER;
-    back->set_custom_min_size({72, 40});
-    kit._fit_title(head, title);
+    kit._fixed_header("COLLECTION", [this](ui::HBox* row) {
+        return kit._button(row, "BACK", "dark", [this] { main.go(View::Menu); });
+    });
 
     _totals(list);
     const auto& meta = main.meta();

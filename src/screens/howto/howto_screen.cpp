@@ -15,14 +15,9 @@ void HowtoScreen::_howto() {
     auto* list = kit._scroll_page();
     auto* outer = kit.footer_parent();
     outer->name = "howto";
-    auto* head = kit._hbox(outer, 6);
-    outer->move_child(head, 0);
-    auto* title = kit._label(head, "HOW TO PLAY", T_X, GOLD);
-    kit._spacer(head);
-    auto* back = kit._button(head, "BACK", "dark", [this] { main.go_back(); });
-    back->size_flags_v = ui::SHRINK_CENTER;
-    back->set_custom_min_size({72, 40});
-    kit._fit_title(head, title);
+    kit._fixed_header("HOW TO PLAY", [this](ui::HBox* row) {
+        return kit._button(row, "BACK", "dark", [this] { main.go_back(); });
+    });
 
     auto* tut = kit._button(
         list, "PLAY THE TUTORIAL  ▸", "green", [this] { main.start_tutorial(); }, T_H);

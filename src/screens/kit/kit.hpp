@@ -77,6 +77,9 @@ class Kit {
     // on_bare_release: a release on the page itself, on nothing that acts (the shop puts down the
     // offer it shows).
     ui::VBox* _scroll_page(std::function<void()> on_bare_release = {});
+    // A header fixed above the last scroll page: the title at display size and, at the right, the
+    // button that `make` adds to the row; the title gives way when the row is too wide.
+    ui::HBox* _fixed_header(const std::string& title, const std::function<ui::Button*(ui::HBox*)>& make);
     // The page around the last scroll page, for a fixed header or footer outside the scrolling.
     ui::VBox* footer_parent() const { return footer_parent_; }
 

@@ -211,4 +211,16 @@ ui::VBox* Kit::_scroll_page(std::function<void()> on_bare_release) {
     return content;
 }
 
+ui::HBox* Kit::_fixed_header(const std::string& title, const std::function<ui::Button*(ui::HBox*)>& make) {
+    auto* row = _hbox(footer_parent_, 6);
+    footer_parent_->move_child(row, 0);
+    auto* name = _label(row, title, T_X, GOLD);
+    _spacer(row);
+    auto* b = make(row);
+    b->size_flags_v = ui::SHRINK_CENTER;
+    b->set_custom_min_size({72, 40});
+    _fit_title(row, name);
+    return row;
+}
+
 }  // namespace screens

@@ -19,7 +19,9 @@ void BuildScreen::_build() {
     auto* list = kit._scroll_page();
     auto* outer = kit.footer_parent();
     outer->name = "build";
-    _build_header(outer);
+    kit._fixed_header("YOUR BUILD", [this](ui::HBox* row) {
+        return kit._icon_button(row, "CLOSE", "close", "✕", "dark", [this] { main.go(View::Game); });
+    });
     _run_panel(list);
     _bosses(list);
     _charms(list);
@@ -28,17 +30,6 @@ void BuildScreen::_build() {
     _face_legend(list);
     _scorecard(list);
     _build_footer(outer);
-}
-
-void BuildScreen::_build_header(ui::Control* page) {
-    auto* row = kit._hbox(page, 6);
-    page->move_child(row, 0);
-    auto* title = kit._label(row, "YOUR BUILD", T_X, GOLD);
-    kit._spacer(row);
-    auto* close = kit._icon_button(row, "CLOSE", "close", "✕", "dark", [this] { main.go(View::Game); });
-    close->size_flags_v = ui::SHRINK_CENTER;
-    close->set_custom_min_size({0, 40});
-    kit._fit_title(row, title);
 }
 
 void BuildScreen::_build_footer(ui::Control* page) {

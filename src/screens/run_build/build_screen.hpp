@@ -12,7 +12,6 @@ class BuildScreen : public Screen {
 
   private:
     void _build();
-    void _build_header(ui::Control* page);
     void _build_footer(ui::Control* page);
     void _run_panel(ui::Control* page);
     void _limit_tiles(ui::Control* box);
