@@ -17,8 +17,12 @@ void EndScreen::build(ui::Control*) {
 
 void EndScreen::_end() {
     const bool won = run().s.phase == "won";
-    auto* page = kit._framed_page();
-    page->name = "end";
+    // The summary scrolls in a brass frame on a short phone; the ways on stay fixed below it.
+    auto* list = kit._scroll_page();
+    kit.footer_parent()->name = "end";
+    auto* frame = kit._panel(list, "brass");
+    frame->size_flags_v = ui::EXPAND_FILL;
+    auto* page = kit._vbox(frame, 6);
     _end_title(page, won);
     kit._grow(page, 4);
     _end_tiles(page);
@@ -28,13 +32,13 @@ void EndScreen::_end() {
     _end_charms(page);
     kit._seed_line(page);
     _end_unlocked(page);
-    kit._grow(page, 4);
+    auto* footer = kit._vbox(kit.footer_parent(), 6);
     if (won) {
-        auto* on = kit._button(page, "KEEP GOING (ENDLESS)", "gold",
+        auto* on = kit._button(footer, "KEEP GOING (ENDLESS)", "gold",
                                [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
         on->set_custom_min_size({0, 46});
     }
-    auto* menu = kit._button(page, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
+    auto* menu = kit._button(footer, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
     menu->set_custom_min_size({0, 46});
 }
 
