@@ -36,19 +36,19 @@ void set_dice(tumbra::Run& r, std::vector<int> values) {
 
 TEST_P(PlayShots, TheTableUnderEveryLight) {
     const Size size = GetParam();
+    const fs::path data = fs::temp_directory_path() / ("tumbra_play_shots_" + std::string(size.name));
+    fs::remove_all(data);
     auto p = platform::make_sdl_platform(
-        {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true});
+        {.title = "Tumbra screenshots", .window_size = {size.w, size.h}, .hidden = true, .data_dir = data});
     if (!p) {
         if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
         FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
     }
-    const fs::path data = fs::temp_directory_path() / ("tumbra_play_shots_" + std::string(size.name));
-    fs::remove_all(data);
     auto shader = p->resources().find("shaders/screen.frag");
     dice::clear_face_cache();  // face images of an earlier window's renderer are not this one's
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
     {
-        app::GameApp game(*p, data, false);
+        app::GameApp game(*p, false);
         game.ui().resize({static_cast<float>(size.w), static_cast<float>(size.h)});
         auto& m = game.main();
         auto& play = m.screen_as<screens::PlayScreen>(screens::ScreenId::Play);
