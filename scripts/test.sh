@@ -19,8 +19,9 @@ configure_and_build() {  # dir, then extra cmake arguments
   cmake --build "$1" -j "$jobs"
 }
 
-run_ctest() {  # dir; GL tests need a display, so the whole suite runs under a virtual one
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
+run_ctest() {  # dir; GL tests need a display, so the whole suite runs under a virtual one, large
+  # enough that a tablet-sized or desktop-sized window opens at its full size
+  xvfb-run -a -s "-screen 0 2048x1536x24" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
 }
 
 echo "== normal build"

@@ -7,6 +7,7 @@
 #include "meta/global_meta.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "ui/platform_input.hpp"
+#include "ui/units.hpp"
 
 namespace app {
 
@@ -16,7 +17,7 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       meta_(storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
-      ui_(platform.window_size()),
+      ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {
     storage_.remove_stale_temps();
@@ -59,10 +60,21 @@ bool GameApp::step(const Present& present) {
                            }});
 }
 
+glm::vec2 GameApp::window_units() {
+    unit_scale_ = ui::unit_scale(platform_.window_size());
+    return platform_.window_size() / unit_scale_;
+}
+
 bool GameApp::event(const platform::Event& e) {
     if (e.type == platform::EventType::Quit) return false;
-    bridge_.event(e);
-    if (e.type == platform::EventType::Resize) main_->refresh();
+    if (e.type == platform::EventType::Resize) {
+        ui_.resize(window_units());
+        main_->refresh();
+    }
+    if (auto pe = ui::to_pointer_event(e)) {
+        pe->pos /= unit_scale_;
+        ui_.pointer(*pe);
+    }
     return true;
 }
 

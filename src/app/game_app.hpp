@@ -48,13 +48,20 @@ class GameApp {
     screens::Main& main() { return *main_; }
     ui::Ui& ui() { return ui_; }
     platform::FrameLoop& loop() { return loop_; }
+    // Screen pixels per interface unit, for the renderer: the interface is laid out in units
+    // that suit the window (ui/units.hpp).
+    float pixels_per_unit() const { return platform_.pixel_scale() * unit_scale_; }
 
   private:
+    // The interface's size in units for the window as it is now.
+    glm::vec2 window_units();
+
     platform::Platform& platform_;
     tumbra::FileStorage storage_;
     tumbra::Meta meta_;
     tumbra::audio::Mixer mixer_;
     bool audio_open_ = false;
+    float unit_scale_ = 1;  // window points per unit
     screens::Sound sound_;
     ui::Ui ui_;
     platform::FrameLoop loop_;

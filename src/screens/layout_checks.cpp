@@ -18,6 +18,9 @@ void collect(ui::Control* c, const std::string& path, std::map<std::string, std:
         places[path] = {r.pos.x, r.size.x};
         texts[path] = LayoutChecks::first_chars(c->text());
     }
+    // A control that moves its own children every frame (the dice table's tap targets follow
+    // the tumbling dice) is one place; what lies inside it is motion, not layout.
+    if (c->processing()) return;
     int i = 0;
     for (auto& child : c->children()) {
         const ui::Control& kid = *child;

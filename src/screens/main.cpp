@@ -98,6 +98,7 @@ View Main::back_of(View v) const {
 
 void Main::refresh() {
     active_scroll = nullptr;
+    place_column();
     const std::string key = screen_key();
     const ScreenId id = screen_id();
     _fresh_screen = key != _last_screen;
@@ -146,7 +147,7 @@ void Main::refresh() {
 
 void Main::check_layout(const std::string& sub, ui::Control* page) {
     const std::string key = screen_key();
-    auto width = [this, key, page] { checks_.check_width(key, page, ui_.window_size().x); };
+    auto width = [this, key, page] { checks_.check_width(key, page, column().size.x); };
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
     ui_.defer(
         [this, sub, page, width] {
@@ -177,13 +178,11 @@ void Main::toast(const std::string& msg) {
 }
 
 Main::Insets Main::_safe_insets() const {
-    if (!platform_.is_mobile()) return {};
-    const auto area = platform_.safe_area();
-    const auto px = platform_.drawable_size();
-    if (area.h <= 0 || px.y <= 0) return {};
-    const float k = platform_.window_size().y / static_cast<float>(px.y);
-    return {std::max(0.0f, std::ceil(static_cast<float>(area.y) * k)),
-            std::max(0.0f, std::ceil(static_cast<float>(px.y - (area.y + area.h)) * k))};
+    if (!platform_.is_mobile() || ui_.window_size().y <= 0) return {};
+    // The platform's insets are in window points; a unit may be more or fewer of them.
+    const float k = platform_.window_size().y / ui_.window_size().y;
+    const platform::Insets in = platform_.safe_insets();
+    return {std::ceil(in.top / k), std::ceil(in.bottom / k)};
 }
 
 bool Main::_short() const {

@@ -125,6 +125,8 @@ class Main {
     bool apply_hidden = false;
     // Lines naming the content unlocked at the end of a run.
     std::vector<std::string> last_unlocked;
+    // The Rail chip's last shown wager and state ("tumbra:open"), to notice when it turns.
+    std::string _rail_state;
     std::map<std::string, float> scroll_memory;
     ui::ScrollContainer* active_scroll = nullptr;
     // Per build: the tap targets of the dice, in die order, and the cells of the charm strip,
@@ -151,6 +153,9 @@ class Main {
     tumbra::Meta& meta() { return meta_; }
     platform::Platform& platform() { return platform_; }
     ui::Control* screen_area() const { return screen_area_; }
+    // Where the screens are laid out, in units: the whole window, or a centred portrait column
+    // of a wide one (the background fills the rest).
+    gfx::Rect column() const;
     // The layer of full-screen moments above the screen area (slams, flying chips, bursts).
     ui::Control* moments() const { return moments_; }
     // The "screen" shader's material of the finishing overlay.
@@ -168,6 +173,8 @@ class Main {
 
   private:
     void build_layers();
+    // The screen area and the toast follow the column of the window as it is now.
+    void place_column();
     // The two layout checks of a page just built: sideways shifts and width, once laid out,
     // and width again when its entrance has settled.
     void check_layout(const std::string& sub, ui::Control* page);

@@ -24,8 +24,9 @@ void Main::_show_info(const std::string& title, const std::string& body, gfx::Re
     if (auto old = info_.lock()) old->queue_free();
     auto* panel = info_layer_->add<ui::Panel>(panel_style("gold"));
     panel->name = "info";
-    const float w = ui_.window_size().x - 2 * M;
-    panel->set_place({M, 0}, {w, 0});
+    const gfx::Rect c = column();
+    const float x = c.pos.x + M, w = c.size.x - 2 * M;
+    panel->set_place({x, 0}, {w, 0});
     auto* box = kit_->_vbox(panel, 4);
     kit_->_label(box, title, T_H, GOLD);
     kit_->_wrap(box, body, T_B, TEXT);
@@ -36,10 +37,10 @@ void Main::_show_info(const std::string& title, const std::string& body, gfx::Re
     sound_.buzz(12, 0.4f);
     // Once its height is known: above the control when there is room, else below it.
     ui_.defer(
-        [this, panel, near, w] {
+        [this, panel, near, x, w] {
             const float h = panel->min_size().y;
             const float y = near.pos.y > h + 20 ? near.pos.y - h - 6 : near.pos.y + near.size.y + 6;
-            panel->set_place({M, y}, {w, h});
+            panel->set_place({x, y}, {w, h});
             ui_.tween(panel)->property(ui::props::opacity(panel), 1.0f, 0.1f);
         },
         panel);

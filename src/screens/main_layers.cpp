@@ -8,6 +8,7 @@
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
 #include "ui/particles.hpp"
+#include "ui/units.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -51,7 +52,6 @@ void Main::build_layers() {
     root->add<Background>()->set_full_rect();
     _dust(root);
     screen_area_ = root->add<ui::Control>();
-    screen_area_->set_full_rect();
     screen_area_->mouse_filter = ui::MouseFilter::Ignore;
     screen_area_->name = "screen_area";
     moments_ = ui_.layer(MOMENTS_LAYER);
@@ -66,7 +66,6 @@ void Main::build_layers() {
     toast_ = ui_.layer(TOAST_LAYER)->add<ui::Panel>(_card_box(hex(0x1d1210), GOLD));
     toast_->name = "toast";
     toast_->mouse_filter = ui::MouseFilter::Ignore;
-    toast_->set_anchors({0, 0, 1, 0}, {16, 14, -16, 14});
     toast_text_ = kit_->_wrap(toast_, "", T_B, TEXT, ui::Align::Center);
     toast_->set_visible(false);
 
@@ -75,6 +74,16 @@ void Main::build_layers() {
         if (e.kind == ui::PointerKind::Up && info_open()) ui_.defer([this] { _hide_info(); });
         return false;
     };
+}
+
+gfx::Rect Main::column() const {
+    return ui::portrait_column(ui_.window_size());
+}
+
+void Main::place_column() {
+    const gfx::Rect c = column();
+    screen_area_->set_anchors({0, 0, 0, 0}, {c.pos.x, c.pos.y, c.pos.x + c.size.x, c.pos.y + c.size.y});
+    toast_->set_anchors({0, 0, 0, 0}, {c.pos.x + 16, 14, c.pos.x + c.size.x - 16, 14});
 }
 
 void Main::apply_retro() {

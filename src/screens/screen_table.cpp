@@ -1,12 +1,18 @@
 // Which class builds each screen. A new screen replaces its placeholder line here.
+#include "screens/alley/alley_screen.hpp"
+#include "screens/cleared/cleared_screen.hpp"
 #include "screens/collection/collection_screen.hpp"
 #include "screens/end/end_screen.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screens/night/night_screen.hpp"
+#include "screens/pack/apply_screen.hpp"
+#include "screens/pack/pack_screen.hpp"
 #include "screens/placeholder/placeholder_screen.hpp"
+#include "screens/play/play_screen.hpp"
 #include "screens/run_build/build_screen.hpp"
 #include "screens/settings/settings_screen.hpp"
+#include "screens/shop/shop_screen.hpp"
 
 namespace screens {
 namespace {
@@ -19,24 +25,23 @@ std::unique_ptr<Screen> placeholder(Main& m, std::string title, std::string back
 }  // namespace
 
 std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
-    auto to_menu = [&m] { m.go(View::Menu); };
     switch (id) {
         case ScreenId::Menu:
             return std::make_unique<MenuScreen>(m);
         case ScreenId::Select:
             return std::make_unique<NightScreen>(m);
         case ScreenId::Play:
-            return placeholder(m, "PLAY", "MENU", to_menu);
+            return std::make_unique<PlayScreen>(m);
         case ScreenId::Cleared:
-            return placeholder(m, "POINT CLEARED", "MENU", to_menu);
+            return std::make_unique<ClearedScreen>(m);
         case ScreenId::Pack:
-            return placeholder(m, "PACK", "MENU", to_menu);
+            return std::make_unique<PackScreen>(m);
         case ScreenId::Apply:
-            return placeholder(m, "FACE UPGRADE", "MENU", to_menu);
+            return std::make_unique<ApplyScreen>(m);
         case ScreenId::Shop:
-            return placeholder(m, "SHOP", "MENU", to_menu);
+            return std::make_unique<ShopScreen>(m);
         case ScreenId::Alley:
-            return placeholder(m, "BACK ALLEY", "MENU", to_menu);
+            return std::make_unique<AlleyScreen>(m);
         case ScreenId::End:
             return std::make_unique<EndScreen>(m);
         case ScreenId::Build:

@@ -8,7 +8,15 @@
 namespace ui {
 
 Control::Control() = default;
-Control::~Control() = default;
+// A child that lives on elsewhere (a dice table kept across rebuilds) must not keep pointing at
+// its parent once the parent is gone.
+Control::~Control() {
+    for (auto& c : children_)
+        if (c->parent_ == this) {
+            c->parent_ = nullptr;
+            c->set_ui(nullptr);
+        }
+}
 
 Control* Control::add_child(std::shared_ptr<Control> child) {
     if (!child) return nullptr;

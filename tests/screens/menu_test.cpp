@@ -70,7 +70,7 @@ TEST_F(MenuTest, WalkFromFirstStartToThePlayScreen) {
     EXPECT_EQ(game->run->s.phase, "play");
     EXPECT_EQ(game->screen_key(), "game:play");
     EXPECT_EQ(meta->load_run()->s.phase, "play");
-    EXPECT_TRUE(shows("MENU"));
+    EXPECT_TRUE(shows_containing("ROLL · 1/"));
 }
 
 TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {

@@ -48,10 +48,10 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
 
     screens::Main& main() { return game->main(); }
 
-    // Rebuilds, lets the entrance motion settle, and writes "<what>_<size>.png".
-    void shoot(const std::string& what) {
+    // Rebuilds, lets the entrance motion settle (for `frames` frames), and writes "<what>_<size>.png".
+    void shoot(const std::string& what, int frames = 40) {
         main().refresh();
-        for (int i = 0; i < 40; ++i) game->update(1.0 / 60.0);
+        for (int i = 0; i < frames; ++i) game->update(1.0 / 60.0);
         auto target = gfx::Texture::render_target(size.w, size.h);
         gfx::DrawList list;
         list.begin_target(target, gfx::BLACK);

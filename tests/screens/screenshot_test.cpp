@@ -1,5 +1,5 @@
-// Screenshots of the title menu, its two dialogs and the Night overview at a tall and a short
-// phone size, drawn by the GL renderer on a hidden window (run under xvfb-run). Each is written
+// Screenshots of the title menu, its two dialogs and the Night overview at phone, narrow, tablet
+// and desktop window sizes, drawn by the GL renderer on a hidden window (run under xvfb-run). Each is written
 // to SCREENSHOT_DIR for a person to look at; the test checks that something was drawn and that
 // no screen needed more width than the window.
 #include <gtest/gtest.h>
@@ -40,8 +40,6 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
     {
         app::GameApp game(*p, data, false);
-        auto& ui = game.ui();
-        ui.resize({static_cast<float>(size.w), static_cast<float>(size.h)});
         auto& m = game.main();
         auto& menu = m.screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
         m.meta().profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
@@ -51,15 +49,14 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
         auto shoot = [&](const std::string& what) {
             m.refresh();
             for (int i = 0; i < 40; ++i) game.update(1.0 / 60.0);
-            auto target = gfx::Texture::render_target(size.w, size.h);
+            // Drawn as the game draws it, in units that suit the window, into the back buffer.
             gfx::DrawList list;
-            list.begin_target(target, gfx::BLACK);
+            list.clear_color(gfx::BLACK);
             game.draw(list);
-            list.end_target();
-            renderer.draw(list, {p->drawable_size(), 1, 0});
+            renderer.draw(list, {p->drawable_size(), game.pixels_per_unit(), 0});
             const std::string path = std::string(SCREENSHOT_DIR) + "/" + what + "_" + size.name + ".png";
-            EXPECT_TRUE(renderer.screenshot(path, target.get())) << path;
-            const auto image = renderer.read_pixels(target.get());
+            EXPECT_TRUE(renderer.screenshot(path, nullptr, p->drawable_size())) << path;
+            const auto image = renderer.read_pixels(nullptr, p->drawable_size());
             // The felt gradient lies behind every screen: a corner is never plain black.
             ASSERT_EQ(image.width(), size.w);
             const gfx::Color corner = image.pixel(2, size.h - 3);
@@ -106,7 +103,9 @@ TEST_P(Screenshots, MenuDialogsAndNightOverview) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Screenshots,
-                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
+                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"},
+                                           Size{272, 589, "narrow"}, Size{768, 1024, "tablet"},
+                                           Size{1280, 800, "desktop"}),
                          [](const ::testing::TestParamInfo<Size>& param) {
                              return std::string(param.param.name);
                          });

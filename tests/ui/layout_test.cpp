@@ -236,4 +236,19 @@ TEST(Layout, ChangesAreMergedIntoOneLayoutAtTheEndOfTheFrame) {
     EXPECT_EQ(row->children()[1]->position().x, 40);
 }
 
+// A control kept alive elsewhere outlives the tree it was in and can join the next one.
+TEST(Layout, AChildKeptElsewhereOutlivesItsParent) {
+    ui::Ui u({300, 200});
+    auto kept = std::make_shared<ui::Control>();
+    auto* first = u.root()->add<ui::VBox>(0);
+    first->add_child(kept);
+    u.root()->remove_all_children();  // the old tree goes, and with it `first`
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_EQ(kept->ui(), nullptr);
+    auto* second = u.root()->add<ui::VBox>(0);
+    second->add_child(kept);
+    EXPECT_EQ(kept->parent(), second);
+    EXPECT_EQ(kept->ui(), &u);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/kit/charm_strip.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "ui/button.hpp"
 #include "ui/containers.hpp"
@@ -113,10 +114,13 @@ class Kit {
     // Blocks grow in one after another, on a screen's first build only.
     void _stagger_in(const std::vector<ui::Control*>& controls, float gap = 0.04f);
     void _breathe(ui::Control* c, float amount = 0.12f);
-    // The charm strip of the current run.
-    void _charm_strip(ui::Control* parent);
+
+    // The charm strip of the current run, with the selected charm's pop-over (charm_strip.cpp).
+    ui::Control* _relic_strip(ui::Control* parent, const CharmStripOptions& options);
 
   private:
+    ui::Control* relic_cell(ui::Control* row, int slot, const CharmStripOptions& options);
+    void relic_popover(int slot, const CharmStripOptions& options);
     ui::Button* setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size);
 
     Main& main_;

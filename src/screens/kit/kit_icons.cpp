@@ -46,6 +46,15 @@ std::uint32_t stable_hash(std::string_view s) {
     return h;
 }
 
+std::string_view rarity_word(std::string_view code) {
+    if (code == "u") return "uncommon";
+    if (code == "r") return "rare";
+    if (code == "l") return "legendary";
+    return "common";
+}
+
+}  // namespace
+
 std::string initials(std::string_view name) {
     std::string out;
     bool start = true;
@@ -74,15 +83,6 @@ Color hex_text(std::string_view six, Color fallback) {
     }
     return hex(v);
 }
-
-std::string_view rarity_word(std::string_view code) {
-    if (code == "u") return "uncommon";
-    if (code == "r") return "rare";
-    if (code == "l") return "legendary";
-    return "common";
-}
-
-}  // namespace
 
 ui::Control* Kit::_tex_rect(ui::Control* parent, const std::string& path, float scale) {
     auto tex = art::art().tex(path);

@@ -1,5 +1,4 @@
-// The money label that counts, the entrance of a screen's blocks and the breathing glow; and the
-// charm strip shared by the Night overview and the play screen.
+// The money label that counts, the entrance of a screen's blocks and the breathing glow.
 #include <algorithm>
 #include <cmath>
 
@@ -76,30 +75,6 @@ void Kit::_breathe(ui::Control* c, float amount) {
     const Color bright{1 + amount, 1 + amount, 1 + amount, 1};
     t->property(ui::props::self_modulate(c), bright, 0.7f).trans(ui::Trans::Sine);
     t->property(ui::props::self_modulate(c), gfx::WHITE, 0.7f).trans(ui::Trans::Sine);
-}
-
-void Kit::_charm_strip(ui::Control* parent) {
-    auto* row = _hbox(parent, 6);
-    row->set_alignment(ui::Align::Center);
-    row->name = "charm_strip";
-    const auto& relics = main_.run->s.relics;
-    for (int i = 0; i < tumbra::Data::MAX_RELICS; ++i) {
-        auto* cell = _panel(row, "dark");
-        auto style = cell->style();
-        style.set_content(4, 4, 4, 4);
-        cell->set_style(style);
-        cell->set_custom_min_size({48, main_._short() ? 44.0f : 52.0f});
-        main_.relic_nodes.push_back(cell);
-        if (i >= static_cast<int>(relics.size())) {
-            cell->modulate.a = 0.5f;
-            continue;
-        }
-        auto* center = cell->add<ui::CenterBox>();
-        center->mouse_filter = ui::MouseFilter::Ignore;
-        _relic_icon(center, relics[static_cast<std::size_t>(i)].id, 1.0f);
-        if (const auto* charm = tumbra::Data::relic(relics[static_cast<std::size_t>(i)].id))
-            main_._hold_info(cell, std::string(charm->name), std::string(charm->desc));
-    }
 }
 
 }  // namespace screens

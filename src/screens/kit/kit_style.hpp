@@ -42,6 +42,11 @@ std::shared_ptr<const gfx::Font> font_for(float size);
 // The text in capitals (ASCII letters; the names of the catalogue are ASCII).
 std::string upper(std::string_view s);
 
+// The first letters of the first two words of a name ("Lucky Seven" -> "LS").
+std::string initials(std::string_view name);
+// Six hex digits ("4a9fd8") as a colour; the fallback for any other text.
+Color hex_text(std::string_view six, Color fallback);
+
 // 0.2126 red + 0.7152 green + 0.0722 blue.
 float luminance(Color c);
 

@@ -69,7 +69,7 @@ void Kit::_header(const std::string& title, ui::Control* parent) {
 }
 
 void Kit::_fit_title(ui::HBox* row, ui::Label* title) {
-    const float usable = main_.ui().window_size().x - 2 * M - 20;
+    const float usable = main_.column().size.x - 2 * M - 20;
     if (row->min_size().x > usable) {
         const float smaller = title->font_size() > T_H ? T_H : T_B;
         title->set_font_size(smaller);

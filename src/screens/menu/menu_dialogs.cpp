@@ -30,7 +30,7 @@ ui::Panel* MenuScreen::_dialog_panel() {
     center->mouse_filter = ui::MouseFilter::Ignore;
     auto* panel = kit._panel(center, "brass");
     panel->mouse_filter = ui::MouseFilter::Stop;
-    panel->set_custom_min_size({main.ui().window_size().x - 32, 0});
+    panel->set_custom_min_size({main.column().size.x - 32, 0});
     panel->pivot_at_center = true;
     const std::string which = choices.play_dialog ? "play" : choices.seed_dialog ? "seed" : "table";
     if (which != _last_dialog) {

@@ -33,7 +33,7 @@ dice::Chip* chip(ui::Control* parent, Color c, std::string label, float size) {
 
 float NightScreen::title_size(const std::string& title, float beside) const {
     // The card's insets, the chip or icon beside it, two gaps and the reward column.
-    const float room = main.ui().window_size().x - 2 * M - 20 - beside - 16 - 80;
+    const float room = main.column().size.x - 2 * M - 20 - beside - 16 - 80;
     const auto display = font_for(T_X);
     return !display || display->measure(title, T_X) <= room ? T_X : T_H;
 }

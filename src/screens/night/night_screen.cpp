@@ -51,7 +51,9 @@ void NightScreen::_select() {
             main._hold_info(icon, std::string(trick->name), std::string(trick->desc));
     }
     if (!s.tricks.empty()) kit._label(row, "TRICKS", T_B, MUTED);
-    kit._charm_strip(page);
+    CharmStripOptions strip;
+    strip.selected = &choices.sel_relic;
+    kit._relic_strip(page, strip);
 }
 
 void NightScreen::_night_header(ui::Control* page) {

@@ -7,10 +7,17 @@
 
 namespace screens {
 
+// The charm whose pop-over is open stays open across rebuilds until it is closed.
+struct NightChoices {
+    int sel_relic = -1;
+};
+
 class NightScreen : public Screen {
   public:
     using Screen::Screen;
     void build(ui::Control* area) override;
+    void entered() override { choices = {}; }
+    NightChoices choices;
 
   private:
     void _select();

@@ -1,0 +1,27 @@
+#include "screens/kit/feat_moment.hpp"
+
+#include "rules/data/key_name.hpp"
+#include "screens/kit/slams.hpp"
+#include "screens/main.hpp"
+#include "screens/sound.hpp"
+
+namespace screens {
+
+void _comp_moment(Main& main, const tumbra::Data::Feat& feat) {
+    // The slam's label lives on Main's moments layer, so the toast never outlives Main.
+    _slam(main, "COMP!", [&main, line = _comp_line(feat)] {
+        main.toast(line);
+        main.sound().sfx("comp", 1.2f);
+    });
+}
+
+std::string _comp_line(const tumbra::Data::Feat& feat) {
+    std::string names;
+    for (const auto key : feat.unlocks) {
+        if (!names.empty()) names += ", ";
+        names += tumbra::Data::key_name(key);
+    }
+    return std::string(feat.name) + " · unlocked " + names;
+}
+
+}  // namespace screens

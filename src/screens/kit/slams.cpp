@@ -1,0 +1,98 @@
+#include "screens/kit/slams.hpp"
+
+#include <algorithm>
+#include <numbers>
+#include <random>
+
+#include "screens/kit/kit.hpp"
+#include "screens/main.hpp"
+#include "screens/sound.hpp"
+
+namespace screens {
+namespace {
+
+constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+
+// The queue lives with its stage, the moments layer: as long as the window's Main does.
+class SlamStage : public ui::Control {
+  public:
+    SlamStage() {
+        name = "slam_stage";
+        mouse_filter = ui::MouseFilter::Ignore;
+    }
+    SlamQueue queue;
+    std::minstd_rand rng{8};  // where the sparks go; never the rules' generator
+};
+
+SlamStage& stage(Main& main) {
+    for (const auto& c : main.moments()->children())
+        if (auto* s = dynamic_cast<SlamStage*>(c.get())) return *s;
+    return *main.moments()->add<SlamStage>();
+}
+
+void show(Main& main, SlamStage& st, const std::string& text, std::function<void()> done) {
+    auto& ui = main.ui();
+    const glm::vec2 w = ui.window_size();
+    auto* label = main.kit()._label(main.moments(), text, T_X, GOLD, ui::Align::Center);
+    label->name = "slam";
+    label->outline = 6;
+    // A long slam on a narrow phone steps down until it fits across.
+    if (const auto* font = label->font(); font && font->measure(text, T_X) > w.x - 16)
+        label->set_font_size(std::max(T_H, std::floor(T_X * (w.x - 16) / font->measure(text, T_X))));
+    const float h = label->min_size().y;
+    label->set_place({0, w.y * 0.42f - h / 2}, {w.x, h});
+    label->pivot_at_center = true;
+    label->scale = glm::vec2(2.6f);
+    label->rotation = -8 * DEG;
+    label->modulate.a = 0;
+
+    const bool you = text.rfind("YOU", 0) == 0;
+    main.sound().sfx(you ? "win" : text == "TARGET MADE!" ? "target" : "coin");
+
+    auto in = ui.tween(label);
+    in->set_parallel();
+    in->property(ui::props::scale(label), glm::vec2(1.0f), 0.22f).trans(ui::Trans::Back).ease(ui::Ease::Out);
+    in->property(ui::props::rotation(label), -3 * DEG, 0.22f).trans(ui::Trans::Back).ease(ui::Ease::Out);
+    in->property(ui::props::opacity(label), 1.0f, 0.1f);
+
+    ui.after(
+        0.2f,
+        [&main, &st, w] {
+            main.shake(6, 0.3f);
+            main.sound().buzz(50, 1.0f);
+            std::uniform_real_distribution<float> across(0.25f, 0.75f);
+            for (Color c : {GOLD, hex(0x5aa6ff), hex(0xff5a4a), hex(0x7fc79a)})
+                main.burst({w.x * across(st.rng), w.y * 0.44f}, c, 16);
+        },
+        label);
+    ui.after(
+        0.95f,
+        [&ui, label, done = std::move(done)] {
+            auto out = ui.tween(label);
+            out->property(ui::props::opacity(label), 0.0f, 0.15f);
+            out->callback([label, done] {
+                label->queue_free();
+                if (done) done();
+            });
+        },
+        label);
+}
+
+}  // namespace
+
+void _slam(Main& main, const std::string& text, std::function<void()> done) {
+    SlamStage& st = stage(main);
+    auto& ui = main.ui();
+    const double start = st.queue.reserve(ui.now());
+    const float wait = static_cast<float>(start - ui.now());
+    if (wait <= 0) return show(main, st, text, std::move(done));
+    ui.after(
+        wait, [&main, &st, text, done = std::move(done)]() mutable { show(main, st, text, std::move(done)); },
+        &st);
+}
+
+double slam_free_at(Main& main) {
+    return stage(main).queue.free_at();
+}
+
+}  // namespace screens

@@ -1,0 +1,170 @@
+// The pack opening: its header, the detail panel of the picked ticket, SKIP and KEEP, and what
+// keeping a ticket does on screen.
+#include "screens/pack/pack_screen.hpp"
+
+#include "screens/kit/kit.hpp"
+#include "screens/main.hpp"
+#include "screens/pack/pack_words.hpp"
+#include "screens/sound.hpp"
+#include "ui/tween.hpp"
+
+namespace screens {
+namespace {
+
+constexpr Color VIOLET = hex(0xc77dff);
+
+}  // namespace
+
+void PackScreen::build(ui::Control*) {
+    _pack_open();
+}
+
+void PackScreen::_pack_open() {
+    const auto& pack = run().s.pack;
+    const std::string key = pack_text(pack);
+    if (key != choices.pack_key) choices = {key, true, -1, ""};
+    pack_.reset();
+    strip_.reset();
+    cards_.assign(pack.size(), {});
+    stamps_.assign(pack.size(), {});
+
+    auto* page = kit._page(8);
+    page->name = "pack";
+    header(page);
+    kit._grow(page);
+    auto* middle = page->add<ui::CenterBox>();
+    middle->mouse_filter = ui::MouseFilter::Pass;
+    if (choices.pack_sealed)
+        _sealed_pack(middle, static_cast<int>(pack.size()));
+    else
+        cards(middle);
+    kit._grow(page);
+    detail(page);
+    buttons(page);
+    if (choices._pack_anim == "deal") {
+        choices._pack_anim.clear();
+        _deal_anim();
+    }
+}
+
+void PackScreen::header(ui::Control* page) {
+    auto* panel = kit._panel(page, "brass");
+    auto* row = kit._hbox(panel, 6);
+    auto* left = kit._vbox(row, 0);
+    kit._label(left, "THE BACK ROOM", T_S, MUTED);
+    auto* title = kit._label(left, pack_title(run().s.pack), T_X, GOLD);
+    kit._spacer(row);
+    kit._label(row, "Keep one", T_B, MUTED)->size_flags_v = ui::SHRINK_CENTER;
+    kit._fit_title(row, title);
+}
+
+void PackScreen::detail(ui::Control* page) {
+    const auto& pack = run().s.pack;
+    const int pick = choices.pack_pick;
+    const bool picked = pick >= 0 && pick < static_cast<int>(pack.size());
+    auto* panel = kit._panel(page, picked ? "gold" : "dark");
+    panel->name = "pack_detail";
+    panel->set_custom_min_size({0, 100});
+    auto* box = kit._vbox(panel, 4);
+    box->size_flags_v = ui::SHRINK_CENTER;
+    if (!picked) {
+        kit._wrap(box,
+                  choices.pack_sealed ? "Tap the pack to tear it open."
+                                      : "Tap a ticket to choose it, then keep it.",
+                  T_B, MUTED, ui::Align::Center);
+        return;
+    }
+    const TicketWords words = ticket_words(run(), pack[static_cast<std::size_t>(pick)]);
+    kit._wrap(box, words.heading, T_H, words.violet ? VIOLET : GOLD);
+    kit._wrap(box, words.text, T_B, TEXT);
+}
+
+void PackScreen::buttons(ui::Control* page) {
+    auto* row = kit._hbox(page, 6);
+    auto* skip_btn = kit._share_button(row, "SKIP", "dark", [this] { skip(); });
+    skip_btn->set_custom_min_size({0, 46});
+    skip_btn->set_stretch_ratio(0.6f);
+    ui::Button* main_btn = nullptr;
+    if (choices.pack_sealed) {
+        main_btn = kit._share_button(row, "TEAR IT OPEN", "gold", [this] { _tear_pack(); });
+    } else {
+        main_btn = kit._share_button(row, "KEEP THIS TICKET", "gold", [this] { _keep_ticket(); });
+        main_btn->set_disabled(choices.pack_pick < 0);
+    }
+    main_btn->set_custom_min_size({0, 46});
+    main._mark("keep", main_btn);
+}
+
+void PackScreen::skip() {
+    if (main.busy) return;
+    choices.pack_pick = -1;
+    main.act([](tumbra::Run& r) { r.choose_ticket(-1); });
+}
+
+void PackScreen::_tap_ticket(int k) {
+    if (main.busy) return;
+    choices.pack_pick = choices.pack_pick == k ? -1 : k;
+    main._tut("ticket", std::to_string(k));
+    main.sound().sfx("click", 1.1f, -8.0f);
+    main.refresh();
+}
+
+void PackScreen::rebuild_after(float seconds) {
+    main.busy = true;
+    // Owned by the screen area, which outlives every rebuild but not Main.
+    main.ui().after(
+        seconds,
+        [this] {
+            main.busy = false;
+            main.refresh();
+        },
+        main.screen_area());
+}
+
+void PackScreen::_keep_ticket() {
+    if (main.busy || choices.pack_pick < 0) return;
+    const int k = choices.pack_pick;
+    main.run->choose_ticket(k);
+    choices.pack_pick = -1;
+    main._tut("keep");
+    main.sound().sfx("stamp");
+    main.sound().buzz(25, 0.7f);
+    auto card = k < static_cast<int>(cards_.size()) ? cards_[static_cast<std::size_t>(k)].lock() : nullptr;
+    if (!card) return main.refresh();
+
+    auto* kept = stamp(card.get(), "KEPT", hex(0x2f9a55), 12, true);
+    kept->scale = glm::vec2(2.2f);
+    main.ui()
+        .tween(kept)
+        ->property(ui::props::scale(kept), glm::vec2(1.0f), 0.15f)
+        .trans(ui::Trans::Back)
+        .ease(ui::Ease::Out);
+    const gfx::Rect r = card->global_rect();
+    main.burst(r.pos + r.size * 0.5f, GOLD, 20);
+    for (auto& w : cards_)
+        if (auto other = w.lock(); other && other != card)
+            main.ui().tween(other.get())->property(ui::props::opacity(other.get()), 0.0f, 0.25f);
+    auto rise = main.ui().tween(card.get());
+    rise->interval(0.55f);
+    rise->property(ui::props::translation(card.get()), card->translation + glm::vec2(0, -260), 0.3f)
+        .trans(ui::Trans::Quad)
+        .ease(ui::Ease::In);
+    rise->parallel().property(ui::props::opacity(card.get()), 0.0f, 0.3f);
+    rebuild_after(0.85f);
+}
+
+ui::Control* PackScreen::stamp(ui::Control* card, const std::string& text, Color color, float degrees,
+                               bool middle) {
+    auto style = ui::StyleBox::flat(hex(0xf3ead2, 0.0f), color, 2, 3);
+    style.set_content(4, 1, 4, 1);
+    auto* s = card->add<ui::Panel>(style);
+    const int place = middle ? ui::SHRINK_CENTER : ui::SHRINK_END;
+    s->set_size_flags(place, place);
+    s->mouse_filter = ui::MouseFilter::Ignore;
+    s->pivot_at_center = true;
+    s->rotation = -radians(degrees);  // anticlockwise
+    kit._label(s, text, T_B, color);
+    return s;
+}
+
+}  // namespace screens

@@ -1,0 +1,87 @@
+// The felt: the dice table, the trick bar and the roll button.
+#include <algorithm>
+
+#include "art/art.hpp"
+#include "dice/dice_table.hpp"
+#include "rules/data.hpp"
+#include "screens/kit/kit.hpp"
+#include "screens/main.hpp"
+#include "screens/play/play_screen.hpp"
+#include "screens/play/replay_effects.hpp"
+#include "ui/shapes.hpp"
+#include "ui/widgets.hpp"
+
+namespace screens {
+
+void PlayScreen::felt(ui::Control* page) {
+    const auto& r = run();
+    auto* felt = kit._panel(page, "felt");
+    felt->name = "felt";
+    felt->size_flags_v = ui::EXPAND_FILL;
+    // Six dice lie in two rows, so they take twice the share of the height.
+    felt->set_stretch_ratio(r.s.dice.size() >= 6 ? 2.0f : 1.0f);
+    felt->set_custom_min_size({0, 110});
+    if (r.heat() >= 3) felt->self_modulate = {1.12f, 0.98f, 0.88f, 1};
+    auto* box = kit._vbox(felt, 4);
+    box->add_child(table_);
+    table_->size_flags_h = ui::EXPAND_FILL;
+    table_->size_flags_v = ui::EXPAND_FILL;
+    table_->set_custom_min_size({0, main._short() ? 56.0f : 70.0f});
+    main._mark("dice", table_.get());
+    sync_dice();
+    auto* row = kit._hbox(box, 6);
+    trick_bar(row);
+    kit._spacer(row);
+    roll_button(row);
+}
+
+void PlayScreen::sync_dice() {
+    const auto& r = run();
+    const auto& dice = r.s.dice;
+    table_->plain = r.boss() == "straightener";
+    // A die is dead when nothing it can count as scores under the boss rule.
+    std::vector<bool> dead;
+    for (const auto& d : dice) {
+        const auto options = r.die_options(d);
+        dead.push_back(options.size() > 0 &&
+                       std::all_of(options.begin(), options.end(), [&](int v) { return r.debuffed(v); }));
+    }
+    // Where the selected trick would turn each die.
+    std::map<int, int> preview;
+    const auto& tricks = r.s.tricks;
+    if (choices.trick_sel >= 0) {
+        const std::string& id = tricks[static_cast<std::size_t>(choices.trick_sel)];
+        const auto* t = tumbra::Data::trick(id);
+        for (int i = 0; t && t->dice > 0 && i < static_cast<int>(dice.size()); ++i) {
+            const auto& d = dice[static_cast<std::size_t>(i)];
+            if (t->dice == 2 && choices.trick_first < 0) {
+                preview[i] = d.fi;  // every die may be the one Mirror copies
+                continue;
+            }
+            const int f = r.trick_face(id, i, choices.trick_first);
+            if (f >= 0 && f != d.fi) preview[i] = f;
+        }
+    }
+    // Each roll tumbles exactly once.
+    table_->sync(dice, dead, main.run->take_fresh(), preview);
+    const auto& proxies = table_->proxies();
+    main.dice_nodes.assign(proxies.begin(), proxies.begin() + static_cast<std::ptrdiff_t>(
+                                                                  std::min(proxies.size(), dice.size())));
+}
+
+void PlayScreen::roll_button(ui::HBox* row) {
+    const auto& r = run();
+    const bool can = r.can_reroll();
+    auto* roll = kit._button(
+        row, "", "dark", [this] { _reroll(); }, T_H);
+    roll->name = "roll";
+    roll->set_disabled(!can);
+    main._mark("roll", roll);
+    auto* inner = kit._hbox(roll, 6);
+    inner->set_alignment(ui::Align::Center);
+    if (!kit._tex_rect(inner, "ui/icons/reroll.png")) inner->add<DieFive>()->size_flags_v = ui::SHRINK_CENTER;
+    kit._label(inner, roll_text(r), T_H, can ? BTN("dark").text : BTN("off").text);
+    Kit::_ignore_mouse(inner);
+}
+
+}  // namespace screens

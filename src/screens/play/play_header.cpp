@@ -1,0 +1,161 @@
+// The head of the play screen: the Night, "?" and BUILD, the rule banner, the turn, the card
+// total against the Night target, the cash, and the target bar.
+#include <algorithm>
+
+#include "art/art.hpp"
+#include "art/palette.hpp"
+#include "rules/data.hpp"
+#include "screens/kit/kit.hpp"
+#include "screens/kit/number_text.hpp"
+#include "screens/main.hpp"
+#include "screens/play/play_screen.hpp"
+#include "ui/widgets.hpp"
+
+namespace screens {
+namespace {
+
+// A small panel with a caption and its icon over a value.
+ui::VBox* caption_box(Kit& kit, ui::Control* row, const std::string& caption, const std::string& icon) {
+    auto* panel = kit._panel(row, "dark");
+    panel->set_custom_min_size({64, 0});
+    panel->mouse_filter = ui::MouseFilter::Pass;
+    auto* box = kit._vbox(panel, 0);
+    auto* top = kit._hbox(box, 3);
+    top->set_alignment(ui::Align::Center);
+    kit._tex_rect(top, "ui/icons/" + icon + ".png");
+    kit._label(top, caption, T_B, MUTED);
+    return box;
+}
+
+}  // namespace
+
+void PlayScreen::header(ui::Control* page) {
+    auto* panel = kit._panel(page, "brass");
+    auto* box = kit._vbox(panel, main._short() ? 3 : 5);
+    auto* top = kit._hbox(box, 6);
+    auto* night = kit._label(top, kit._ante_label(), T_H, TEXT);
+    night->size_flags_h = ui::EXPAND_FILL;
+    night->set_ellipsis(true);
+    auto* help = kit._button(
+        top, "?", "dark", [this] { main.go(View::Howto, View::Game); }, T_H);
+    help->set_custom_min_size({40, 0});
+    kit._button(
+        top, "BUILD", "dark", [this] { main.go(View::Build, View::Game); }, T_H);
+    banner(box);
+    middle_row(box);
+    target_bar(box);
+}
+
+void PlayScreen::banner(ui::Control* box) {
+    const auto& r = run();
+    ui::Panel* panel = nullptr;
+    if (!r.boss().empty()) {
+        panel = kit._panel(box, "boss");
+        auto* row = kit._hbox(panel, 8);
+        if (auto* icon = kit._boss_icon(row, r.boss(), 0.75f)) icon->size_flags_v = ui::SHRINK_CENTER;
+        auto* words = kit._wrap(row, boss_line(r), T_B, hex(0xffc2ba));
+        words->size_flags_h = ui::EXPAND_FILL;
+        const auto* boss = tumbra::Data::boss(r.boss());
+        main._hold_info(panel, upper(boss ? boss->name : r.boss()),
+                        r.boss_desc(r.boss()) + ". The Pit Boss rule is on until the card is full.");
+    } else {
+        panel = kit._panel(box, "dark");
+        auto* line = kit._label(panel, pace_line(r), T_B, MUTED, ui::Align::Center);
+        line->set_ellipsis(true);
+        const auto* boss = tumbra::Data::boss(r.s.boss);
+        main._hold_info(panel, "PIT BOSS: " + upper(boss ? boss->name : r.s.boss),
+                        r.boss_desc(r.s.boss) + ". It rules the Pit Boss Point, after this one.");
+    }
+    panel->name = "banner";
+    main._mark("banner", panel);
+}
+
+void PlayScreen::middle_row(ui::Control* box) {
+    const auto& r = run();
+    const auto& s = r.s;
+    auto* row = kit._hbox(box, 6);
+
+    auto* turn = caption_box(kit, row, "TURN", "hands");
+    kit._label(turn, std::to_string(s.pointTurn + 1) + "/" + std::to_string(s.pointTurn + s.hands), T_H, TEXT,
+               ui::Align::Center);
+    auto* turn_panel = turn->parent();
+    main._hold_info(turn_panel, "TURNS",
+                    "Turn " + std::to_string(s.pointTurn + 1) + " of " +
+                        std::to_string(s.pointTurn + s.hands) +
+                        " in this Point. Every turn fills one box on tonight's card.");
+
+    // The card total and the Night target share a baseline.
+    auto* totals = kit._hbox(row, 4);
+    totals->size_flags_h = ui::EXPAND_FILL;
+    totals->set_alignment(ui::Align::Center);
+    // The total keeps the width of the target's text, so the row stays put as it grows.
+    score_label_ = kit._label(totals, short_number(s.score, 1000000), T_X, GOLD, ui::Align::End);
+    score_label_->name = "card_total";
+    score_label_->set_align(ui::Align::End, ui::Align::End);
+    if (const auto* f = score_label_->font())
+        score_label_->set_custom_min_size({f->measure(short_number(r.target(), 1000000), T_X), 0});
+    auto* of = kit._label(totals, "/ " + short_number(r.target()), T_H, TEXT);
+    of->set_align(ui::Align::Begin, ui::Align::End);
+    if (score_label_->font() && of->font())
+        of->translation.y = of->font()->descent(T_H) - score_label_->font()->descent(T_X);
+
+    auto* cash = caption_box(kit, row, "CASH", "cash");
+    kit._money_label(cash, T_H);
+    main._hold_info(
+        cash->parent(), "CASH",
+        "Spend it in the Back Room after each Point. Each payout adds $1 interest for every $5 you "
+        "hold (up to $" +
+            std::to_string(r.interest_cap()) + ").");
+}
+
+void PlayScreen::target_bar(ui::Control* box) {
+    const auto& r = run();
+    const auto& s = r.s;
+    const tumbra::Int target = std::max<tumbra::Int>(1, r.target());
+    auto* row = kit._hbox(box, 6);
+
+    auto* bar = row->add<ui::ProgressBar>(0.0f, static_cast<float>(target), 0.0f);
+    bar->name = "bar";
+    bar->size_flags_h = ui::EXPAND_FILL;
+    bar->size_flags_v = ui::SHRINK_CENTER;
+    bar->set_custom_min_size({0, 14});
+    bar->background = art::art().box("bar_bg", 4, hex(0x1a120c), art::PAL::brass, 2);
+    bar->fill = art::art().box("bar_fill", 4, hex(0x3fbf6a));
+    bar->background.set_content(0, 0, 0, 0);
+    bar->fill.set_content(0, 0, 0, 0);
+    main._mark("bar", bar);
+    main._hold_info(bar, "NIGHT TARGET",
+                    "Your card total must reach " + commas(r.target()) +
+                        " when the card is full. The gold tick is pace: where a steady card would be by the "
+                        "end of this Point.");
+
+    // From what the bar showed last, or from 0 on a new Night.
+    if (bar_night_ != s.ante) bar_last_ = 0, bar_night_ = s.ante;
+    const float to = static_cast<float>(std::min(s.score, target));
+    bar->set_value(bar_last_);
+    main.ui()
+        .tween(bar)
+        ->property(ui::props::make<float>(
+                       bar, [](ui::ProgressBar& b) { return b.value(); },
+                       [](ui::ProgressBar& b, float v) { b.set_value(v); }),
+                   to, 0.5f)
+        .trans(ui::Trans::Quad)
+        .ease(ui::Ease::Out);
+    bar_last_ = to;
+
+    if (s.blind < 2) {
+        const float f = std::clamp(static_cast<float>(r.pace()) / static_cast<float>(target), 0.0f, 1.0f);
+        auto* tick = bar->add<ui::ColorRect>(Color{GOLD.r, GOLD.g, GOLD.b, 0.9f});
+        tick->name = "pace_tick";
+        tick->set_anchors({f, 0, f, 1}, {-1, 0, 1, 0});
+        tick->mouse_filter = ui::MouseFilter::Ignore;
+    }
+
+    auto* pct = kit._panel(row, "dark");
+    pct->set_custom_min_size({30, 0});
+    const tumbra::Int percent = std::min<tumbra::Int>(999, s.score * 100 / target);
+    auto* pct_text = kit._label(pct, std::to_string(percent) + "%", T_B, TEXT, ui::Align::Center);
+    if (const auto* f = pct_text->font()) pct_text->set_custom_min_size({f->measure("999%", T_B), 0});
+}
+
+}  // namespace screens

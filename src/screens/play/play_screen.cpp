@@ -1,0 +1,79 @@
+#include "screens/play/play_screen.hpp"
+
+#include "dice/dice_table.hpp"
+#include "rules/data.hpp"
+#include "screens/kit/charm_strip.hpp"
+#include "screens/kit/kit.hpp"
+#include "screens/main.hpp"
+#include "screens/sound.hpp"
+
+namespace screens {
+
+PlayScreen::PlayScreen(Main& m) : Screen(m), table_(std::make_shared<dice::DiceTable>()) {
+    table_->name = "dice";
+    table_->die_pressed = [this](int i) { _hold(i); };
+    table_->die_info = [this](int i) { main._die_info(i); };
+}
+
+PlayScreen::~PlayScreen() = default;
+
+void PlayScreen::entered() {
+    choices = {};
+}
+
+std::string PlayScreen::substate() const {
+    return choices.sel_relic >= 0 ? "+charm" : "";
+}
+
+void PlayScreen::build(ui::Control*) {
+    const auto& s = run().s;
+    // A saved choice that no longer fits the run (a trick used up, a box filled) is dropped.
+    if (choices.trick_sel >= static_cast<int>(s.tricks.size())) choices.trick_sel = choices.trick_first = -1;
+    if (choices.sel_relic >= static_cast<int>(s.relics.size())) choices.sel_relic = -1;
+    if (!choices.selected.empty() && run().uses_left(choices.selected) <= 0) choices.selected.clear();
+    model_ = play_model(run(), choices.selected);
+
+    auto* page = kit._page(main._short() ? 3 : 6);
+    page->name = "play";
+    header(page);
+    CharmStripOptions strip;
+    strip.selected = &choices.sel_relic;
+    strip.firing = [this](int slot) {
+        return slot >= 0 && slot < static_cast<int>(model_.firing.size()) &&
+               model_.firing[static_cast<std::size_t>(slot)];
+    };
+    kit._relic_strip(page, strip);
+    felt(page);
+    score_pad(page);
+    scorecard(page);
+}
+
+void PlayScreen::_hold(int i) {
+    if (main.busy || !main.run) return;
+    if (choices.trick_sel >= 0) {
+        const auto& tricks = run().s.tricks;
+        const auto* t = tumbra::Data::trick(tricks[static_cast<std::size_t>(choices.trick_sel)]);
+        if (t && t->dice > 0) return _trick_die(i);
+    }
+    if (!main.run->hold(i)) return;
+    main._tut("hold", std::to_string(i));
+    choices.selected.clear();
+    main.sound().sfx("hold", 0.92f, -9.0f);
+    main.sound().buzz(12, 0.5f);
+    main.refresh();
+}
+
+void PlayScreen::_reroll() {
+    if (main.busy || !main.run) return;
+    choices.selected.clear();
+    choices.trick_sel = choices.trick_first = -1;
+    if (main.run->reroll()) {
+        main._tut("roll");
+        main.sound().sfx("reroll");
+        main.sound().sfx("roll", 1.1f, -4.0f);
+        main.sound().buzz(35, 0.7f);
+    }
+    main.refresh();
+}
+
+}  // namespace screens

@@ -1,0 +1,113 @@
+#pragma once
+// The play screen: one Point in progress. From the top: the Night and the rule banner, the turn,
+// the card total against the Night target and the cash, the target bar, the charms, the dice on
+// the felt with the tricks and the roll button, the score pad, and the scorecard. A box scores in
+// two taps: the first selects it, the second replays its evaluation on the pad and scores it.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rules/data/feats.hpp"
+#include "rules/run.hpp"
+#include "screens/play/play_model.hpp"
+#include "screens/screen.hpp"
+
+namespace dice {
+class DiceTable;
+}
+namespace ui {
+class Label;
+class HBox;
+}  // namespace ui
+
+namespace screens {
+
+// What the player has picked on this screen but not played yet.
+struct PlayChoices {
+    std::string selected;     // the box a first tap selected
+    int trick_sel = -1;       // the trick picked for use
+    int trick_first = -1;     // the die a two-die trick copies from
+    int sel_relic = -1;       // the charm whose detail is open
+    std::string just_filled;  // the box scored by the last action, for the one build after it
+};
+
+// The pad's labels, which the replay counts on.
+struct PadLabels {
+    ui::Label* name = nullptr;
+    ui::Label* chips = nullptr;
+    ui::Label* mult = nullptr;
+    ui::Label* total = nullptr;
+};
+
+class PlayScreen : public Screen {
+  public:
+    explicit PlayScreen(Main& m);
+    ~PlayScreen() override;
+    void build(ui::Control* area) override;
+    void entered() override;
+    std::string substate() const override;
+
+    PlayChoices choices;
+
+    // Read by tests and the benchmarks.
+    const PlayModel& model() const { return model_; }
+    dice::DiceTable* table() const { return table_.get(); }
+    const PadLabels& pad() const { return pad_; }
+
+    // The handlers, as the screen's controls call them.
+    void _hold(int i);
+    void _reroll();
+    void _tap_trick(int k);
+    void _tap_category(const std::string& box);
+
+  private:
+    // Blocks of the screen (play_header.cpp, play_felt.cpp, score_pad.cpp, heat_meter.cpp,
+    // scorecard.cpp, scorecard_cell.cpp).
+    void header(ui::Control* page);
+    void banner(ui::Control* box);
+    void middle_row(ui::Control* box);
+    void target_bar(ui::Control* box);
+    void felt(ui::Control* page);
+    void sync_dice();
+    void trick_bar(ui::HBox* row);
+    void roll_button(ui::HBox* row);
+    void score_pad(ui::Control* page);
+    void heat_meter(ui::Control* slot);
+    void heat_changes(ui::Control* pip_row, const std::vector<ui::Control*>& pips);
+    void scorecard(ui::Control* page);
+    void upper_row(ui::Control* sheet);
+    ui::Control* cat_cell(ui::Control* row, std::string_view box);
+    void cell_tags(ui::Control* cell, std::string_view box);
+
+    // Tricks (trick_bar.cpp).
+    void _trick_die(int i);
+    void _use_trick(int a, int b);
+    void _use_box_trick(const std::string& box);
+
+    // Scoring (score_flow.cpp, replay.cpp).
+    void score_box(const std::string& box);
+    void after_replay(const std::string& box);
+    void after_slam(const std::string& box, const std::optional<tumbra::ScoreOutcome>& out, bool target_made,
+                    const std::vector<const tumbra::Data::Feat*>& feats);
+    void _replay(const tumbra::ScoreResult& r, std::function<void()> done);
+    void replay_step(const tumbra::ScoreResult& r, std::size_t k, float step, std::function<void()> done);
+    void replay_end(const tumbra::ScoreResult& r, std::function<void()> done);
+
+    PlayModel model_;
+    PadLabels pad_;
+    std::weak_ptr<ui::Control> pad_alive_;  // the pad the labels belong to
+    ui::Label* score_label_ = nullptr;
+    std::shared_ptr<dice::DiceTable> table_;
+    // The target bar grows from what it showed last, from 0 on a new Night.
+    float bar_last_ = 0;
+    tumbra::Int bar_night_ = -1;
+    // The Heat the last build showed, and for which run.
+    tumbra::Int last_heat_ = 0;
+    const tumbra::Run* heat_run_ = nullptr;
+    std::minstd_rand cosmetic_{1917};  // flying chips' curves; never the rules' generator
+};
+
+}  // namespace screens

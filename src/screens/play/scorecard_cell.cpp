@@ -1,0 +1,234 @@
+// One box of the scorecard: its name, its level and uses, what it holds or would score now, the
+// marks of its state (selected, best, closed, scratched, the boss's tags), and its taps.
+#include <numbers>
+
+#include "gfx/utf8.hpp"
+#include "rules/data.hpp"
+#include "screens/kit/kit.hpp"
+#include "screens/kit/number_text.hpp"
+#include "screens/main.hpp"
+#include "screens/play/need_row.hpp"
+#include "screens/play/play_screen.hpp"
+#include "screens/sound.hpp"
+#include "ui/shapes.hpp"
+
+namespace screens {
+namespace {
+
+constexpr Color RED = hex(0xc0392b);
+constexpr Color CELL_NOTE = hex(0x6d5a40);
+constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+
+// About how wide a cell is: the card fills the page, three upper boxes or two lower ones a row.
+float cell_width(float window, bool upper_box, bool alone) {
+    const float card = window - 2 * M - 6;
+    return alone ? card : card / (upper_box ? 3.0f : 2.0f);
+}
+
+std::size_t chars(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        gfx::next_codepoint(s, i);
+        ++n;
+    }
+    return n;
+}
+
+// A box's name, cut short where the value begins; its own place stays the cell's width.
+class BoxName : public ui::Label {
+  public:
+    using ui::Label::Label;
+    float keep_right = 0;
+    void draw(gfx::DrawList& list, const gfx::Rect& r) override {
+        list.push_clip({r.pos, {std::max(0.0f, r.size.x - keep_right), r.size.y}});
+        ui::Label::draw(list, r);
+        list.pop_clip();
+    }
+};
+
+// The cell's frame: ruled on the right and below, or framed all round when selected or best.
+ui::StyleBox cell_style(Color fill, bool selected, bool best_open) {
+    if (selected || best_open) {
+        auto s = ui::StyleBox::flat(fill, selected ? hex(0xb07d1e) : hex(0xd9a53a), 2);
+        return s.set_content(8, 0, 8, 0);
+    }
+    auto s = ui::StyleBox::flat(fill, LINE);
+    s.border_width = {0, 0, 1, 1};
+    return s.set_content(8, 0, 8, 0);
+}
+
+// A small tag in the cell's top left corner.
+void corner_tag(Kit& kit, ui::Control* tags, const std::string& text, Color ink, Color fill) {
+    auto style = ui::StyleBox::flat(fill, gfx::TRANSPARENT, 0, 3);
+    style.set_content(3, 0, 3, 0);
+    auto* tag = tags->add<ui::Panel>(style);
+    tag->mouse_filter = ui::MouseFilter::Ignore;
+    kit._label(tag, text, T_S, ink);
+}
+
+}  // namespace
+
+ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
+    const auto& r = run();
+    const auto& s = r.s;
+    const auto& cat = tumbra::Data::cat(box);
+    const std::string id(box);
+    const bool closed = s.banned == box;
+    const bool open = !closed && r.uses_left(box) > 0;
+    const auto used = s.used.find(box);
+    const bool has_entry = used != s.used.end() && !used->second.empty();
+    const bool scratched = !open && !closed && has_entry && used->second.back() == 0;
+    const bool selected = choices.selected == box;
+    const bool best = open && !model_.fog && model_.best == box;
+    const tumbra::Int preview = model_.preview_of(box);
+    const auto* trick = choices.trick_sel >= 0
+                            ? tumbra::Data::trick(s.tricks[static_cast<std::size_t>(choices.trick_sel)])
+                            : nullptr;
+    const bool box_trick = trick && trick->box;
+
+    auto* cell = row->add<ui::Control>();
+    cell->name = "cell:" + id;
+    cell->size_flags_h = ui::EXPAND_FILL;
+    cell->size_flags_v = ui::EXPAND_FILL;
+    cell->mouse_filter = ui::MouseFilter::Pass;
+    cell->set_custom_min_size({0, main._short() ? 24.0f : 28.0f});
+    main._mark("cell:" + id, cell);
+
+    const Color fill = selected ? GOLD : open ? hex(0xf7eed6) : hex(0xe9dcbc);
+    auto* b = cell->add<ui::Button>();
+    b->name = "box:" + id;
+    b->set_full_rect();
+    const auto normal = cell_style(fill, selected, best);
+    b->set_styles(normal, selected ? normal : cell_style(ui::lightened(fill, 0.04f), false, best), normal,
+                  normal);
+    b->set_disabled(!open && !box_trick);
+    b->on_pressed = [this, id, open] {
+        const auto* t = choices.trick_sel >= 0
+                            ? tumbra::Data::trick(run().s.tricks[static_cast<std::size_t>(choices.trick_sel)])
+                            : nullptr;
+        if (t && t->box && !open) return _use_box_trick(id);
+        _tap_category(id);
+    };
+
+    // What the box holds, or would score now.
+    std::string value;
+    if (closed)
+        value = "CLOSED";
+    else if (!open && has_entry && !scratched)
+        value = short_number(used->second.back(), 10000) + " ✓";
+    else if (open)
+        value = model_.fog ? "?" : short_number(preview, 10000);
+    const bool dim = (!open || (preview == 0 && !model_.fog)) && !selected;
+    const Color ink = dim ? INK_DIM : INK;
+
+    // The name and the value lie over each other in fixed places, so nothing moves sideways as
+    // the dice change; the name stops where the value begins, and steps down to body size when
+    // it would not fit beside it at heading size.
+    auto* inside = b->add<ui::Control>();
+    auto* words = kit._vbox(inside, 0);
+    words->set_full_rect();
+    words->set_alignment(ui::Align::Center);
+    const float value_w = value.empty() ? 0 : font_for(T_H)->measure(value, closed ? T_B : T_H) + 6;
+    const float inner = cell_width(main.ui().window_size().x, cat.upper(), box == "yatzy") - 16;
+    const bool heading = chars(cat.name) + chars(value) <= (cat.upper() ? 9u : 17u) &&
+                         font_for(T_H)->measure(cat.name, T_H) + value_w <= inner;
+    auto* name = words->add<BoxName>(std::string(cat.name), heading ? T_H : T_B, ink);
+    name->set_font(font_for(heading ? T_H : T_B));
+    name->set_clip_text(true);
+    name->keep_right = value_w;
+    name->mouse_filter = ui::MouseFilter::Ignore;
+    std::string note;
+    const tumbra::Int level = s.levels.contains(id) ? s.levels.at(id) : 1;
+    if (level > 1) note = "Lv" + std::to_string(level);
+    if (open && r.uses(box) > 1)
+        note += (note.empty() ? "" : " · ") + std::to_string(r.uses_left(box)) + "/" +
+                std::to_string(r.uses(box)) + " left";
+    if (!note.empty()) kit._label(words, note, T_S, CELL_NOTE)->set_clip_text(true);
+    if (!scratched) {
+        auto* v = kit._label(inside, value, closed ? T_B : T_H, closed ? RED : ink, ui::Align::End);
+        v->set_full_rect();
+    }
+    if (scratched) {
+        auto style = ui::StyleBox::flat(gfx::TRANSPARENT, RED, 2, 3);
+        style.set_content(4, 0, 4, 0);
+        auto* stamp = inside->add<ui::Panel>(style);
+        stamp->name = "stamp";
+        kit._label(stamp, cat.upper() ? "✕" : "✕ SCRATCH", T_B, RED);
+        const glm::vec2 m = stamp->min_size();
+        stamp->set_anchors({1, 0.5f, 1, 0.5f}, {-m.x, -m.y / 2, 0, m.y / 2});
+        stamp->pivot_at_center = true;
+        stamp->rotation = -8 * DEG;
+        if (choices.just_filled == box) {
+            stamp->scale = glm::vec2(2.4f);
+            stamp->modulate.a = 0;
+            auto t = main.ui().tween(stamp);
+            t->set_parallel();
+            t->property(ui::props::scale(stamp), glm::vec2(1.0f), 0.16f)
+                .trans(ui::Trans::Back)
+                .ease(ui::Ease::Out);
+            t->property(ui::props::opacity(stamp), 1.0f, 0.08f);
+            main.sound().sfx("stamp", 0.8f, -2.0f);
+        }
+    }
+    Kit::_ignore_mouse(inside);
+
+    if (open) cell_tags(cell, box);
+    if (best) {
+        auto style = ui::StyleBox::flat(hex(0x1d1210), hex(0xd9a53a), 1, 3);
+        style.set_content(4, 0, 4, 0);
+        auto* ribbon = cell->add<ui::Panel>(style);
+        ribbon->name = "best";
+        ribbon->mouse_filter = ui::MouseFilter::Ignore;
+        kit._label(ribbon, "BEST", T_S, GOLD);
+        const glm::vec2 m = ribbon->min_size();
+        ribbon->set_anchors({1, 0, 1, 0}, {-10 - m.x, -m.y / 2, -10, m.y / 2});
+    }
+    if (box_trick && !open && !closed) {
+        kit._ring(cell, GOLD, 2, 0);
+        b->self_modulate = {1.1f, 1.05f, 0.9f, 1};
+    }
+    if (open && !r.scoreable(box)) cell->modulate.a = 0.7f;
+    if (choices.just_filled == box && !scratched) {
+        cell->pivot_at_center = true;
+        cell->scale = glm::vec2(1.12f);
+        main.ui()
+            .tween(cell)
+            ->property(ui::props::scale(cell), glm::vec2(1.0f), 0.3f)
+            .trans(ui::Trans::Back)
+            .ease(ui::Ease::Out);
+        b->self_modulate = {1.5f, 1.3f, 0.7f, 1};
+        main.ui().tween(b)->property(ui::props::self_modulate(b), gfx::WHITE, 0.5f);
+    }
+    if (selected) kit._breathe(b, 0.06f);
+
+    const auto lc = static_cast<tumbra::Int>(cat.chips) + (level - 1) * cat.lc;
+    const double lm = cat.mult + static_cast<double>(level - 1) * cat.lm;
+    main._hold_info(cell, upper(cat.name),
+                    std::string(tumbra::Data::cat_help(box)) + " Level " + std::to_string(level) + ": " +
+                        std::to_string(lc) + " Chips × " + tumbra::Run::num(lm) +
+                        " Mult before dice and charms.",
+                    [this, id](ui::Control* parent) {
+                        if (main.run) need_row(parent, *main.run, id);
+                    });
+    return cell;
+}
+
+void PlayScreen::cell_tags(ui::Control* cell, std::string_view box) {
+    const auto& r = run();
+    const auto& s = r.s;
+    const std::string_view rule = r.boss();
+    auto* tags = kit._hbox(cell, 2);
+    tags->name = "tags";
+    tags->set_anchors({0, 0, 0, 0}, {0, 0, 0, 0});
+    tags->mouse_filter = ui::MouseFilter::Ignore;
+    const Color white = hex(0xffffff);
+    const bool lower_cheap = box == "chance" || box == "pair" || box == "twopair";
+    if (rule == "miser" && lower_cheap) corner_tag(kit, tags, "MISER", white, RED);
+    if (rule == "auditor" && tumbra::Data::cat(box).upper()) corner_tag(kit, tags, "½", white, RED);
+    if (s.boss == "ban" && s.blind < 2 && s.banPick == box) corner_tag(kit, tags, "BAN", white, RED);
+    if (model_.joker > 0 && (box == "full" || box == "small" || box == "large"))
+        corner_tag(kit, tags, "JOKER", hex(0x1d1210), hex(0xb99cf0));
+    if (tags->children().empty()) tags->queue_free();
+}
+
+}  // namespace screens

@@ -1,0 +1,180 @@
+// THE BACK ROOM: its fixed header and footer, the blocks above the offers, and what its buttons do.
+#include "screens/shop/shop_screen.hpp"
+
+#include "meta/meta.hpp"
+#include "rules/data.hpp"
+#include "screens/kit/card_summary.hpp"
+#include "screens/kit/kit.hpp"
+#include "screens/main.hpp"
+#include "screens/pack/face_words.hpp"
+#include "screens/shop/shop_words.hpp"
+#include "screens/sound.hpp"
+
+namespace screens {
+
+void ShopScreen::entered() {
+    choices.sel_relic = -1;
+}
+
+void ShopScreen::build(ui::Control*) {
+    _shop();
+}
+
+void ShopScreen::_shop() {
+    const auto& s = run().s;
+    if (choices.visit_ante != s.ante || choices.visit_blind != s.blind) {
+        choices = {};
+        choices.visit_ante = s.ante;
+        choices.visit_blind = s.blind;
+    }
+    // Nothing waits to be applied: there is nothing to keep hidden either.
+    if (s.pending.empty()) main.apply_hidden = false;
+
+    auto* content = kit._scroll_page();
+    content->name = "shop";
+    ui::VBox* page = kit.footer_parent();
+    header(page);
+    pending_reminder(content);
+    yours_row(content);
+    CharmStripOptions strip;
+    strip.selected = &choices.sel_relic;
+    kit._relic_strip(content, strip);
+    tricks_row(content);
+    if (choices.show_card) _card_summary(main, content);
+    _boss_strip(content);
+    offers(content);
+    footer(page);
+}
+
+void ShopScreen::header(ui::VBox* page) {
+    auto* panel = kit._panel(page, "brass");
+    page->move_child(panel, 0);
+    auto* row = kit._hbox(panel, 6);
+    auto* title = kit._label(row, "THE BACK ROOM", T_X, GOLD);
+    kit._spacer(row);
+    auto* cash = kit._hbox(row, 6);
+    cash->size_flags_v = ui::SHRINK_CENTER;
+    kit._label(cash, "CASH", T_B, MUTED);
+    kit._money_label(cash, T_H);
+    kit._fit_title(row, title);
+}
+
+void ShopScreen::pending_reminder(ui::Control* page) {
+    const std::string& pending = run().s.pending;
+    if (pending.empty()) return;
+    auto* panel = kit._panel(page, "gold");
+    auto* row = kit._hbox(panel, 8);
+    kit._wrap(row, "You still need to apply your " + _pending_name(pending) + ".", T_B, TEXT)->size_flags_v =
+        ui::SHRINK_CENTER;
+    auto* apply = kit._button(row, "Apply", "gold", [this] {
+        if (main.busy) return;
+        main.apply_hidden = false;
+        main.refresh();
+    });
+    apply->size_flags_v = ui::SHRINK_CENTER;
+}
+
+void ShopScreen::yours_row(ui::Control* page) {
+    auto* row = kit._hbox(page, 6);
+    kit._label(row, "YOURS", T_B, MUTED);
+    kit._spacer(row);
+    kit._button(row, "CARD", choices.show_card ? "gold" : "dark", [this] {
+        choices.show_card = !choices.show_card;
+        main.refresh();
+    });
+    kit._button(row, "BUILD", "dark", [this] { main.go(View::Build, View::Game); });
+}
+
+void ShopScreen::tricks_row(ui::Control* page) {
+    const auto& tricks = run().s.tricks;
+    const auto slots = run().max_tricks();
+    auto* row = kit._hbox(page, 6);
+    kit._label(row, "TRICKS " + std::to_string(tricks.size()) + "/" + std::to_string(slots), T_B, MUTED)
+        ->size_flags_v = ui::SHRINK_CENTER;
+    for (int k = 0; k < static_cast<int>(slots); ++k) {
+        if (k < static_cast<int>(tricks.size())) {
+            own_trick_tile(row, k);
+            continue;
+        }
+        auto* empty = kit._panel(row, "dark");
+        empty->set_custom_min_size({48, 40});
+        kit._label(empty, "·", T_H, MUTED, ui::Align::Center);
+    }
+    kit._spacer(row);
+    kit._label(row, "tap to sell", T_S, MUTED)->size_flags_v = ui::SHRINK_CENTER;
+}
+
+void ShopScreen::footer(ui::VBox* page) {
+    if (choices.shop_pick.kind != ShopPick::Kind::None) _shop_detail(page);
+    auto* row = kit._hbox(page, 6);
+    const tumbra::Int cost = run().restock_cost();
+    auto* restock_btn =
+        kit._share_button(row, "RESTOCK " + (cost == 0 ? std::string("FREE") : "$" + std::to_string(cost)),
+                          "dark", [this] { restock(); });
+    restock_btn->set_custom_min_size({0, 46});
+    restock_btn->set_disabled(run().s.money < cost);
+    auto* next = kit._share_button(row, run().s.blind >= 2 ? "NEXT NIGHT" : "NEXT POINT", "gold",
+                                   [this] { next_point(); });
+    next->set_custom_min_size({0, 46});
+    next->set_disabled(!run().s.pending.empty());
+    main._mark("next", next);
+}
+
+void ShopScreen::_pick(ShopPick pick) {
+    if (main.busy) return;
+    choices.sel_relic = -1;
+    if (choices.shop_pick == pick) {
+        choices.shop_pick = {};
+    } else {
+        choices.shop_pick = pick;
+        if (pick.kind == ShopPick::Kind::Offer) main._tut("pick", std::to_string(pick.index));
+    }
+    main.sound().sfx("click", 1.1f, -8.0f);
+    main.refresh();
+}
+
+void ShopScreen::_buy(int i) {
+    if (main.busy) return;
+    const std::string why = _why_not(run(), i);
+    if (main.run->buy(i)) {
+        const auto& item = run().s.shop[static_cast<std::size_t>(i)];
+        if (item.type == "relic") main.meta().discover("charm", item.id);
+        if (item.type == "trick") main.meta().discover("trick", item.id);
+        main.apply_hidden = false;
+        choices.shop_pick = {};
+        main._tut("buy", std::to_string(i));
+        main.sound().sfx("buy");
+        main.sound().buzz(15);
+        main.refresh();
+        return;
+    }
+    main.refresh();
+    main.toast(why);
+}
+
+void ShopScreen::_sell_trick(int k) {
+    if (main.busy) return;
+    const tumbra::Int got = main.run->sell_trick(k);
+    choices.shop_pick = {};
+    if (got >= 0) {
+        main.sound().sfx("coin", 1.0f, -3.0f);
+        main.sound().buzz(15);
+    }
+    main.refresh();
+    if (got >= 0) main.toast("Sold for $" + std::to_string(got));
+}
+
+void ShopScreen::restock() {
+    if (main.busy) return;
+    choices.shop_pick = {};
+    main.act([](tumbra::Run& r) { r.restock(); });
+}
+
+void ShopScreen::next_point() {
+    if (main.busy) return;
+    choices.shop_pick = {};
+    main._tut("nextpoint");
+    main.act([](tumbra::Run& r) { r.next_blind(); });
+}
+
+}  // namespace screens

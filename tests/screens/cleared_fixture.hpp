@@ -1,0 +1,111 @@
+#pragma once
+// The screens between Points on the null platform: a run set up on its Point cleared screen or
+// in the Back Alley, with silent sound files for the outcomes the screens play (so the last
+// effect heard can be checked) and the game's own resources for everything else.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art/art.hpp"
+#include "platform/resources.hpp"
+#include "screen_fixture.hpp"
+
+class BetweenPointsTest : public ScreenTest {
+  protected:
+    using ScreenTest::ScreenTest;
+
+    void SetUp() override {
+        sounds = std::filesystem::temp_directory_path() /
+                 ("tumbra_between_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(sounds / "assets" / "audio");
+        for (const char* name : {"bet_win", "bet_lose", "alley"})
+            write_wav(sounds / "assets" / "audio" / (std::string(name) + ".wav"));
+        art::install_art(
+            std::make_unique<art::Art>([this, resources = platform::Resources::standard()](
+                                           std::string_view rel) -> std::optional<std::filesystem::path> {
+                if (rel.rfind("assets/audio/", 0) == 0) {
+                    const auto p = sounds / std::string(rel);
+                    if (std::filesystem::exists(p)) return p;
+                    return std::nullopt;
+                }
+                return resources.find(rel);
+            }));
+        ScreenTest::SetUp();
+    }
+    void TearDown() override {
+        game.reset();
+        art::install_art(nullptr);
+        std::filesystem::remove_all(sounds);
+    }
+
+    // A fresh run (seed 42, Night 1) on the cleared screen of Point b, paid `pay`; `change`
+    // then sets up what the case needs.
+    void show_cleared(int b, tumbra::Payout pay, const std::function<void(tumbra::Run&)>& change = {},
+                      std::vector<std::string> locked = {}) {
+        game->run = std::make_unique<tumbra::Run>();
+        game->run->start("standard", 1, 42, std::move(locked));
+        auto& s = game->run->s;
+        s.phase = "cleared";
+        s.blind = b;
+        for (int k = 0; k <= b; ++k) s.blindState[static_cast<std::size_t>(k)] = "done";
+        s.score = game->run->pace();
+        s.payout = pay;
+        if (change) change(*game->run);
+        game->set_view(screens::View::Game);
+        game->refresh();
+        driver->settle();
+    }
+    // The Back Alley after Night 1, with that person met.
+    void show_alley(const std::string& who, const std::function<void(tumbra::Run&)>& change = {}) {
+        game->run = std::make_unique<tumbra::Run>();
+        game->run->start("standard", 1, 42);
+        auto& s = game->run->s;
+        s.phase = "alley";
+        s.blind = 2;
+        s.blindState = {"done", "done", "done"};
+        s.alley = tumbra::AlleyVisit{who};
+        if (change) change(*game->run);
+        game->set_view(screens::View::Game);
+        game->refresh();
+        driver->settle();
+    }
+    tumbra::Run& run() { return *game->run; }
+    bool disabled(std::string_view name) {
+        auto* b = dynamic_cast<ui::Button*>(named(name));
+        return b && b->disabled();
+    }
+    void tap_target(const std::string& name) {
+        ui::Control* c = game->marked(name);
+        ASSERT_NE(c, nullptr) << "no target " << name;
+        driver->tap(c);
+        driver->advance(0.3f);
+    }
+
+    std::filesystem::path sounds;
+
+  private:
+    // A tenth of a second of silence as a 16-bit mono WAV file.
+    static void write_wav(const std::filesystem::path& path) {
+        const std::uint32_t rate = 8000, frames = rate / 10, bytes = frames * 2;
+        std::ofstream f(path, std::ios::binary);
+        auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+        f.write("RIFF", 4);
+        u32(36 + bytes);
+        f.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        f.write("data", 4);
+        u32(bytes);
+        const std::vector<char> zeros(bytes, 0);
+        f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+};

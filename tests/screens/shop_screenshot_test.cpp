@@ -1,0 +1,78 @@
+// Screenshots of the Back Room, a sealed pack, a dealt Jumbo Pack and the face application with a
+// refusal, at a tall and a short phone size; none may need more width than the window or shift
+// sideways between builds.
+#include <cstdlib>
+
+#include "rules/data.hpp"
+#include "screens/main.hpp"
+#include "screenshot_shooter.hpp"
+#include "ui/button.hpp"
+
+namespace {
+
+struct Size {
+    int w, h;
+    const char* name;
+};
+
+class ShopScreenshots : public ::testing::TestWithParam<Size> {};
+
+void into_shop(screens::Main& m) {
+    m.run = std::make_unique<tumbra::Run>();
+    m.run->start("standard", 2, 1234);
+    auto& s = m.run->s;
+    s.relics = {{"echo", 0}, {"kindling", 0}, {"boxcars", 0}};
+    s.tricks = {"wind"};
+    s.money = 9;
+    s.phase = "cleared";
+    s.payout = tumbra::Payout{};
+    m.run->collect();
+    m.set_view(screens::View::Game);
+}
+
+TEST_P(ShopScreenshots, ShopPackAndFaces) {
+    const Size size = GetParam();
+    Shooter shot(size.w, size.h, size.name);
+    if (!shot.have_window()) {
+        if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
+        FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
+    }
+    auto& m = shot.main();
+    into_shop(m);
+    m.refresh();
+    shot.take("shop");
+    if (auto* tile = m.marked("tile:0")) static_cast<ui::Button*>(tile)->on_pressed();
+    shot.take("shop_pick");
+
+    // A Jumbo Pack, sealed, then torn and dealt.
+    auto& s = m.run->s;
+    s.pack = m.run->pack_tickets(5);
+    s.pack[1] = {"encore", "twopair", ""};
+    s.pack[3] = {"jackpot", "full", ""};
+    m.refresh();
+    shot.take("pack_sealed");
+    if (auto* pack = m.marked("pack")) static_cast<ui::Button*>(pack)->on_pressed();
+    shot.take("pack_jumbo", 1.5f);
+    if (auto* card = m.marked("ticket:1")) static_cast<ui::Button*>(card)->on_pressed();
+    shot.take("pack_jumbo_pick");
+
+    // A Tumbra Face waiting, and a tap on a six, which can't take it.
+    s.pack.clear();
+    s.pending = "load";
+    s.dice[0].split[1] = "shave";
+    s.dice[1].mods[2] = "glass";
+    m.refresh();
+    if (auto* six = m.marked("face:0:5")) static_cast<ui::Button*>(six)->on_pressed();
+    shot.take("apply_refused");
+    if (auto* face = m.marked("face:1:2")) static_cast<ui::Button*>(face)->on_pressed();
+    shot.take("apply_preview");
+    for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ShopScreenshots,
+                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
+                         [](const ::testing::TestParamInfo<Size>& param) {
+                             return std::string(param.param.name);
+                         });
+
+}  // namespace
