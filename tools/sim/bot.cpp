@@ -19,11 +19,6 @@ constexpr std::array<std::string_view, 15> SCRATCH_ORDER = {"n1",   "n2",    "ya
                                                             "four", "n4",    "twopair", "small", "full",
                                                             "pair", "three", "n5",      "n6",    "chance"};
 
-// Boxes worth stopping for as soon as the dice fill them.
-bool worth_stopping_for(std::string_view box) {
-    return box == "yatzy" || box == "large" || box == "full" || box == "four";
-}
-
 bool succeeded(bool done) {
     return done;
 }
@@ -38,12 +33,21 @@ bool succeeded(const std::optional<T>& result) {
     return result.has_value();
 }
 
-struct Choice {
-    std::string box;
-    Int total = 0;
-};
+bool open(const Run& run, std::string_view box) {
+    return run.scoreable(box);
+}
 
-// The scoreable box that scores most now, or the cheapest to give up when none scores.
+}  // namespace
+
+bool worth_stopping_for(std::string_view box) {
+    return box == "yatzy" || box == "large" || box == "full" || box == "four";
+}
+
+bool ready_to_score(const Run& run) {
+    const Choice best = best_box(run);
+    return !run.can_reroll() || (best.total > 0 && worth_stopping_for(best.box));
+}
+
 Choice best_box(const Run& run) {
     Choice best;
     for (const Data::Box& box : Data::CATS) {
@@ -56,12 +60,6 @@ Choice best_box(const Run& run) {
         if (run.scoreable(box)) return {std::string(box), 0};
     return best;
 }
-
-bool open(const Run& run, std::string_view box) {
-    return run.scoreable(box);
-}
-
-}  // namespace
 
 // The dice to keep for the most promising box: the number of the one upper box left, a
 // straight run, pairs toward Two Pair or Full House, or the most common number.
@@ -204,8 +202,7 @@ void Bot::turn(Run& run) {
     maybe_use_trick(run);
     if (run.s.phase != "play") return;
     for (;;) {
-        const Choice best = best_box(run);
-        if (!run.can_reroll() || (best.total > 0 && worth_stopping_for(best.box))) break;
+        if (ready_to_score(run)) break;
         hold_toward_a_box(run);
         if (!act("reroll", [&] { return run.reroll(); })) break;
     }
