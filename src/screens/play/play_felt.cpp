@@ -6,6 +6,7 @@
 #include "rules/data.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
+#include "screens/play/fit_text.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/play/replay_effects.hpp"
 #include "ui/shapes.hpp"
@@ -77,10 +78,20 @@ void PlayScreen::roll_button(ui::HBox* row) {
     roll->name = "roll";
     roll->set_disabled(!can);
     main._mark("roll", roll);
+    // One width for every text the button can show, fitted beside the tricks.
+    const auto tricks = static_cast<float>(std::min<std::size_t>(r.s.tricks.size(), SHOWN_TRICKS));
+    const auto felt = panel_style("felt").content;
+    const float room =
+        main.ui().window_size().x - 2 * M - felt.x - felt.z - tricks * (52 + 6) - 6 - 24 - 16 - 6;
+    const std::string longest = text_width("LAST ROLL · 9/9", T_H) > text_width("ROLL $1 · 9/9", T_H)
+                                    ? "LAST ROLL · 9/9"
+                                    : "ROLL $1 · 9/9";
+    const float size = fit_size(longest, T_H, room, T_B);
+    roll->set_custom_min_size({text_width(longest, size) + 24 + 16 + 6, 0});
     auto* inner = kit._hbox(roll, 6);
     inner->set_alignment(ui::Align::Center);
     if (!kit._tex_rect(inner, "ui/icons/reroll.png")) inner->add<DieFive>()->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(inner, roll_text(r), T_H, can ? BTN("dark").text : BTN("off").text);
+    kit._label(inner, roll_text(r), size, can ? BTN("dark").text : BTN("off").text);
     Kit::_ignore_mouse(inner);
 }
 

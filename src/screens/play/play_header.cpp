@@ -8,6 +8,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/fit_text.hpp"
 #include "screens/play/play_screen.hpp"
 #include "ui/widgets.hpp"
 
@@ -17,6 +18,9 @@ namespace {
 // A small panel with a caption and its icon over a value.
 ui::VBox* caption_box(Kit& kit, ui::Control* row, const std::string& caption, const std::string& icon) {
     auto* panel = kit._panel(row, "dark");
+    auto style = panel->style();
+    style.set_content(6, 4, 6, 4);
+    panel->set_style(style);
     panel->set_custom_min_size({64, 0});
     panel->mouse_filter = ui::MouseFilter::Pass;
     auto* box = kit._vbox(panel, 0);
@@ -37,10 +41,18 @@ void PlayScreen::header(ui::Control* page) {
     night->size_flags_h = ui::EXPAND_FILL;
     night->set_ellipsis(true);
     auto* help = kit._button(
-        top, "?", "dark", [this] { main.go(View::Howto, View::Game); }, T_H);
+        top, "?", "dark",
+        [this] {
+            if (!main.busy) main.go(View::Howto, View::Game);
+        },
+        T_H);
     help->set_custom_min_size({40, 0});
     kit._button(
-        top, "BUILD", "dark", [this] { main.go(View::Build, View::Game); }, T_H);
+        top, "BUILD", "dark",
+        [this] {
+            if (!main.busy) main.go(View::Build, View::Game);
+        },
+        T_H);
     banner(box);
     middle_row(box);
     target_bar(box);
@@ -88,16 +100,21 @@ void PlayScreen::middle_row(ui::Control* box) {
     auto* totals = kit._hbox(row, 4);
     totals->size_flags_h = ui::EXPAND_FILL;
     totals->set_alignment(ui::Align::Center);
-    // The total keeps the width of the target's text, so the row stays put as it grows.
-    score_label_ = kit._label(totals, short_number(s.score, 1000000), T_X, GOLD, ui::Align::End);
+    // The total keeps the width of the target's text, so the row stays put as it grows, and
+    // steps down in size once it would crowd the turn and cash boxes.
+    const std::string of_text = "/ " + short_number(r.target());
+    const std::string total = short_number(s.score, 1000000), target_text = short_number(r.target(), 1000000);
+    const float room = main.ui().window_size().x - 2 * M - 12 - 2 * 64 - 2 * 6 - 4 - text_width(of_text, T_H);
+    const float size = fit_size(total.size() > target_text.size() ? total : target_text, T_X, room, T_H);
+    score_label_ = kit._label(totals, total, size, GOLD, ui::Align::End);
     score_label_->name = "card_total";
     score_label_->set_align(ui::Align::End, ui::Align::End);
-    if (const auto* f = score_label_->font())
-        score_label_->set_custom_min_size({f->measure(short_number(r.target(), 1000000), T_X), 0});
-    auto* of = kit._label(totals, "/ " + short_number(r.target()), T_H, TEXT);
+    score_label_->set_custom_min_size({std::min(room, text_width(target_text, size)), 0});
+    score_room_ = room;
+    auto* of = kit._label(totals, of_text, T_H, TEXT);
     of->set_align(ui::Align::Begin, ui::Align::End);
     if (score_label_->font() && of->font())
-        of->translation.y = of->font()->descent(T_H) - score_label_->font()->descent(T_X);
+        of->translation.y = of->font()->descent(T_H) - score_label_->font()->descent(size);
 
     auto* cash = caption_box(kit, row, "CASH", "cash");
     kit._money_label(cash, T_H);

@@ -25,6 +25,10 @@ class HBox;
 
 namespace screens {
 
+// Held tricks shown on the felt: the hand never holds more than three, and a save that claims
+// more shows only these.
+inline constexpr std::size_t SHOWN_TRICKS = 3;
+
 // What the player has picked on this screen but not played yet.
 struct PlayChoices {
     std::string selected;     // the box a first tap selected
@@ -100,6 +104,7 @@ class PlayScreen : public Screen {
     PadLabels pad_;
     std::weak_ptr<ui::Control> pad_alive_;  // the pad the labels belong to
     ui::Label* score_label_ = nullptr;
+    float score_room_ = 0;  // the widest the card total may grow
     std::shared_ptr<dice::DiceTable> table_;
     // The target bar grows from what it showed last, from 0 on a new Night.
     float bar_last_ = 0;

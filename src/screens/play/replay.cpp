@@ -9,6 +9,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/fit_text.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/play/replay_effects.hpp"
 #include "screens/sound.hpp"
@@ -80,7 +81,10 @@ void PlayScreen::replay_end(const tumbra::ScoreResult& r, std::function<void()> 
         // The card total counts up in a width fixed to its final text, so the row stays put.
         ui::Label* big = score_label_;
         const std::string last = short_number(card + total, 1000000);
-        if (big->font()) big->set_custom_min_size({big->font()->measure(last, big->font_size()), 0});
+        const float size = fit_size(last, big->font_size(), score_room_, T_H);
+        big->set_font_size(size);
+        big->set_font(font_for(size));
+        big->set_custom_min_size({std::min(score_room_, text_width(last, size)), 0});
         ui.tween(big)->property(
             ui::props::method(
                 big,

@@ -1,8 +1,11 @@
 // The score pad: the shown box's head line and its Chips × Mult = total, with the Heat meter and
 // the Rail chip in slots at its sides.
+#include <algorithm>
+
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/fit_text.hpp"
 #include "screens/play/play_hooks.hpp"
 #include "screens/play/play_screen.hpp"
 
@@ -11,14 +14,30 @@ namespace {
 
 constexpr float SIDE_SLOT = 54;
 
-ui::Label* pill(Kit& kit, ui::Control* row, const std::string& text, Color fill, Color border) {
+// The pad's three numbers share one size and width: room for four digits and a comma, at
+// least 58 wide, stepping down from heading size on a narrow phone so the side slots still fit.
+struct NumberLook {
+    float size = T_H, width = 58;
+};
+
+NumberLook number_look(float window, bool sides) {
+    const float room = window - 2 * M - 12 - (sides ? 2 * SIDE_SLOT : 0);
+    const float each = (room - 2 * text_width("×", T_H) - 4 * 2) / 3;
+    NumberLook look;
+    look.size = fit_size("9,999", T_H, each - 8, T_B);
+    look.width = std::max(std::min(58.0f, each), text_width("9,999", look.size) + 8);
+    return look;
+}
+
+ui::Label* pill(Kit& kit, ui::Control* row, const std::string& text, Color fill, Color border,
+                const NumberLook& look) {
     auto style = _card_box(fill, border);
     style.set_content(4, 1, 4, 1);
     auto* panel = row->add<ui::Panel>(style);
     panel->mouse_filter = ui::MouseFilter::Ignore;
     panel->size_flags_v = ui::SHRINK_CENTER;
-    panel->set_custom_min_size({58, 0});
-    return kit._label(panel, text, T_H, TEXT, ui::Align::Center);
+    panel->set_custom_min_size({look.width, 0});
+    return kit._label(panel, text, look.size, TEXT, ui::Align::Center);
 }
 
 ui::Control* side_slot(ui::Control* row, const char* name) {
@@ -48,12 +67,13 @@ void PlayScreen::score_pad(ui::Control* page) {
     ui::Control* left = sides ? side_slot(row, "heat_slot") : nullptr;
     kit._spacer(row);
     auto* numbers = kit._hbox(row, 2);
-    pad_.chips = pill(kit, numbers, fog ? "?" : _chips_text(t.chips), hex(0x2f6fc9), hex(0x1b447e));
+    const NumberLook look = number_look(main.ui().window_size().x, sides);
+    pad_.chips = pill(kit, numbers, fog ? "?" : _chips_text(t.chips), hex(0x2f6fc9), hex(0x1b447e), look);
     kit._label(numbers, "×", T_H, TEXT)->size_flags_v = ui::SHRINK_CENTER;
-    pad_.mult = pill(kit, numbers, fog ? "?" : _mult_text(t.mult), hex(0xc9372b), hex(0x7a1d16));
+    pad_.mult = pill(kit, numbers, fog ? "?" : _mult_text(t.mult), hex(0xc9372b), hex(0x7a1d16), look);
     kit._label(numbers, "=", T_H, TEXT)->size_flags_v = ui::SHRINK_CENTER;
-    pad_.total = kit._label(numbers, fog ? "?" : short_number(t.total), T_H, GOLD, ui::Align::Center);
-    pad_.total->set_custom_min_size({58, 0});
+    pad_.total = kit._label(numbers, fog ? "?" : short_number(t.total), look.size, GOLD, ui::Align::Center);
+    pad_.total->set_custom_min_size({look.width, 0});
     pad_.total->size_flags_v = ui::SHRINK_CENTER;
     kit._spacer(row);
     ui::Control* right = sides ? side_slot(row, "rail_slot") : nullptr;

@@ -184,7 +184,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
         ribbon->set_anchors({1, 0, 1, 0}, {-10 - m.x, -m.y / 2, -10, m.y / 2});
     }
     if (box_trick && !open && !closed) {
-        kit._ring(cell, GOLD, 2, 0);
+        kit._ring(cell, GOLD, 2, 0)->name = "ring";
         b->self_modulate = {1.1f, 1.05f, 0.9f, 1};
     }
     if (open && !r.scoreable(box)) cell->modulate.a = 0.7f;

@@ -13,10 +13,6 @@
 namespace screens {
 namespace {
 
-// Held tricks shown on the felt: the hand never holds more than three, and a save that claims
-// more shows only these.
-constexpr std::size_t SHOWN_TRICKS = 3;
-
 std::string trick_name(std::string_view id) {
     const auto* t = tumbra::Data::trick(id);
     return std::string(t ? t->name : id);

@@ -1,0 +1,21 @@
+#include "screens/play/fit_text.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "screens/kit/kit_style.hpp"
+
+namespace screens {
+
+float text_width(std::string_view text, float size) {
+    const auto font = font_for(size);
+    return font ? font->measure(text, size) : 0;
+}
+
+float fit_size(std::string_view text, float size, float room, float smallest) {
+    const float need = text_width(text, size);
+    if (need <= room || need <= 0) return size;
+    return std::max(smallest, std::floor(size * room / need));
+}
+
+}  // namespace screens

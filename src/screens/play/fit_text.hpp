@@ -1,0 +1,13 @@
+#pragma once
+// Text sizes that fit a width known before layout (the window's), so a row never needs more
+// width than the phone has and its size does not change from one build to the next.
+#include <string_view>
+
+namespace screens {
+
+// The size, or a smaller one down to `smallest`, at which the text is at most `room` wide.
+float fit_size(std::string_view text, float size, float room, float smallest);
+// The width of the text at that size in the font for the size (0 without a font).
+float text_width(std::string_view text, float size);
+
+}  // namespace screens
