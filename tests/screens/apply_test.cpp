@@ -7,6 +7,7 @@ namespace {
 
 class ApplyTest : public ShopFixture {
   protected:
+    using ShopFixture::ShopFixture;
     void wait_with(const std::string& pending, const std::function<void(tumbra::S&)>& change = {}) {
         open_shop([&](tumbra::S& s) {
             s.pending = pending;
@@ -153,6 +154,22 @@ TEST_F(AlleyApplyTest, ApplyingTheFreeFaceAlsoLeavesTheAlley) {
     EXPECT_EQ(state().phase, "select");
     EXPECT_EQ(game->screen_name(), "select");
     EXPECT_FALSE(game->apply_hidden);
+}
+
+// Six dice on a short phone: every face and both buttons stay on the screen.
+class ShortApplyTest : public ApplyTest {
+  protected:
+    ShortApplyTest() : ApplyTest({360, 640}) {}
+};
+
+TEST_F(ShortApplyTest, SixDiceFitAShortScreen) {
+    wait_with("mult", [](tumbra::S& s) { s.dice.push_back(tumbra::Run::new_die()); });
+    tap_face(5, 5);
+    for (const char* t : {"face:5:5", "apply_btn"}) {
+        const gfx::Rect r = game->marked(t)->global_rect();
+        EXPECT_LE(r.pos.y + r.size.y, 640.0f) << t;
+    }
+    EXPECT_FLOAT_EQ(game->marked("face:0:0")->size().x, 36.0f);
 }
 
 }  // namespace

@@ -55,6 +55,15 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     shot.take("pack_jumbo", 1.5f);
     if (auto* card = m.marked("ticket:1")) static_cast<ui::Button*>(card)->on_pressed();
     shot.take("pack_jumbo_pick");
+    if (auto* keep = m.marked("keep")) static_cast<ui::Button*>(keep)->on_pressed();
+    shot.take("pack_keep", 0.2f);  // the stamp has landed, the others have faded
+    shot.run_for(1.0f);
+
+    // A face pack, dealt: a plain face, a split face and the sixth die.
+    s.pack = {{"face", "", "glass"}, {"face", "", "load"}, {"die", "", ""}};
+    m.refresh();
+    if (auto* pack = m.marked("pack")) static_cast<ui::Button*>(pack)->on_pressed();
+    shot.take("pack_faces", 1.5f);
 
     // A Tumbra Face waiting, and a tap on a six, which can't take it.
     s.pack.clear();
@@ -66,6 +75,12 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     shot.take("apply_refused");
     if (auto* face = m.marked("face:1:2")) static_cast<ui::Button*>(face)->on_pressed();
     shot.take("apply_preview");
+
+    // Back in the shop with the face still waiting, a charm's pop-over open.
+    m.apply_hidden = true;
+    m.refresh();
+    if (auto* charm = m.marked("relic:1")) static_cast<ui::Button*>(charm)->on_pressed();
+    shot.take("shop_pending_popover");
     for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
 }
 

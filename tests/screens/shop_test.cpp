@@ -250,6 +250,16 @@ TEST_F(ShopTest, ThePickSurvivesTheBuildScreenButNotTheNextShop) {
     EXPECT_EQ(game->marked("detail"), nullptr);
 }
 
+TEST_F(ShopTest, ATapOnTheBarePagePutsTheOfferDown) {
+    open_shop();
+    tap_target("tile:2");
+    ASSERT_NE(game->marked("detail"), nullptr);
+    tap("CHARMS");  // a heading: nothing that acts
+    EXPECT_EQ(game->marked("detail"), nullptr);
+    tap("CHARMS");  // nothing picked: nothing happens
+    EXPECT_EQ(game->screen_name(), "shop");
+}
+
 TEST_F(ShopTest, TheCardSummaryToggles) {
     open_shop();
     EXPECT_EQ(named("card_summary"), nullptr);

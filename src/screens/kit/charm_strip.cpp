@@ -102,7 +102,6 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
     cell->mouse_filter = ui::MouseFilter::Stop;
     cell->on_pressed = [this, slot, options] {
         if (main_.busy || !options.selected) return;
-        if (options.on_select) options.on_select();
         *options.selected = *options.selected == slot ? -1 : slot;
         main_.refresh();
     };

@@ -24,8 +24,6 @@ struct CharmStripOptions {
     bool badges = true;
     // Called for every charm cell once built (a screen's own marks, replay anchors).
     std::function<void(int slot, ui::Control* cell)> decorate;
-    // Called before a tap selects or clears a charm (the shop closes its offer inspection).
-    std::function<void()> on_select;
 };
 
 }  // namespace screens

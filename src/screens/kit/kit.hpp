@@ -74,7 +74,9 @@ class Kit {
     // Pages fill the screen area inside the margins and the safe insets.
     ui::VBox* _page(float spacing = 6);
     ui::VBox* _framed_page();
-    ui::VBox* _scroll_page();
+    // on_bare_release: a release on the page itself, on nothing that acts (the shop puts down the
+    // offer it shows).
+    ui::VBox* _scroll_page(std::function<void()> on_bare_release = {});
     // The page around the last scroll page, for a fixed header or footer outside the scrolling.
     ui::VBox* footer_parent() const { return footer_parent_; }
 

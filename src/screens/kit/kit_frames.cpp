@@ -47,6 +47,23 @@ class SharingButton : public ui::Button {
     float base_;
 };
 
+// The scrolling view of a page; a release that nothing inside took reaches it.
+class PageScroll : public ui::ScrollContainer {
+  public:
+    explicit PageScroll(std::function<void()> on_release)
+        : ui::ScrollContainer(true, false), on_release_(std::move(on_release)) {}
+    bool gui_input(const ui::PointerEvent& e) override {
+        if (e.kind == ui::PointerKind::Up && on_release_) {
+            on_release_();
+            return true;
+        }
+        return ui::ScrollContainer::gui_input(e);
+    }
+
+  private:
+    std::function<void()> on_release_;
+};
+
 }  // namespace
 
 ScrollShades::ScrollShades(ui::ScrollContainer* view) : view_(view), weak_(view->weak()) {
@@ -170,13 +187,13 @@ ui::VBox* Kit::_framed_page() {
     return _vbox(panel, 0);
 }
 
-ui::VBox* Kit::_scroll_page() {
+ui::VBox* Kit::_scroll_page(std::function<void()> on_bare_release) {
     auto* page = _page(6);
     auto* area = page->add<ui::Control>();
     area->size_flags_v = ui::EXPAND_FILL;
     area->clip_contents = true;
     area->mouse_filter = ui::MouseFilter::Pass;
-    auto* scroller = area->add<ui::ScrollContainer>(true, false);
+    auto* scroller = area->add<PageScroll>(std::move(on_bare_release));
     scroller->set_full_rect();
     scroller->mouse_filter = ui::MouseFilter::Pass;
     auto* shades = area->add<ScrollShades>(scroller);

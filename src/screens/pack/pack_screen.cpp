@@ -155,7 +155,8 @@ void PackScreen::_keep_ticket() {
 
 ui::Control* PackScreen::stamp(ui::Control* card, const std::string& text, Color color, float degrees,
                                bool middle) {
-    auto style = ui::StyleBox::flat(hex(0xf3ead2, 0.0f), color, 2, 3);
+    // On the card's cream, so the words under it don't show through.
+    auto style = ui::StyleBox::flat(hex(0xf3ead2, 0.9f), color, 2, 3);
     style.set_content(4, 1, 4, 1);
     auto* s = card->add<ui::Panel>(style);
     const int place = middle ? ui::SHRINK_CENTER : ui::SHRINK_END;
@@ -163,7 +164,7 @@ ui::Control* PackScreen::stamp(ui::Control* card, const std::string& text, Color
     s->mouse_filter = ui::MouseFilter::Ignore;
     s->pivot_at_center = true;
     s->rotation = -radians(degrees);  // anticlockwise
-    kit._label(s, text, T_B, color);
+    kit._label(s, text, middle ? T_H : T_B, color);
     return s;
 }
 

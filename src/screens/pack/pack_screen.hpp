@@ -32,7 +32,10 @@ class PackScreen : public Screen {
     void build(ui::Control* area) override;
     // Coming from the shop means a pack just bought, even one with the same tickets as the last.
     void entered() override { choices = {}; }
-    std::string substate() const override { return choices.pack_sealed ? "+sealed" : "+torn"; }
+    // Each pack, sealed or torn, is compared only with itself: one row of cards is not two.
+    std::string substate() const override {
+        return (choices.pack_sealed ? "+sealed:" : "+torn:") + choices.pack_key;
+    }
     PackChoices choices;
 
   private:

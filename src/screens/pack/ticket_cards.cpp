@@ -129,6 +129,7 @@ ui::Control* PackScreen::_face_ticket_card(ui::Control* parent, int k, glm::vec2
     }
     kit._grow(box, 2);
     kit._wrap(box, face_ticket_name(t), T_B, INK, ui::Align::Center);
+    if (!words.stamp.empty()) kit._grow(box, 22, 0.01f);  // the stamp's place, clear of the name
     return card_done(card, k, words.stamp);
 }
 

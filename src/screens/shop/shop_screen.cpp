@@ -30,7 +30,14 @@ void ShopScreen::_shop() {
     // Nothing waits to be applied: there is nothing to keep hidden either.
     if (s.pending.empty()) main.apply_hidden = false;
 
-    auto* content = kit._scroll_page();
+    std::function<void()> put_down;
+    if (choices.shop_pick.kind != ShopPick::Kind::None)
+        put_down = [this] {
+            if (main.busy) return;
+            choices.shop_pick = {};
+            main.refresh();
+        };
+    auto* content = kit._scroll_page(std::move(put_down));
     content->name = "shop";
     ui::VBox* page = kit.footer_parent();
     header(page);
