@@ -28,10 +28,10 @@ TEST_F(PlayTest, AFirstPointPlayedByTapsEndsWithPointDone) {
     // One "POINT DONE!" slam, and the Point cleared screen only once it has gone.
     driver->advance(0.3f);
     EXPECT_EQ(driver->find_all_containing("POINT DONE!").size(), 1u);
-    EXPECT_FALSE(shows("POINT CLEARED"));
+    EXPECT_FALSE(shows("POINT DONE"));
     driver->advance(1.2f);
     EXPECT_FALSE(shows("POINT DONE!"));
-    EXPECT_TRUE(shows("POINT CLEARED"));
+    EXPECT_TRUE(shows("POINT DONE"));
 }
 
 }  // namespace
