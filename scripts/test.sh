@@ -29,6 +29,10 @@ configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_ctest build/release
 [ "${1:-}" = "--quick" ] && exit 0
 
+echo "== layering and format checks"
+bash scripts/check_layers.sh
+bash scripts/check_format.sh
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTUMBRA_SANITIZE=ON -DTUMBRA_BENCH=OFF

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "analytics/analytics_config.hpp"
-#include "analytics/http_client.hpp"
+#include "platform/http/http_client.hpp"
 
 namespace tumbra {
 

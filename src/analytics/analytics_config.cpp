@@ -1,7 +1,7 @@
 #include "analytics/analytics_config.hpp"
 
-#include "analytics/build_info.hpp"
 #include "analytics/server_config.hpp"
+#include "version/build_info.hpp"
 
 namespace tumbra {
 

@@ -75,6 +75,7 @@ bool GameApp::event(const platform::Event& e) {
         pe->pos /= unit_scale_;
         ui_.pointer(*pe);
     }
+    if (auto te = ui::to_typed_event(e)) ui_.typed(*te);
     return true;
 }
 

@@ -63,18 +63,18 @@ std::shared_ptr<const gfx::Font> Art::tex_font(const std::string& path) {
     return nullptr;
 }
 
-ui::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::Color border,
-                      float border_width) {
+gfx::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::Color border,
+                       float border_width) {
     if (!name.empty()) {
         if (auto t = tex("ui/" + std::string(name) + ".png")) {
-            auto s = ui::StyleBox::nine_slice(std::move(t), static_cast<float>(margin));
+            auto s = gfx::StyleBox::nine_slice(std::move(t), static_cast<float>(margin));
             const float half = static_cast<float>(margin / 2);
             const float side = std::max(half, 4.0f), cap = std::max(half, 3.0f);
             s.set_content(side, cap, side, cap);
             return s;
         }
     }
-    auto s = ui::StyleBox::flat(fill, border, border.a > 0 ? border_width : 0.0f);
+    auto s = gfx::StyleBox::flat(fill, border, border.a > 0 ? border_width : 0.0f);
     s.set_content(6, 4, 6, 4);
     return s;
 }

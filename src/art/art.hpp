@@ -17,9 +17,9 @@
 #include <variant>
 
 #include "gfx/font.hpp"
+#include "gfx/style_box.hpp"
 #include "gfx/texture.hpp"
 #include "platform/resources.hpp"
-#include "ui/style_box.hpp"
 
 namespace art {
 
@@ -36,8 +36,8 @@ class Art {
     // A frame style: the nine-slice image "ui/<name>.png" when it exists (corners of `margin`
     // pixels; content inset half the margin, at least 4 at the sides and 3 at top and bottom),
     // else a flat frame of the fill and, if it has any opacity, the border (inset 6 and 4).
-    ui::StyleBox box(std::string_view name, int margin, gfx::Color fill, gfx::Color border = gfx::TRANSPARENT,
-                     float border_width = 1);
+    gfx::StyleBox box(std::string_view name, int margin, gfx::Color fill,
+                      gfx::Color border = gfx::TRANSPARENT, float border_width = 1);
     // "fonts/body.ttf", else the platform's default font.
     std::shared_ptr<const gfx::Font> font();
     // "fonts/display.ttf", else the body font.

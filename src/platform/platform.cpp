@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/build_info.hpp"
+#include "version/build_info.hpp"
 
 namespace platform {
 
-std::string Platform::version() const { return std::string(tumbra::build_version()); }
+std::string Platform::version() const {
+    return std::string(tumbra::build_version());
+}
 
 glm::ivec2 Platform::screen_pixels() const {
     const glm::vec2 px = screen_size() * (pixel_scale() > 0 ? pixel_scale() : 1.0f);

@@ -6,6 +6,7 @@
 
 #include "art/art.hpp"
 #include "meta/meta.hpp"
+#include "screens/coach/coach.hpp"
 #include "screens/sound.hpp"
 #include "ui/theme.hpp"
 #include "ui/tween.hpp"
@@ -19,7 +20,7 @@ Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& 
 // there goes with it, and with those controls every timer, tween and deferred call they own.
 Main::~Main() {
     ui_.input_hook = nullptr;
-    for (int layer : {0, MOMENTS_LAYER, FINISHING_LAYER, INFO_LAYER, TOAST_LAYER})
+    for (int layer : {0, MOMENTS_LAYER, FINISHING_LAYER, COACH_LAYER, INFO_LAYER, TOAST_LAYER})
         ui_.layer(layer)->remove_all_children();
 }
 
@@ -141,6 +142,7 @@ void Main::refresh() {
         ui_.defer([this] { toast(""); }, toast_);
     }
 
+    ui_.defer([this] { _coach_update(); }, screen_area_);
     if (!screen_area_->children().empty())
         check_layout(key + shown.substate(), screen_area_->children().front().get());
 }
@@ -201,7 +203,5 @@ ui::Control* Main::marked(const std::string& name) const {
     return c ? c.get() : nullptr;
 }
 
-// Until there is a coach, the reports go nowhere.
-void Main::_tut(const std::string&, const std::string&) {}
 
 }  // namespace screens

@@ -35,6 +35,7 @@ class Meta;
 namespace screens {
 
 class Sound;
+class Coach;
 
 // The window's overlay layers above the screen area (layer 0).
 inline constexpr int MOMENTS_LAYER = 1;  // slams, flying chips, bursts
@@ -112,6 +113,14 @@ class Main {
     void _mark(const std::string& name, ui::Control* c);
     ui::Control* marked(const std::string& name) const;
     void _tut(const std::string& kind, const std::string& arg = "");
+    // The tutorial coach (main_coach.cpp): shows or refreshes its overlay at the end of every
+    // rebuild's frame, may swallow a press before anything else sees it, holds back for a
+    // moment, and ends the tutorial.
+    void _coach_update();
+    bool _tut_blocks(glm::vec2 pos) const;
+    void _coach_pause(float seconds);
+    void _end_tutorial(bool finished);
+    Coach& coach() { return *coach_; }
 
     // Feedback that moves the screen.
     void shake(float strength = 3.0f, float duration = 0.25f);
@@ -200,6 +209,7 @@ class Main {
     View view_ = View::Menu;
     std::map<View, View> back_;
     std::unique_ptr<Kit> kit_;
+    std::unique_ptr<Coach> coach_;
     std::unique_ptr<Screen> screens_[SCREEN_COUNT];
     ScreenId last_id_ = ScreenId::Menu;
     int saves_ = 0;

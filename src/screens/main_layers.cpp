@@ -1,10 +1,11 @@
-// The window's layers: background, dust motes, screen area, finishing overlay, info pop-up and
-// toast; and the feedback that moves the screen (shake, bursts).
+// The window's layers: background, dust motes, screen area, finishing overlay, the tutorial
+// coach, info pop-up and toast; and the feedback that moves the screen (shake, bursts).
 #include <cmath>
 
 #include "art/art.hpp"
-#include "art/particle_looks.hpp"
 #include "meta/meta.hpp"
+#include "screens/kit/particle_looks.hpp"
+#include "screens/coach/coach.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
 #include "ui/particles.hpp"
@@ -70,7 +71,9 @@ void Main::build_layers() {
     toast_->set_visible(false);
 
     // Any release closes the info pop-up: it is a peek while the finger stays down.
+    coach_ = std::make_unique<Coach>(*this);
     ui_.input_hook = [this](const ui::PointerEvent& e) {
+        if (e.kind == ui::PointerKind::Down && _tut_blocks(e.pos)) return true;
         if (e.kind == ui::PointerKind::Up && info_open()) ui_.defer([this] { _hide_info(); });
         return false;
     };
@@ -100,7 +103,7 @@ const gfx::Material& Main::finishing_material() const {
 
 void Main::_dust(ui::Control* parent) {
     const glm::vec2 w = ui_.window_size();
-    auto* dust = parent->add<ui::Particles>(art::dust_motes(w), 28);
+    auto* dust = parent->add<ui::Particles>(dust_motes(w), 28);
     dust->name = "dust";
     dust->mouse_filter = ui::MouseFilter::Ignore;
     dust->set_ambient(true);
@@ -125,8 +128,8 @@ void Main::shake(float strength, float duration) {
 
 void Main::burst(glm::vec2 point, Color color, int count, const std::string& image) {
     std::uniform_int_distribution<std::uint32_t> seed;
-    auto* p = moments_->add<ui::Particles>(art::burst(color, count, art::art().tex("fx/" + image + ".png")),
-                                           seed(cosmetic_));
+    auto* p = moments_->add<ui::Particles>(
+        screens::burst(color, count, art::art().tex("fx/" + image + ".png")), seed(cosmetic_));
     p->mouse_filter = ui::MouseFilter::Ignore;
     p->set_place(point, {0, 0});
     p->start();

@@ -3,6 +3,7 @@
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/collection/collection_screen.hpp"
 #include "screens/end/end_screen.hpp"
+#include "screens/howto/howto_screen.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screens/night/night_screen.hpp"
@@ -51,7 +52,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
         case ScreenId::Collection:
             return std::make_unique<CollectionScreen>(m);
         case ScreenId::Howto:
-            return placeholder(m, "HOW TO PLAY", "BACK", [&m] { m.go_back(); });
+            return std::make_unique<HowtoScreen>(m);
     }
     return nullptr;
 }

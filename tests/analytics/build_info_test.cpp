@@ -1,4 +1,4 @@
-#include "analytics/build_info.hpp"
+#include "version/build_info.hpp"
 
 #include <gtest/gtest.h>
 

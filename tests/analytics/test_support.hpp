@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/http_client.hpp"
+#include "platform/http/http_client.hpp"
 
 namespace tumbra::test {
 

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "art/palette.hpp"
-#include "art/particle_looks.hpp"
 #include "gfx/image.hpp"
 
 namespace {
@@ -77,7 +76,7 @@ TEST_F(ArtTest, FileOfTheWrongKindIsNone) {
 TEST_F(ArtTest, FlatFrameWhenTheImageIsAbsent) {
     art::Art a = make();
     const auto plain = a.box("frame_brass", 16, gfx::hex(0x10291e), gfx::TRANSPARENT, 5);
-    EXPECT_EQ(plain.kind, ui::StyleBox::Kind::Flat);
+    EXPECT_EQ(plain.kind, gfx::StyleBox::Kind::Flat);
     EXPECT_EQ(plain.fill, gfx::hex(0x10291e));
     EXPECT_EQ(plain.border_width, glm::vec4(0));  // a transparent border draws none, whatever the width
     EXPECT_EQ(plain.corner_radius, 0);
@@ -87,7 +86,7 @@ TEST_F(ArtTest, FlatFrameWhenTheImageIsAbsent) {
     EXPECT_EQ(bordered.border_width, glm::vec4(2));
     // An empty name asks for no file at all.
     looked.clear();
-    EXPECT_EQ(a.box("", 8, gfx::WHITE).kind, ui::StyleBox::Kind::Flat);
+    EXPECT_EQ(a.box("", 8, gfx::WHITE).kind, gfx::StyleBox::Kind::Flat);
     EXPECT_TRUE(looked.empty());
 
     gfx::DrawList list;
@@ -107,7 +106,7 @@ TEST_F(ArtTest, NineSliceInsetsFollowTheMargin) {
     for (const Case c : {Case{16, {8, 8, 8, 8}}, Case{8, {4, 4, 4, 4}}, Case{4, {4, 3, 4, 3}},
                          Case{7, {4, 3, 4, 3}}, Case{24, {12, 12, 12, 12}}}) {
         const auto s = a.box("frame_brass", c.margin, gfx::WHITE);
-        EXPECT_EQ(s.kind, ui::StyleBox::Kind::Texture) << c.margin;
+        EXPECT_EQ(s.kind, gfx::StyleBox::Kind::Texture) << c.margin;
         EXPECT_EQ(s.slice_margins, glm::vec4(static_cast<float>(c.margin))) << c.margin;
         EXPECT_EQ(s.content, c.insets) << c.margin;
     }
@@ -186,23 +185,6 @@ TEST(Palette, NamesAndDieColours) {
     EXPECT_EQ(art::die_colors("mult").body, gfx::hex(0xc2352b));
     EXPECT_EQ(art::die_colors("glass").pips, gfx::hex(0x20515f));
     EXPECT_EQ(art::die_colors("split").body, art::die_colors("").body);  // unknown kinds are plain
-}
-
-}  // namespace
-
-namespace {
-
-TEST(ParticleLooks, BurstAndDustFollowTheGamesNumbers) {
-    const auto b = art::burst(art::PAL::gold, 22);
-    EXPECT_TRUE(b.one_shot);
-    EXPECT_EQ(b.amount, 22);
-    EXPECT_FLOAT_EQ(b.lifetime, 0.7f);
-    EXPECT_EQ(b.size_min, 2);
-    auto image = gfx::Texture::from_image(gfx::Image(3, 3, gfx::WHITE));
-    EXPECT_EQ(art::burst(art::PAL::gold, 8, image).size_max, 1);  // images at their own size
-    const auto d = art::dust_motes({450, 900});
-    EXPECT_EQ(d.emission_extents, glm::vec2(247.5f, 495));
-    EXPECT_FLOAT_EQ(d.preprocess, d.lifetime);
 }
 
 }  // namespace

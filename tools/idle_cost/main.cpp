@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     app::GameApp game(*p, data, false);
 
     auto present = [&](const gfx::DrawList& list) {
-        renderer.draw(list, {p->drawable_size(), p->pixel_scale(), static_cast<float>(game.ui().now())});
+        renderer.draw(list,
+                      {p->drawable_size(), game.pixels_per_unit(), static_cast<float>(game.ui().now())});
     };
     auto measure = [&](const char* what) {
         // Let the entrance settle, then count.

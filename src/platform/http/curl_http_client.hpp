@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "analytics/http_client.hpp"
+#include "platform/http/http_client.hpp"
 
 namespace tumbra {
 

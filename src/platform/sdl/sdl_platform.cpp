@@ -20,6 +20,7 @@ class SdlPlatform : public Platform {
   public:
     ~SdlPlatform() override;
     bool open(const SdlConfig& config);
+    std::string error;  // why open failed
 
     glm::vec2 window_size() const override;
     glm::ivec2 drawable_size() const override;
@@ -109,7 +110,17 @@ bool SdlPlatform::open(const SdlConfig& config) {
     // Touch comes as finger events only, the mouse as mouse events only: one press, one path.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Without a display SDL settles for a driver that shows nothing: a window nobody sees is no
+    // game, unless the caller asked for a hidden window or named that driver.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!config.hidden && (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        error = "no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         // No sound card is no reason not to play.
     }
@@ -119,7 +130,10 @@ bool SdlPlatform::open(const SdlConfig& config) {
         // Some X servers (Xvfb among them) give GL ES only through EGL.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !create_window(config)) return false;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !create_window(config)) {
+            error = std::string("no window with OpenGL ES 3.0 (") + SDL_GetError() + ")";
+            return false;
+        }
     }
     SDL_GL_MakeCurrent(window_, context_);
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
@@ -300,9 +314,12 @@ void SdlPlatform::close_audio() {
 
 }  // namespace
 
-std::unique_ptr<Platform> make_sdl_platform(const SdlConfig& config) {
+std::unique_ptr<Platform> make_sdl_platform(const SdlConfig& config, std::string* error) {
     auto p = std::make_unique<SdlPlatform>();
-    if (!p->open(config)) return nullptr;
+    if (!p->open(config)) {
+        if (error) *error = p->error;
+        return nullptr;
+    }
     return p;
 }
 

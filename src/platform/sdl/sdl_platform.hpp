@@ -17,7 +17,7 @@ struct SdlConfig {
     bool hidden = false;               // no visible window (off-screen tests)
 };
 
-// nullptr when no window with a GL ES 3.0 context can be made.
-std::unique_ptr<Platform> make_sdl_platform(const SdlConfig& config = {});
+// nullptr when no window with a GL ES 3.0 context can be made; `error` then says why.
+std::unique_ptr<Platform> make_sdl_platform(const SdlConfig& config = {}, std::string* error = nullptr);
 
 }  // namespace platform

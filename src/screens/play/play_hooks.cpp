@@ -2,6 +2,7 @@
 
 #include "screens/kit/feat_moment.hpp"
 #include "screens/kit/rail_chip.hpp"
+#include "screens/main.hpp"
 
 namespace screens {
 
@@ -17,6 +18,8 @@ std::string play_feat_line(const tumbra::Data::Feat& feat) {
     return _comp_line(feat);
 }
 
-void play_coach_pause(Main&, float) {}
+void play_coach_pause(Main& main, float seconds) {
+    main._coach_pause(seconds);
+}
 
 }  // namespace screens

@@ -1,6 +1,6 @@
-#include "art/particle_looks.hpp"
+#include "screens/kit/particle_looks.hpp"
 
-namespace art {
+namespace screens {
 
 namespace {
 constexpr float BASE_PARTICLE_SIZE = 2;  // pixels across a plain particle
@@ -25,24 +25,6 @@ ui::ParticleConfig dust_motes(glm::vec2 window) {
     return c;
 }
 
-ui::ParticleConfig dust_puff() {
-    ui::ParticleConfig c;
-    c.amount = 10;
-    c.lifetime = 0.45f;
-    c.one_shot = true;
-    c.explosiveness = 0.9f;
-    c.direction = {0, -1};
-    c.spread_degrees = 40;  // 80 degrees in all
-    c.speed_min = 12;
-    c.speed_max = 30;
-    c.gravity = {0, 40};
-    c.size_min = 1.5f * BASE_PARTICLE_SIZE;
-    c.size_max = 2.5f * BASE_PARTICLE_SIZE;
-    c.color = {0.85f, 0.9f, 0.8f, 1};
-    c.color_ramp = {{0, {1, 1, 1, 0.55f}}, {1, {1, 1, 1, 0}}};
-    return c;
-}
-
 ui::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Texture> image) {
     ui::ParticleConfig c;
     c.amount = count;
@@ -61,4 +43,4 @@ ui::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Textu
     return c;
 }
 
-}  // namespace art
+}  // namespace screens

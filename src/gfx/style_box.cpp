@@ -1,6 +1,6 @@
-#include "ui/style_box.hpp"
+#include "gfx/style_box.hpp"
 
-namespace ui {
+namespace gfx {
 
 StyleBox StyleBox::flat(gfx::Color fill, gfx::Color border, float border_width, float corner_radius) {
     StyleBox s;
@@ -41,4 +41,4 @@ void StyleBox::draw(gfx::DrawList& list, const gfx::Rect& r) const {
     }
 }
 
-}  // namespace ui
+}  // namespace gfx

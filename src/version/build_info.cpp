@@ -1,6 +1,6 @@
-#include "analytics/build_info.hpp"
+#include "version/build_info.hpp"
 
-#include "analytics/build_version.hpp"
+#include "version/build_version.hpp"
 
 namespace tumbra {
 

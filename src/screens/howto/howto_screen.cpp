@@ -1,0 +1,57 @@
+#include "screens/howto/howto_screen.hpp"
+
+#include "rules/data.hpp"
+#include "screens/howto/howto_topics.hpp"
+#include "screens/kit/kit.hpp"
+#include "screens/main.hpp"
+
+namespace screens {
+
+void HowtoScreen::build(ui::Control*) {
+    _howto();
+}
+
+void HowtoScreen::_howto() {
+    auto* list = kit._scroll_page();
+    auto* outer = kit.footer_parent();
+    outer->name = "howto";
+    auto* head = kit._hbox(outer, 6);
+    outer->move_child(head, 0);
+    auto* title = kit._label(head, "HOW TO PLAY", T_X, GOLD);
+    kit._spacer(head);
+    auto* back = kit._button(head, "BACK", "dark", [this] { main.go_back(); });
+    back->size_flags_v = ui::SHRINK_CENTER;
+    back->set_custom_min_size({72, 40});
+    kit._fit_title(head, title);
+
+    auto* tut = kit._button(
+        list, "PLAY THE TUTORIAL  ▸", "green", [this] { main.start_tutorial(); }, T_H);
+    tut->set_custom_min_size({0, 52});
+    kit._wrap(list,
+              "A step-by-step lesson on a fixed round, about five minutes. Your saved run isn't touched.",
+              T_B, MUTED, ui::Align::Center);
+
+    for (const auto& topic : HOWTO) {
+        auto* panel = kit._panel(list);
+        auto* box = kit._vbox(panel, 4);
+        kit._label(box, std::string(topic.title), T_H, GOLD);
+        kit._wrap(box, std::string(topic.text), T_B, TEXT);
+    }
+    boxes(list);
+    kit._wrap(list, "In a run, press and hold anything (a box, a die, the bar, a Trick) to see what it is.",
+              T_B, MUTED, ui::Align::Center);
+}
+
+// Every box in card order: its name in ink and its help text in a faded brown.
+void HowtoScreen::boxes(ui::Control* list) {
+    kit._divider(list, "THE BOXES");
+    auto* sheet = kit._panel(list, "parchment");
+    auto* rows = kit._vbox(sheet, 6);
+    for (const auto& cat : tumbra::Data::CATS) {
+        auto* row = kit._vbox(rows, 0);
+        kit._label(row, std::string(cat.name), T_B, INK);
+        kit._wrap(row, std::string(tumbra::Data::cat_help(cat.id)), T_S + 2, hex(0x7a5c3e));
+    }
+}
+
+}  // namespace screens
