@@ -1,4 +1,4 @@
-// Which class builds each screen. A new screen replaces its placeholder line here.
+// Which class builds each screen.
 #include "screens/alley/alley_screen.hpp"
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/collection/collection_screen.hpp"
@@ -9,22 +9,12 @@
 #include "screens/night/night_screen.hpp"
 #include "screens/pack/apply_screen.hpp"
 #include "screens/pack/pack_screen.hpp"
-#include "screens/placeholder/placeholder_screen.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/run_build/build_screen.hpp"
 #include "screens/settings/settings_screen.hpp"
 #include "screens/shop/shop_screen.hpp"
 
 namespace screens {
-namespace {
-
-std::unique_ptr<Screen> placeholder(Main& m, std::string title, std::string back_text,
-                                    std::function<void()> back) {
-    return std::make_unique<PlaceholderScreen>(m, std::move(title), std::move(back_text), std::move(back));
-}
-
-}  // namespace
-
 std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
     switch (id) {
         case ScreenId::Menu:

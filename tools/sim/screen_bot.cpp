@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gfx/draw_list.hpp"
+#include "screens/coach/coach.hpp"
 #include "screens/kit/slams.hpp"
 #include "ui/scroll_container.hpp"
 
@@ -84,11 +85,12 @@ void ScreenBot::long_press(ui::Control* c, const std::string& what) {
     into_view(c);
     if (record_.failure) return;
     actions_.push_back("long-press " + what);
+    const bool coached = game_.main().coach().active();  // the coach's peek step moves on
     const std::string before = checks_.snapshot();
     game_.driver().long_press(c);
     after_action();
     // A peek never taps what it looks at.
-    if (!record_.failure && checks_.snapshot() != before)
+    if (!record_.failure && !coached && checks_.snapshot() != before)
         fail("a long press on " + what + " changed the game");
 }
 

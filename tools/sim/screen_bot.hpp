@@ -66,6 +66,7 @@ class ScreenBot {
   private:
     // --- moves (screen_bot_moves.cpp): one action on the screen showing
     void move();
+    void on_tutorial();
     void on_menu();
     void on_select();
     void on_play();

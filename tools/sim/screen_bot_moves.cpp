@@ -3,6 +3,7 @@
 
 #include "rules/data.hpp"
 #include "rules/seed_code.hpp"
+#include "screens/coach/coach.hpp"
 #include "sim/bot.hpp"
 #include "sim/screen_bot.hpp"
 #include "ui/button.hpp"
@@ -25,7 +26,9 @@ void ScreenBot::move() {
         restart(chance(options_.damage_chance));
         return;
     }
-    switch (game_.main().screen_id()) {
+    if (game_.main().coach().active()) {
+        on_tutorial();
+    } else switch (game_.main().screen_id()) {
         case ScreenId::Menu:
             on_menu();
             break;
@@ -69,6 +72,29 @@ void ScreenBot::move() {
     if (stalled_ > 60) fail("sixty moves on " + game_.main().screen_key() + " changed nothing");
 }
 
+// The coach says what to do: a tap anywhere to read on, else the press its spotlight asks for.
+void ScreenBot::on_tutorial() {
+    auto& coach = game_.main().coach();
+    record_.tutorial = true;
+    if (coach.waiting()) {
+        game_.driver().advance(0.2f);
+        return;
+    }
+    const auto step = coach.step();
+    if (!step) return;
+    if (step->def->do_ == "next") {
+        actions_.push_back("tap anywhere");
+        game_.driver().tap_at(game_.window() * glm::vec2(0.5f, 0.3f));
+        after_action();
+        return;
+    }
+    ui::Control* target = find(step->at);
+    if (!target) return fail("the coach points at " + step->at + ", which is not on screen");
+    if (step->def->do_ == "peek") return long_press(target, step->at);
+    if (step->def->do_ == "score") return score_tap(step->at);
+    tap(target, step->at);
+}
+
 void ScreenBot::side_trip() {
     static const char* const TRIPS[] = {"COLLECTION", "HOW TO PLAY", "settings"};
     if (game_.main().screen_id() == ScreenId::Menu) {
@@ -81,6 +107,10 @@ void ScreenBot::side_trip() {
 void ScreenBot::on_menu() {
     auto& main = game_.main();
     if (done_) return;
+    if (!started_ && options_.tutorial && !main.meta().profile().tutorialDone && !record_.tutorial) {
+        tap("TUTORIAL");
+        return;
+    }
     if (find("seed_code")) {
         const Int runs_seed = seed_;
         type(seed_code({options_.set, options_.level, options_.table, runs_seed}));
@@ -107,6 +137,11 @@ void ScreenBot::on_menu() {
 
 void ScreenBot::on_select() {
     const Run& r = *run();
+    // The finished tutorial deals a first run of its own: the bot puts it down for its seed's.
+    if (!started_) {
+        tap("BUILD") && tap("MENU");
+        return;
+    }
     if (r.s.endless && r.s.ante > Data::FINAL_ANTE + options_.endless_nights) {
         // Endless far enough: the player puts the game down, from the build's MENU.
         if (tap("BUILD") && tap("MENU")) done_ = true;
@@ -153,8 +188,8 @@ void ScreenBot::score_tap(const std::string& cell) {
     game_.driver().tap(c);
     auto& main = game_.main();
     if (main.busy) {
-        static const char* const OTHERS[] = {"roll", "die:0", "cell:chance", "BUILD"};
-        const std::string other = OTHERS[below(4)];
+        static const char* const OTHERS[] = {"roll", "die:0", "cell:chance"};
+        const std::string other = OTHERS[below(3)];
         if (ui::Control* o = find(other)) {
             const std::string before = checks_.snapshot();
             actions_.push_back("tap " + other + " during the replay");
