@@ -26,6 +26,8 @@ class HeadlessGame {
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // Starts the program afresh over the files in storage (the one running is dropped first).
+    // The device and its sound stay: decoding the music again at every start would take most
+    // of the bot's time, and nothing of a run lives in them.
     void launch();
 
     MemoryStorage storage;

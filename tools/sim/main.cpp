@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             tumbra::sim::print_screen_summary_json(summary, std::cout);
         else
             tumbra::sim::print_screen_summary(summary, std::cout);
-        return summary.failures.empty() ? 0 : 1;
+        return summary.failures.empty() && summary.layout.empty() ? 0 : 1;
     }
     if (command == "catalogue" && argc == 2) {
         tumbra::sim::write_seed_catalogue(std::cout);

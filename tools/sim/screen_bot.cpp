@@ -6,7 +6,6 @@
 
 #include "gfx/draw_list.hpp"
 #include "screens/coach/coach.hpp"
-#include "screens/kit/slams.hpp"
 #include "ui/scroll_container.hpp"
 
 namespace tumbra::sim {
@@ -14,7 +13,8 @@ namespace {
 
 constexpr float STEP = 1.0f / 30.0f;   // the frames the bot lets pass while it waits
 constexpr float SETTLE = 0.12f;        // after every action: the entrance and the layout checks
-constexpr float LONGEST_WAIT = 60.0f;  // a replay and its slams end long before this
+constexpr float LONGEST_WAIT = 60.0f;  // a replay ends long before this
+constexpr float STILL_WAIT = 6.0f;     // slams and entrances are over by then
 
 // A run.json cut off in the middle, and a profile whose fields hold the wrong kinds of value.
 std::string truncated(const std::string& text) {
@@ -86,7 +86,7 @@ void ScreenBot::long_press(ui::Control* c, const std::string& what) {
     if (record_.failure) return;
     actions_.push_back("long-press " + what);
     const bool coached = game_.main().coach().active();  // the coach's peek step moves on
-    const std::string before = checks_.snapshot();
+    const auto before = checks_.snapshot();
     game_.driver().long_press(c);
     after_action();
     // A peek never taps what it looks at.
@@ -153,13 +153,17 @@ void ScreenBot::restart(bool damage) {
 void ScreenBot::wait() {
     auto& main = game_.main();
     auto& driver = game_.driver();
+    const float step = STEP * 3;
     float waited = 0;
-    while ((main.busy || screens::slam_free_at(main) > driver.ui().now()) && waited < LONGEST_WAIT) {
-        driver.advance(STEP * 3, STEP * 3);
-        waited += STEP * 3;
+    while (main.busy && waited < LONGEST_WAIT) {
+        driver.advance(step, step);
+        waited += step;
     }
-    if (waited >= LONGEST_WAIT) fail("the replay never ended");
+    if (main.busy) return fail("the replay never ended");
+    // Then until nothing moves but the ambience: the slams have gone and their screen is built.
     driver.advance(SETTLE, STEP);
+    for (waited = 0; driver.ui().motion() == ui::Ui::Motion::Moving && waited < STILL_WAIT; waited += step)
+        driver.advance(step, step);
 }
 
 void ScreenBot::after_action() {
@@ -170,11 +174,14 @@ void ScreenBot::after_action() {
     gfx::DrawList list;
     game_.driver().ui().draw(list);
     auto& main = game_.main();
+    if (main.run && !main.run->s.tutorial.value_or(false)) record_.ante = main.run->s.ante;
     const std::string screen = main.screen_key();
     if (screen != last_screen_) {
         ++visits_[main.screen_name()];
         last_screen_ = screen;
     }
+    for (auto& warning : checks_.new_layout_warnings())
+        record_.layout.push_back({seed_, std::move(warning), actions_});
     const std::string fault = checks_.after_action();
     if (!fault.empty()) fail(fault);
 }

@@ -51,6 +51,8 @@ struct ScreenRunRecord {
     Int restarts = 0;
     Int damaged = 0;                       // restarts from a damaged file
     std::optional<ScreenFailure> failure;  // the first check that failed; the run stops there
+    // Layout warnings, each with the actions that led to it; the run goes on past them.
+    std::vector<ScreenFailure> layout;
 };
 
 class ScreenBot {
@@ -111,11 +113,12 @@ class ScreenBot {
     ScreenRunRecord record_;
     std::vector<std::string> actions_;
     Int seed_ = 0;
-    bool started_ = false;  // this run has been dealt
-    bool done_ = false;     // this run is over and left
-    int shop_moves_ = 0;    // actions in this visit of the shop
-    int apply_tries_ = 0;   // faces tried for the face waiting
-    int stalled_ = 0;       // moves in a row that changed nothing
+    bool started_ = false;         // this run has been dealt
+    bool tutorial_tried_ = false;  // once a session
+    bool done_ = false;            // this run is over and left
+    int shop_moves_ = 0;           // actions in this visit of the shop
+    int apply_tries_ = 0;          // faces tried for the face waiting
+    int stalled_ = 0;              // moves in a row that changed nothing
     bool rail_tried_ = false;
     bool alley_dealt_ = false;
     // The dice tapped for this roll (a die that will not hold is not tapped again).

@@ -21,52 +21,53 @@ bool enabled(ui::Control* c) {
 }  // namespace
 
 void ScreenBot::move() {
-    const std::string before = checks_.snapshot();
+    const auto before = checks_.snapshot();
     if (started_ && chance(options_.restart_chance)) {
         restart(chance(options_.damage_chance));
         return;
     }
     if (game_.main().coach().active()) {
         on_tutorial();
-    } else switch (game_.main().screen_id()) {
-        case ScreenId::Menu:
-            on_menu();
-            break;
-        case ScreenId::Select:
-            on_select();
-            break;
-        case ScreenId::Play:
-            on_play();
-            break;
-        case ScreenId::Cleared:
-            on_cleared();
-            break;
-        case ScreenId::Shop:
-            on_shop();
-            break;
-        case ScreenId::Pack:
-            on_pack();
-            break;
-        case ScreenId::Apply:
-            on_apply();
-            break;
-        case ScreenId::Alley:
-            on_alley();
-            break;
-        case ScreenId::End:
-            on_end();
-            break;
-        case ScreenId::Build:
-            on_build();
-            break;
-        case ScreenId::Settings:
-            on_settings();
-            break;
-        case ScreenId::Collection:
-        case ScreenId::Howto:
-            on_aside();
-            break;
-    }
+    } else
+        switch (game_.main().screen_id()) {
+            case ScreenId::Menu:
+                on_menu();
+                break;
+            case ScreenId::Select:
+                on_select();
+                break;
+            case ScreenId::Play:
+                on_play();
+                break;
+            case ScreenId::Cleared:
+                on_cleared();
+                break;
+            case ScreenId::Shop:
+                on_shop();
+                break;
+            case ScreenId::Pack:
+                on_pack();
+                break;
+            case ScreenId::Apply:
+                on_apply();
+                break;
+            case ScreenId::Alley:
+                on_alley();
+                break;
+            case ScreenId::End:
+                on_end();
+                break;
+            case ScreenId::Build:
+                on_build();
+                break;
+            case ScreenId::Settings:
+                on_settings();
+                break;
+            case ScreenId::Collection:
+            case ScreenId::Howto:
+                on_aside();
+                break;
+        }
     // Moves that change nothing, again and again: the screen offers no way on that works.
     stalled_ = checks_.snapshot() == before ? stalled_ + 1 : 0;
     if (stalled_ > 60) fail("sixty moves on " + game_.main().screen_key() + " changed nothing");
@@ -107,7 +108,8 @@ void ScreenBot::side_trip() {
 void ScreenBot::on_menu() {
     auto& main = game_.main();
     if (done_) return;
-    if (!started_ && options_.tutorial && !main.meta().profile().tutorialDone && !record_.tutorial) {
+    if (!started_ && options_.tutorial && !main.meta().profile().tutorialDone && !tutorial_tried_) {
+        tutorial_tried_ = true;
         tap("TUTORIAL");
         return;
     }
@@ -191,7 +193,7 @@ void ScreenBot::score_tap(const std::string& cell) {
         static const char* const OTHERS[] = {"roll", "die:0", "cell:chance"};
         const std::string other = OTHERS[below(3)];
         if (ui::Control* o = find(other)) {
-            const std::string before = checks_.snapshot();
+            const auto before = checks_.snapshot();
             actions_.push_back("tap " + other + " during the replay");
             game_.driver().tap(o);
             if (checks_.snapshot() != before || !main.busy)
@@ -267,10 +269,7 @@ void ScreenBot::on_shop() {
 }
 
 void ScreenBot::on_pack() {
-    if (find("pack")) {
-        tap("keep");  // tears the pack open
-        return;
-    }
+    if (tap("TEAR IT OPEN")) return;
     const Int tickets = static_cast<Int>(run()->s.pack.size());
     if (chance(0.1)) {
         tap("SKIP");
@@ -330,9 +329,9 @@ void ScreenBot::on_build() {
 }
 
 void ScreenBot::on_settings() {
-    if (chance(0.3)) {
-        if (!tap("ON")) tap("OFF");
-    }
+    static const char* const TOGGLES[] = {"setting:sound", "setting:haptics", "setting:fast",
+                                          "setting:retro"};
+    if (chance(0.3)) tap(TOGGLES[below(4)]);
     tap("BACK");
 }
 

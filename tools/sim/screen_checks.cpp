@@ -1,9 +1,11 @@
 #include "sim/screen_checks.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "meta/profile.hpp"
+#include "rules/json_text.hpp"
 #include "ui/button.hpp"
 #include "ui/scroll_container.hpp"
 
@@ -33,18 +35,17 @@ std::string describe(ui::Control* c) {
 }  // namespace
 
 std::string ScreenChecks::after_action() {
-    for (auto check :
-         {&ScreenChecks::layout_warnings, &ScreenChecks::way_on, &ScreenChecks::inside_window,
-          &ScreenChecks::run_on_disk, &ScreenChecks::profile_on_disk, &ScreenChecks::kept_aside}) {
+    for (auto check : {&ScreenChecks::way_on, &ScreenChecks::inside_window, &ScreenChecks::run_on_disk,
+                       &ScreenChecks::profile_on_disk, &ScreenChecks::kept_aside}) {
         std::string fault = (this->*check)();
         if (!fault.empty()) return fault;
     }
     return "";
 }
 
-std::string ScreenChecks::snapshot() {
+ScreenChecks::Snapshot ScreenChecks::snapshot() {
     auto& main = game_.main();
-    return main.screen_key() + " " + (main.run ? main.run->to_save().dump() : "no run");
+    return {main.screen_key(), main.run ? std::optional<S>(main.run->s) : std::nullopt};
 }
 
 // An enabled button that a tap at its centre reaches.
@@ -81,12 +82,13 @@ std::string ScreenChecks::inside_window() {
     return fault;
 }
 
-std::string ScreenChecks::layout_warnings() {
+std::vector<std::string> ScreenChecks::new_layout_warnings() {
     const auto& warnings = game_.main().layout_checks().warnings();
-    if (warnings.size() <= warnings_seen_) return "";
-    const std::string first = warnings[warnings_seen_];
+    std::vector<std::string> out(
+        warnings.begin() + static_cast<std::ptrdiff_t>(std::min(warnings_seen_, warnings.size())),
+        warnings.end());
     warnings_seen_ = warnings.size();
-    return "layout warning: " + first;
+    return out;
 }
 
 std::string ScreenChecks::run_on_disk() {
@@ -96,9 +98,12 @@ std::string ScreenChecks::run_on_disk() {
     const auto file = files.find(std::string(Meta::RUN_FILE));
     if (main.run->s.phase == "over") return file == files.end() ? "" : "a lost run is still in run.json";
     if (file == files.end()) return "the run in progress is not in run.json";
+    // The game writes the run as this text; only a difference is worth parsing.
+    const nlohmann::json memory = main.run->to_save();
+    if (file->second == dump_json(memory)) return "";
     const auto saved = nlohmann::json::parse(file->second, nullptr, false);
-    return saved == main.run->to_save() ? ""
-                                        : "run.json differs from the run in memory on " + main.screen_key();
+    return "run.json differs from the run in memory on " + main.screen_key() + ": " +
+           nlohmann::json::diff(saved, memory).dump();
 }
 
 std::string ScreenChecks::profile_on_disk() {

@@ -4,9 +4,11 @@
 // on disk is the run in memory (outside the tutorial), the profile on disk reads back whole, and
 // a file the bot damaged was kept aside once the game wrote over it.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "rules/run_state.hpp"
 #include "sim/headless_game.hpp"
 
 namespace tumbra::sim {
@@ -22,11 +24,17 @@ class ScreenChecks {
   public:
     explicit ScreenChecks(HeadlessGame& game) : game_(game) {}
 
-    // Every check in turn; the first fault found, or "".
+    // Every check in turn but the layout's; the first fault found, or "".
     std::string after_action();
-    // The saved form of the run in memory and the screen's key: two taps that must change
-    // nothing leave it as it was.
-    std::string snapshot();
+    // The layout warnings written since the last call.
+    std::vector<std::string> new_layout_warnings();
+    // The screen's key and the run in memory: a tap that must change nothing leaves it as it was.
+    struct Snapshot {
+        std::string screen;
+        std::optional<S> run;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot();
     // The bot wrote `text` over `file` before a restart: once the game replaces the file, the
     // damaged text must be kept aside.
     void damaged(const std::string& file, const std::string& text) { damaged_[file] = text; }
@@ -36,7 +44,6 @@ class ScreenChecks {
   private:
     std::string way_on();
     std::string inside_window();
-    std::string layout_warnings();
     std::string run_on_disk();
     std::string profile_on_disk();
     std::string kept_aside();

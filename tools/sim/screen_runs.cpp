@@ -1,5 +1,6 @@
 #include "sim/screen_runs.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -12,10 +13,12 @@ namespace tumbra::sim {
 namespace {
 
 // The options may ask for a set, level or table that a fresh profile has not opened: the
-// profile opens them first, through the feats that unlock them.
-void open_what_is_asked(HeadlessGame& game, const ScreenOptions& o) {
+// profile opens them first, through the feats that unlock them. And the bot plays with the
+// music off: decoding the tracks at every start of the program would take most of its time.
+void prepare_profile(HeadlessGame& game, const ScreenOptions& o) {
     Meta& meta = game.meta();
     Profile& p = meta.profile();
+    p.settings["music"] = false;
     p.maxLevel = std::max(p.maxLevel, o.level);
     for (const std::string& key : {"set:" + o.set, "table:" + o.table})
         if (!meta.unlocked(key))
@@ -35,6 +38,30 @@ std::string reproduce(const ScreenSummary& s, const ScreenFailure& f) {
            o.table;
 }
 
+// Two layout warnings of one screen and one control, whatever the numbers.
+bool same_cause(const std::string& a, const std::string& b) {
+    return a.substr(0, a.find(" '")) == b.substr(0, b.find(" '"));
+}
+
+void print_failures(const ScreenSummary& s, const char* title, const std::vector<ScreenFailure>& list,
+                    std::ostream& out) {
+    out << title << ": " << list.size() << "\n";
+    for (const auto& f : list) {
+        out << "  seed " << f.seed << ": " << f.what << "\n    reproduce: " << reproduce(s, f)
+            << "\n    actions (" << f.actions.size() << "):";
+        for (const auto& a : f.actions) out << " " << a << ";";
+        out << "\n";
+    }
+}
+
+nlohmann::json failures_json(const ScreenSummary& s, const std::vector<ScreenFailure>& list) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& f : list)
+        out.push_back(
+            {{"seed", f.seed}, {"what", f.what}, {"reproduce", reproduce(s, f)}, {"actions", f.actions}});
+    return out;
+}
+
 }  // namespace
 
 ScreenSummary play_screen_runs(const ScreenOptions& options) {
@@ -43,7 +70,7 @@ ScreenSummary play_screen_runs(const ScreenOptions& options) {
     const auto began = std::chrono::steady_clock::now();
     HeadlessGame game(options.window);
     game.launch();
-    open_what_is_asked(game, options);
+    prepare_profile(game, options);
     ScreenBot bot(game, options);
     for (Int i = 0; i < options.runs; ++i) {
         const ScreenRunRecord r = bot.play(options.seed + i);
@@ -55,6 +82,10 @@ ScreenSummary play_screen_runs(const ScreenOptions& options) {
         summary.restarts += r.restarts;
         summary.damaged += r.damaged;
         summary.actions += r.actions;
+        for (const auto& w : r.layout)
+            if (std::none_of(summary.layout.begin(), summary.layout.end(),
+                             [&](const ScreenFailure& seen) { return same_cause(seen.what, w.what); }))
+                summary.layout.push_back(w);
         if (r.failure) {
             summary.failures.push_back(*r.failure);
             game.launch();  // the next run starts from a sound program
@@ -80,13 +111,8 @@ void print_screen_summary(const ScreenSummary& s, std::ostream& out) {
     for (const auto& [night, runs] : s.nights) out << "  Night " << night << ": " << runs << "\n";
     out << "screens visited:\n";
     for (const auto& [screen, count] : s.visits) out << "  " << screen << ": " << count << "\n";
-    out << "failures: " << s.failures.size() << "\n";
-    for (const auto& f : s.failures) {
-        out << "  seed " << f.seed << ": " << f.what << "\n    reproduce: " << reproduce(s, f)
-            << "\n    actions (" << f.actions.size() << "):";
-        for (const auto& a : f.actions) out << " " << a << ";";
-        out << "\n";
-    }
+    print_failures(s, "failures", s.failures, out);
+    print_failures(s, "layout warnings", s.layout, out);
 }
 
 void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
@@ -98,12 +124,23 @@ void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
         failures.push_back(
             {{"seed", f.seed}, {"what", f.what}, {"reproduce", reproduce(s, f)}, {"actions", f.actions}});
     const nlohmann::json j = {
-        {"runs", s.runs},       {"seed", o.seed},           {"set", o.set},
-        {"level", o.level},     {"table", o.table},         {"wins", s.wins},
-        {"cut", s.cut},         {"tutorials", s.tutorials}, {"nights", nights},
-        {"screens", s.visits},  {"restarts", s.restarts},   {"damagedRestarts", s.damaged},
-        {"actions", s.actions}, {"seconds", s.seconds},     {"actionsPerSecond", per_second(s)},
-        {"failures", failures},
+        {"runs", s.runs},
+        {"seed", o.seed},
+        {"set", o.set},
+        {"level", o.level},
+        {"table", o.table},
+        {"wins", s.wins},
+        {"cut", s.cut},
+        {"tutorials", s.tutorials},
+        {"nights", nights},
+        {"screens", s.visits},
+        {"restarts", s.restarts},
+        {"damagedRestarts", s.damaged},
+        {"actions", s.actions},
+        {"seconds", s.seconds},
+        {"actionsPerSecond", per_second(s)},
+        {"failures", failures_json(s, s.failures)},
+        {"layoutWarnings", failures_json(s, s.layout)},
     };
     out << j.dump(2) << "\n";
 }

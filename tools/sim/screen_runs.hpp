@@ -24,6 +24,7 @@ struct ScreenSummary {
     Int actions = 0;
     double seconds = 0;
     std::vector<ScreenFailure> failures;  // the run index is failure.seed - options.seed
+    std::vector<ScreenFailure> layout;    // each layout warning once, as first met
 };
 
 // One program plays every run in turn over one profile, as a player's phone would; a run that
