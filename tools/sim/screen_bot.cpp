@@ -46,7 +46,7 @@ ScreenRunRecord ScreenBot::play(Int seed) {
     record_ = {};
     record_.seed = seed;
     actions_.clear();
-    started_ = done_ = false;
+    started_ = done_ = plain_deal_ = false;
     shop_moves_ = apply_tries_ = stalled_ = 0;
     rail_tried_ = alley_dealt_ = false;
     last_screen_.clear();
@@ -123,9 +123,11 @@ void ScreenBot::into_view(ui::Control* c) {
          " into view");
 }
 
-void ScreenBot::type(const std::string& text) {
+void ScreenBot::type_code(const std::string& text) {
     actions_.push_back("type " + text);
-    game_.driver().ui().typed({ui::TypedKind::Text, text});
+    auto& ui = game_.driver().ui();
+    for (int i = 0; i < 24; ++i) ui.typed({ui::TypedKind::Erase, {}});
+    ui.typed({ui::TypedKind::Text, text});
     after_action();
 }
 
@@ -180,7 +182,7 @@ void ScreenBot::after_action() {
         ++visits_[main.screen_name()];
         last_screen_ = screen;
     }
-    for (auto& warning : checks_.new_layout_warnings())
+    for (auto& warning : checks_.layout_faults())
         record_.layout.push_back({seed_, std::move(warning), actions_});
     const std::string fault = checks_.after_action();
     if (!fault.empty()) fail(fault);

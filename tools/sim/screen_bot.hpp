@@ -51,7 +51,8 @@ struct ScreenRunRecord {
     Int restarts = 0;
     Int damaged = 0;                       // restarts from a damaged file
     std::optional<ScreenFailure> failure;  // the first check that failed; the run stops there
-    // Layout warnings, each with the actions that led to it; the run goes on past them.
+    // Layout faults (warnings, controls outside the window), each with the actions that led to
+    // it; the run goes on past them.
     std::vector<ScreenFailure> layout;
 };
 
@@ -90,7 +91,8 @@ class ScreenBot {
     bool tap(ui::Control* c, const std::string& what);
     void long_press(ui::Control* c, const std::string& what);
     void drag_page(float dy);
-    void type(const std::string& text);
+    // Empties the focused text field and types the text into it.
+    void type_code(const std::string& text);
     void restart(bool damage);
     ui::Control* find(const std::string& what);
     // Brings a control inside a scroll page into view by dragging the page.
@@ -115,6 +117,7 @@ class ScreenBot {
     Int seed_ = 0;
     bool started_ = false;         // this run has been dealt
     bool tutorial_tried_ = false;  // once a session
+    bool plain_deal_ = false;      // the profile lost what the options need
     bool done_ = false;            // this run is over and left
     int shop_moves_ = 0;           // actions in this visit of the shop
     int apply_tries_ = 0;          // faces tried for the face waiting

@@ -114,8 +114,15 @@ void ScreenBot::on_menu() {
         return;
     }
     if (find("seed_code")) {
-        const Int runs_seed = seed_;
-        type(seed_code({options_.set, options_.level, options_.table, runs_seed}));
+        // A damaged profile was set aside with what it had opened: the standard game it is.
+        if (!game_.driver().find_all_containing("haven't opened yet").empty()) {
+            plain_deal_ = true;
+            tap("Cancel");
+            return;
+        }
+        const SeedDeal deal = plain_deal_ ? SeedDeal{"standard", 1, "standard", seed_}
+                                          : SeedDeal{options_.set, options_.level, options_.table, seed_};
+        type_code(seed_code(deal));
         started_ = tap("PLAY THIS SEED  ▸") || started_;
         return;
     }

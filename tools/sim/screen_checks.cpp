@@ -27,16 +27,14 @@ void walk(ui::Ui& ui, const std::function<void(ui::Control*, bool clipped)>& vis
 }
 
 std::string describe(ui::Control* c) {
-    std::string out = c->name.empty() ? "a control" : "'" + c->name + "'";
-    if (!c->text().empty()) out += " showing '" + std::string(c->text()) + "'";
-    return out;
+    return (c->name.empty() ? "a control" : c->name) + " '" + std::string(c->text()) + "'";
 }
 
 }  // namespace
 
 std::string ScreenChecks::after_action() {
-    for (auto check : {&ScreenChecks::way_on, &ScreenChecks::inside_window, &ScreenChecks::run_on_disk,
-                       &ScreenChecks::profile_on_disk, &ScreenChecks::kept_aside}) {
+    for (auto check : {&ScreenChecks::way_on, &ScreenChecks::run_on_disk, &ScreenChecks::profile_on_disk,
+                       &ScreenChecks::kept_aside}) {
         std::string fault = (this->*check)();
         if (!fault.empty()) return fault;
     }
@@ -75,19 +73,20 @@ std::string ScreenChecks::inside_window() {
         if (r.size.x < 1 || r.size.y < 1) return;
         if (r.pos.x < -SLACK || r.pos.y < -SLACK || r.pos.x + r.size.x > w.x + SLACK ||
             r.pos.y + r.size.y > w.y + SLACK)
-            fault = describe(c) + " lies outside the window on " + game_.main().screen_key() + ": x " +
+            fault = "OUTSIDE THE WINDOW on " + game_.main().screen_key() + ": " + describe(c) + " x " +
                     std::to_string(r.pos.x) + " y " + std::to_string(r.pos.y) + " w " +
                     std::to_string(r.size.x) + " h " + std::to_string(r.size.y);
     });
     return fault;
 }
 
-std::vector<std::string> ScreenChecks::new_layout_warnings() {
+std::vector<std::string> ScreenChecks::layout_faults() {
     const auto& warnings = game_.main().layout_checks().warnings();
     std::vector<std::string> out(
         warnings.begin() + static_cast<std::ptrdiff_t>(std::min(warnings_seen_, warnings.size())),
         warnings.end());
     warnings_seen_ = warnings.size();
+    if (std::string outside = inside_window(); !outside.empty()) out.push_back(std::move(outside));
     return out;
 }
 

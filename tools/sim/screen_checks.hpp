@@ -24,10 +24,11 @@ class ScreenChecks {
   public:
     explicit ScreenChecks(HeadlessGame& game) : game_(game) {}
 
-    // Every check in turn but the layout's; the first fault found, or "".
+    // Every check of the game's soundness in turn; the first fault found, or "".
     std::string after_action();
-    // The layout warnings written since the last call.
-    std::vector<std::string> new_layout_warnings();
+    // The layout's faults: the warnings written since the last call, and a control outside the
+    // window. Each reads "WHAT on SCREEN: CONTROL '...' ...", its cause before the quote.
+    std::vector<std::string> layout_faults();
     // The screen's key and the run in memory: a tap that must change nothing leaves it as it was.
     struct Snapshot {
         std::string screen;

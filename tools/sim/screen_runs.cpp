@@ -12,21 +12,6 @@
 namespace tumbra::sim {
 namespace {
 
-// The options may ask for a set, level or table that a fresh profile has not opened: the
-// profile opens them first, through the feats that unlock them. And the bot plays with the
-// music off: decoding the tracks at every start of the program would take most of its time.
-void prepare_profile(HeadlessGame& game, const ScreenOptions& o) {
-    Meta& meta = game.meta();
-    Profile& p = meta.profile();
-    p.settings["music"] = false;
-    p.maxLevel = std::max(p.maxLevel, o.level);
-    for (const std::string& key : {"set:" + o.set, "table:" + o.table})
-        if (!meta.unlocked(key))
-            if (const auto* feat = Meta::feat_for(key)) p.comps.insert(std::string(feat->id));
-    meta.save();
-    game.launch();
-}
-
 double per_second(const ScreenSummary& s) {
     return s.seconds > 0 ? static_cast<double>(s.actions) / s.seconds : 0.0;
 }
@@ -38,7 +23,7 @@ std::string reproduce(const ScreenSummary& s, const ScreenFailure& f) {
            o.table;
 }
 
-// Two layout warnings of one screen and one control, whatever the numbers.
+// Two layout faults of one screen and one control, whatever the numbers.
 bool same_cause(const std::string& a, const std::string& b) {
     return a.substr(0, a.find(" '")) == b.substr(0, b.find(" '"));
 }
@@ -63,6 +48,25 @@ nlohmann::json failures_json(const ScreenSummary& s, const std::vector<ScreenFai
 }
 
 }  // namespace
+
+void prepare_profile(HeadlessGame& game, const ScreenOptions& o) {
+    Meta& meta = game.meta();
+    Profile& p = meta.profile();
+    p.settings["music"] = false;
+    p.maxLevel = std::max(p.maxLevel, o.level);
+    for (const std::string& key : {"set:" + o.set, "table:" + o.table})
+        if (!meta.unlocked(key))
+            if (const auto* feat = Meta::feat_for(key)) p.comps.insert(std::string(feat->id));
+    // The later sets open by the player's record: a Night 4 reached, wins at Bronze and Silver.
+    if (!meta.set_ok(o.set)) {
+        p.bestAnte = std::max<std::int64_t>(p.bestAnte, 4);
+        p.wins = std::max<std::int64_t>(p.wins, 1);
+        p.winsAt.insert("2");
+        p.winsAt.insert("3");
+    }
+    meta.save();
+    game.launch();
+}
 
 ScreenSummary play_screen_runs(const ScreenOptions& options) {
     ScreenSummary summary;
@@ -112,7 +116,7 @@ void print_screen_summary(const ScreenSummary& s, std::ostream& out) {
     out << "screens visited:\n";
     for (const auto& [screen, count] : s.visits) out << "  " << screen << ": " << count << "\n";
     print_failures(s, "failures", s.failures, out);
-    print_failures(s, "layout warnings", s.layout, out);
+    print_failures(s, "layout faults", s.layout, out);
 }
 
 void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
@@ -140,7 +144,7 @@ void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
         {"seconds", s.seconds},
         {"actionsPerSecond", per_second(s)},
         {"failures", failures_json(s, s.failures)},
-        {"layoutWarnings", failures_json(s, s.layout)},
+        {"layoutFaults", failures_json(s, s.layout)},
     };
     out << j.dump(2) << "\n";
 }

@@ -24,8 +24,13 @@ struct ScreenSummary {
     Int actions = 0;
     double seconds = 0;
     std::vector<ScreenFailure> failures;  // the run index is failure.seed - options.seed
-    std::vector<ScreenFailure> layout;    // each layout warning once, as first met
+    std::vector<ScreenFailure> layout;    // each layout fault once, as first met
 };
+
+// The options may ask for a set, level or table that a fresh profile has not opened: the
+// profile opens them first, through the feats and records that open them. And the bot plays with the
+// music off: decoding the tracks at every start of the program would take most of its time.
+void prepare_profile(HeadlessGame& game, const ScreenOptions& options);
 
 // One program plays every run in turn over one profile, as a player's phone would; a run that
 // fails a check is given up and the program starts again for the next one.
