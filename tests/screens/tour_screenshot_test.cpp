@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "dice/face_texture.hpp"
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
 #include "rules/data/feats.hpp"
@@ -61,6 +62,12 @@ const std::map<std::string, nlohmann::json>& caught_runs() {
 
 class Tour : public ScreenshotTest {
   protected:
+    // The face pictures are shared by the whole process; their GPU copies belong to the last
+    // window's renderer.
+    void SetUp() override {
+        dice::clear_face_cache();
+        ScreenshotTest::SetUp();
+    }
     // Shoots the screen and checks it holds a picture: a blank screen is the dark felt alone,
     // while every screen has light text or a lit panel somewhere.
     void snap(const std::string& what) {
@@ -81,7 +88,7 @@ class Tour : public ScreenshotTest {
         if (runs.count(screen)) main().run->from_save(runs.at(screen));
         main().set_view(View::Menu);
         main().refresh();
-        main().set_view(View::Game);
+        main().go(View::Game);  // saves the run, as every game screen's build does
         return *main().run;
     }
     void open_everything() {
@@ -99,6 +106,7 @@ TEST_P(Tour, EveryScreenAndDialog) {
 
     m.start_tutorial();
     snap("02_tutorial_welcome");
+    m.act([](tumbra::Run& r) { return r.play(); });
     m.run->s.tstep = 8;  // hold the two 4s: the spotlight on a die
     snap("03_tutorial_spotlight");
     m.coach().end(false);
@@ -113,7 +121,6 @@ TEST_P(Tour, EveryScreenAndDialog) {
     snap("06_menu_table_dialog");
     menu.table_dialog = false;
     game_at("select");
-    m.meta().save_run(*m.run);
     m.go(View::Menu);
     menu.play_dialog = true;
     snap("07_menu_resume_dialog");
