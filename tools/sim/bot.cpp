@@ -43,6 +43,15 @@ bool worth_stopping_for(std::string_view box) {
     return box == "yatzy" || box == "large" || box == "full" || box == "four";
 }
 
+double want_chance(const Run& run, const ShopItem& item) {
+    if (item.type == "relic") {
+        if (run.s.relics.size() >= static_cast<std::size_t>(Data::MAX_RELICS)) return 0.0;
+        return Data::is_utility(item.id) ? 0.3 : 1.0;
+    }
+    if (item.type == "trick") return static_cast<Int>(run.s.tricks.size()) < run.max_tricks() ? 0.5 : 0.0;
+    return 0.5;
+}
+
 bool ready_to_score(const Run& run) {
     const Choice best = best_box(run);
     return !run.can_reroll() || (best.total > 0 && worth_stopping_for(best.box));
@@ -265,20 +274,14 @@ void Bot::shop(Run& run) {
         for (std::size_t i = 0; i < run.s.shop.size(); ++i) {
             const ShopItem item = run.s.shop[i];
             if (item.sold || item.price > run.s.money) continue;
-            bool wanted = false;
-            std::string kind;
-            if (item.type == "relic") {
-                kind = "buy charm";
-                wanted = run.s.relics.size() < static_cast<std::size_t>(Data::MAX_RELICS) &&
-                         (!Data::is_utility(item.id) || chance(0.3));
-            } else if (item.type == "trick") {
-                kind = "buy trick";
-                wanted = static_cast<Int>(run.s.tricks.size()) < run.max_tricks() && chance(0.5);
-            } else {
-                kind = item.type == "facepack" ? "buy face pack" : "buy ticket pack";
-                wanted = chance(0.5);
-            }
-            if (!wanted || !act(kind, [&] { return run.buy(static_cast<Int>(i)); })) continue;
+            const std::string kind = item.type == "relic"      ? "buy charm"
+                                     : item.type == "trick"    ? "buy trick"
+                                     : item.type == "facepack" ? "buy face pack"
+                                                               : "buy ticket pack";
+            const double want = want_chance(run, item);
+            if (!(want >= 1.0 || (want > 0.0 && chance(want))) ||
+                !act(kind, [&] { return run.buy(static_cast<Int>(i)); }))
+                continue;
             open_pack(run);
         }
         const bool free = run.s.freeRestocks > 0;

@@ -43,6 +43,9 @@ struct Choice {
 Choice best_box(const Run& run);
 // Boxes worth stopping for as soon as the dice fill them.
 bool worth_stopping_for(std::string_view box);
+// How likely the bot buys an offer it can afford: every scoring charm while a slot is free, now
+// and then a utility charm, a trick while the hand has room, or a pack.
+double want_chance(const Run& run, const ShopItem& item);
 // No reroll is left, or the dice already fill a box worth stopping for.
 bool ready_to_score(const Run& run);
 

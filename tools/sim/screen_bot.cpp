@@ -47,7 +47,8 @@ ScreenRunRecord ScreenBot::play(Int seed) {
     record_.seed = seed;
     actions_.clear();
     started_ = done_ = plain_deal_ = false;
-    shop_moves_ = apply_tries_ = stalled_ = 0;
+    apply_tries_ = stalled_ = restocks_ = 0;
+    shop_next_ = 0;
     rail_tried_ = alley_dealt_ = false;
     last_screen_.clear();
     while (!done_ && !record_.failure) {

@@ -119,7 +119,8 @@ class ScreenBot {
     bool tutorial_tried_ = false;  // once a session
     bool plain_deal_ = false;      // the profile lost what the options need
     bool done_ = false;            // this run is over and left
-    int shop_moves_ = 0;           // actions in this visit of the shop
+    std::size_t shop_next_ = 0;    // the next offer to consider on this visit of the shop
+    int restocks_ = 0;             // on this visit
     int apply_tries_ = 0;          // faces tried for the face waiting
     int stalled_ = 0;              // moves in a row that changed nothing
     bool rail_tried_ = false;

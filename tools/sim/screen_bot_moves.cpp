@@ -238,7 +238,8 @@ void ScreenBot::use_trick() {
 
 void ScreenBot::on_cleared() {
     const Run& r = *run();
-    shop_moves_ = 0;
+    shop_next_ = 0;
+    restocks_ = 0;
     if (r.bets_on() && !r.rail_used_tonight() && !rail_tried_ && chance(0.4)) {
         rail_tried_ = true;
         const std::string id(r.rail_offers()[static_cast<std::size_t>(below(2))]);
@@ -254,22 +255,24 @@ void ScreenBot::on_cleared() {
     tap("collect");
 }
 
+// The offers in order, each bought as the rules bot would want it; then a restock or two, and on.
 void ScreenBot::on_shop() {
     const Run& r = *run();
     if (chance(options_.side_trip_chance)) return side_trip();
-    if (shop_moves_++ < 8) {
-        const auto& shop = r.s.shop;
-        const Int i = below(static_cast<Int>(shop.size()));
-        const ShopItem& item = shop[static_cast<std::size_t>(i)];
-        if (!item.sold && item.price <= r.s.money && tap("tile:" + std::to_string(i))) {
-            if (enabled(find("buy"))) tap("buy");
-            return;
-        }
-        if (shop_moves_ == 4 && r.s.money >= r.restock_cost() + 8 && chance(0.3)) {
-            const std::string cost = r.restock_cost() == 0 ? "FREE" : "$" + std::to_string(r.restock_cost());
-            tap("RESTOCK " + cost);
-            return;
-        }
+    const auto& shop = r.s.shop;
+    while (shop_next_ < shop.size()) {
+        const std::size_t i = shop_next_++;
+        const ShopItem& item = shop[i];
+        const double want = want_chance(r, item);
+        if (item.sold || item.price > r.s.money || !(want >= 1.0 || (want > 0.0 && chance(want)))) continue;
+        if (tap("tile:" + std::to_string(i)) && enabled(find("buy"))) tap("buy");
+        return;
+    }
+    const Int cost = r.restock_cost();
+    if (restocks_ < 2 && (r.s.freeRestocks > 0 || (r.s.money >= cost + 8 && chance(0.3)))) {
+        ++restocks_;
+        shop_next_ = 0;
+        tap("RESTOCK " + (cost == 0 ? std::string("FREE") : "$" + std::to_string(cost)));
         return;
     }
     tap("next");
