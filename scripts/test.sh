@@ -44,20 +44,24 @@ configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang 
 # Only the fuzz targets and what they link: the game and the tools are built above already.
 mapfile -t fuzz_targets < <(ninja -C build/fuzz -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$/\1/p')
 cmake --build build/fuzz -j "$jobs" --target "${fuzz_targets[@]}"
-shopt -s nullglob
-for target in build/fuzz/fuzz/*/fuzz_*; do
-  [ -x "$target" ] || continue
+# The targets run side by side, as many at a time as there are cores.
+fuzz_one() {  # the target's path; its log is kept beside the build's corpus
+  local target=$1 name seeds corpus log
   name=$(basename "$target")
   seeds=fuzz/$(basename "$(dirname "$target")")/seeds
   corpus=build/fuzz/corpus-$name
-  mkdir -p "$corpus"
   log=build/fuzz/$name.log
+  mkdir -p "$corpus"
   # New inputs go to the first folder, the build's own corpus; the checked-in seeds are only read.
   if ! "$target" -max_total_time="$fuzz_seconds" "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "fuzz target $name FAILED"
-    exit 1
+    return 1
   fi
   echo "-- $name: $(grep -E '^Done' "$log" | tail -n 1)"
-done
+}
+export -f fuzz_one
+export fuzz_seconds
+find build/fuzz/fuzz -type f -name 'fuzz_*' -perm -u+x | sort |
+  xargs -r -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {}
 echo "all test stages passed"

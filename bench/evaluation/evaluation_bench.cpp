@@ -35,7 +35,10 @@ const std::vector<const char*> SCORING = {"boxcars", "odd", "piggy", "kindling",
 
 void evaluate_all(benchmark::State& state, Run& run, bool cold) {
     for (auto _ : state) {
-        if (cold) run.eval_cache.key.clear();  // a new state, as after a player action
+        if (cold) {  // a new state, as after a player action
+            run.eval_cache.key.clear();
+            run.eval_cache.mark_stale();
+        }
         for (const Data::Box& box : Data::CATS) benchmark::DoNotOptimize(run.evaluate(box.id).total);
     }
 }

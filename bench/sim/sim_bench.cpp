@@ -47,4 +47,18 @@ void BM_DriverCommands(benchmark::State& state) {
 }
 BENCHMARK(BM_DriverCommands);
 
+// Simple queries through the driver's text protocol, as a tool asking about a run does.
+void BM_DriverQueries(benchmark::State& state) {
+    tumbra::sim::Driver driver;
+    driver.answer_line(R"({"op":"start","args":["standard",1,5]})");
+    driver.answer_line(R"({"op":"play"})");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(driver.answer_line(R"({"op":"heat"})"));
+        benchmark::DoNotOptimize(driver.answer_line(R"({"op":"uses_left","args":["pair"]})"));
+    }
+    state.counters["commands/s"] =
+        benchmark::Counter(2.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DriverQueries);
+
 }  // namespace

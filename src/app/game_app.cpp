@@ -4,7 +4,6 @@
 
 #include "analytics/analytics.hpp"
 #include "app/analytics_sources.hpp"
-#include "meta/global_meta.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "ui/platform_input.hpp"
 #include "ui/units.hpp"
@@ -20,8 +19,8 @@ GameApp::GameApp(platform::Platform& platform, const std::filesystem::path& data
       ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {
+    ui_.set_pixel_scale(pixels_per_unit());  // the dice table draws its 3D view at this scale
     storage_.remove_stale_temps();
-    tumbra::install_meta(&meta_);
     if (with_audio)
         audio_open_ = platform_.open_audio([this](float* out, int frames) { mixer_.render(out, frames); });
 
@@ -38,7 +37,6 @@ GameApp::~GameApp() {
     main_.reset();
     tumbra::Analytics::install(nullptr);
     if (audio_open_) platform_.close_audio();
-    tumbra::install_meta(nullptr);
 }
 
 void GameApp::run(const Present& present) {
@@ -69,6 +67,7 @@ bool GameApp::event(const platform::Event& e) {
     if (e.type == platform::EventType::Quit) return false;
     if (e.type == platform::EventType::Resize) {
         ui_.resize(window_units());
+        ui_.set_pixel_scale(pixels_per_unit());
         main_->refresh();
     }
     if (auto pe = ui::to_pointer_event(e)) {

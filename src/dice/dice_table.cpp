@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/particle_looks.hpp"
 #include "dice/painted_die.hpp"
 #include "rules/data/faces.hpp"
 #include "rules/run.hpp"
@@ -23,26 +24,6 @@ std::uint32_t next_table_seed() {
 // A face index out of range rests the die on its first face, as rest_rotation does.
 int face_up(const tumbra::Die& d) {
     return d.fi >= 0 && d.fi < 6 ? d.fi : 0;
-}
-
-// The little cloud of dust a die kicks up as it lands: ten pale grains thrown up and falling
-// back within half a second.
-ui::ParticleConfig dust_puff() {
-    ui::ParticleConfig c;
-    c.amount = 10;
-    c.lifetime = 0.45f;
-    c.one_shot = true;
-    c.explosiveness = 0.9f;
-    c.direction = {0, -1};
-    c.spread_degrees = 40;  // 80 degrees in all
-    c.speed_min = 12;
-    c.speed_max = 30;
-    c.gravity = {0, 40};
-    c.size_min = 3;  // pixels across
-    c.size_max = 5;
-    c.color = {0.85f, 0.9f, 0.8f, 1};
-    c.color_ramp = {{0, {1, 1, 1, 0.55f}}, {1, {1, 1, 1, 0}}};
-    return c;
 }
 
 }  // namespace
@@ -176,7 +157,7 @@ void DiceTable::_puff(std::size_t i) {
     // side reaches well below its square, and dust raised inside the square would smudge it.
     const glm::vec2 spot = layout_.spots[i];
     const glm::vec2 at = project({spot.x, 0.02f, spot.y + 0.55f});
-    ui::ParticleConfig look = dust_puff();
+    ui::ParticleConfig look = art::dust_puff();
     look.emission_extents = {0.4f * layout_.unit, 1};
     auto* dust = overlay_->add<ui::Particles>(look, static_cast<std::uint32_t>(rng_()));
     dust->mouse_filter = ui::MouseFilter::Ignore;

@@ -96,8 +96,8 @@ class Meta {
     Profile profile_;
     SavedFile profile_file_;
     SavedFile run_file_;
-    // While run.json could not follow the run: its saved form, or null when the run is gone.
-    std::optional<nlohmann::json> unsaved_run_;
+    // While run.json could not follow the run: its saved text, or "" when the run is gone.
+    std::optional<std::string> unsaved_run_;
     bool write_failed_ = false;
     bool warning_due_ = false;
 };

@@ -1,6 +1,5 @@
 // run.json: the run in progress, rewritten after every action and removed when the run is lost.
 #include "meta/meta.hpp"
-#include "rules/json_text.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra {
@@ -11,8 +10,10 @@ bool Meta::save_run(const Run& run) {
     if (s.phase == "over") return clear_run();
     // The first write of a session must know whether it replaces an unreadable file.
     if (!run_file_.known()) load_run_file();
-    nlohmann::json saved = run.to_save();
-    if (note_write(run_file_.write(dump_json(saved)))) {
+    // The saved text, not a JSON value: it keeps the order the boxes were first filled in, which
+    // breaks the Study tag's ties.
+    std::string saved = run.save_text();
+    if (note_write(run_file_.write(saved))) {
         unsaved_run_.reset();
         return true;
     }
@@ -22,18 +23,17 @@ bool Meta::save_run(const Run& run) {
 
 std::unique_ptr<Run> Meta::load_run() {
     if (!unsaved_run_) return load_run_file();
-    if (unsaved_run_->is_null()) return nullptr;
+    if (unsaved_run_->empty()) return nullptr;
     auto run = std::make_unique<Run>();
-    if (!run->from_save(*unsaved_run_)) return nullptr;
+    if (!run->from_save_text(*unsaved_run_)) return nullptr;
     return run;
 }
 
 std::unique_ptr<Run> Meta::load_run_file() {
-    auto file = run_file_.read();
-    if (!file) return nullptr;
-    auto state = file->find("S");
+    auto text = run_file_.read_text();
+    if (!text) return nullptr;
     auto run = std::make_unique<Run>();
-    if (state == file->end() || !state->is_object() || !run->from_save(*file)) {
+    if (!run->from_save_text(*text)) {
         run_file_.mark_unreadable();
         return nullptr;
     }
@@ -53,7 +53,7 @@ bool Meta::clear_run() {
         unsaved_run_.reset();
         return true;
     }
-    unsaved_run_ = nlohmann::json();  // the file's run is over, whatever it still says
+    unsaved_run_ = std::string();  // the file's run is over, whatever it still says
     return false;
 }
 

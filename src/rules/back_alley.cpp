@@ -85,6 +85,7 @@ std::string_view Run::_rarity_up(std::string_view rarity) {
 }
 
 std::string Run::alley_choose(std::string_view choice) {
+    const StateWrite writes(eval_cache);
     if (s.phase != "alley") return {};
     // Only a deal the person met now offers is taken; anything else changes nothing.
     const std::vector<AlleyChoice> offers = alley_choices();
@@ -128,6 +129,7 @@ std::string Run::alley_choose(std::string_view choice) {
 }
 
 void Run::leave_alley() {
+    const StateWrite writes(eval_cache);
     if (s.phase != "alley") return;
     s.pending.clear();  // a free face not applied is lost
     s.alley.reset();

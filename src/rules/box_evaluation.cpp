@@ -3,6 +3,8 @@
 // numbers of the free dice in die order; then the first), and only the winner is
 // scored again with its log. Results are cached per state.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "rules/box_scoring.hpp"
 #include "rules/evaluation_cache.hpp"
@@ -14,6 +16,12 @@ namespace tumbra {
 namespace {
 
 using eval::Values;
+
+#if !defined(NDEBUG) || defined(TUMBRA_SANITIZED)
+constexpr bool CHECK_CACHE = true;
+#else
+constexpr bool CHECK_CACHE = false;
+#endif
 
 Values base_values(const eval::State& st) {
     Values vals{};
@@ -69,9 +77,16 @@ bool take_values(const eval::State& st, std::span<const int> values, Values& out
 
 const ScoreResult& Run::evaluate(std::string_view box) const {
     EvaluationCache& c = eval_cache;
-    if (update_evaluation_key(*this, c.key) || !c.state) {
-        c.state = eval::build_state(*this);
-        for (auto& r : c.results) r.reset();
+    if (c.stale || !c.state) {
+        if (update_evaluation_key(*this, c.key) || !c.state) {
+            c.state = eval::build_state(*this);
+            for (auto& r : c.results) r.reset();
+        }
+        c.stale = false;
+    } else if (CHECK_CACHE && update_evaluation_key(*this, c.key)) {
+        std::fputs("evaluate: the run state changed, yet no operation marked the evaluation cache stale\n",
+                   stderr);
+        std::abort();
     }
     const eval::BoxRef ref = eval::box_ref(box);
     if (ref.card_index < 0 || ref.card_index >= static_cast<int>(c.results.size())) {

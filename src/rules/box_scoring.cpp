@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/charm_hooks.hpp"
+#include "rules/data/lookup.hpp"
 #include "rules/mult.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
@@ -119,8 +120,9 @@ BoxRef box_ref(std::string_view id) {
             out[b] = box_kind(Data::CATS[b].id);
         return out;
     }();
-    for (std::size_t b = 0; b < Data::CATS.size() && b < kinds.size(); ++b)
-        if (Data::CATS[b].id == id) return BoxRef{id, &Data::CATS[b], kinds[b], static_cast<int>(b)};
+    const Data::Box* row = Data::find_row(Data::CATS, id);
+    const auto b = row ? static_cast<std::size_t>(row - Data::CATS.data()) : kinds.size();
+    if (b < kinds.size()) return BoxRef{id, row, kinds[b], static_cast<int>(b)};
     return BoxRef{id, &Data::cat(id), Kind::none, -1};
 }
 
@@ -139,7 +141,11 @@ Outcome score_group(const State& st, const BoxRef& box, const Values& vals, cons
             row.mult + static_cast<double>(level) * row.lm};
     for (int k = 0; k < group.n; ++k)
         if (!st.dead(vals[static_cast<std::size_t>(group[k])])) t.live.add(group[k]);
-    if (out) out->log.reserve(16);
+    if (out) {
+        // Room for every step a die and its charms can log, twice with the Echo Chamber.
+        const std::size_t per_die = (3 + 2 * st.die_hooks.size()) * (st.echo_slot >= 0 ? 2 : 1);
+        out->log.reserve(static_cast<std::size_t>(group.n) * per_die + 2 * st.hand_hooks.size() + 4);
+    }
     Log log(out);
 
     for (int k = 0; k < group.n; ++k) score_die(t, group[k], log);

@@ -6,6 +6,7 @@
 namespace tumbra {
 
 void Run::_grow(std::string_view charm_id) {
+    const StateWrite writes(eval_cache);
     for (CharmSlot& c : s.relics)
         if (c.id == charm_id) c.n = sat_add(c.n, 1);
 }
@@ -35,6 +36,7 @@ std::string Run::relic_live(int slot) const {
 
 // Each slot grows its own counter, so two slots of one charm grow once each per box.
 void Run::_relic_after(const ScoreResult& written, int slot) {
+    const StateWrite writes(eval_cache);
     if (slot < 0 || slot >= static_cast<int>(s.relics.size())) return;
     CharmSlot& c = s.relics[static_cast<std::size_t>(slot)];
     const CharmHooks* hooks = charm_hooks(c.id);

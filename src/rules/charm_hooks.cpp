@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/box_entries.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
 
@@ -41,10 +42,9 @@ std::string plus_text(Int n) {
 
 Int uppers_filled(const S& s) {
     Int filled = 0;
-    for (const Data::Box& box : Data::CATS) {
-        const auto used = s.used.find(box.id);
-        if (box.upper() && used != s.used.end() && !used->second.empty()) ++filled;
-    }
+    for_each_box_entry(s.used, [&](std::size_t b, const std::vector<Int>& list) {
+        if (Data::CATS[b].upper() && !list.empty()) ++filled;
+    });
     return filled;
 }
 

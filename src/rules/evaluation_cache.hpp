@@ -17,11 +17,32 @@ namespace eval {
 struct State;
 }
 
+// Every operation of Run that writes S marks the cache stale when it returns; only then
+// does the next evaluation walk the key, so that asking box after box of one state costs
+// no walk at all. Debug and sanitizer builds walk the key on every evaluation and stop
+// the program when S changed while the cache was not stale: a writer that forgot to say so.
 struct EvaluationCache {
     std::vector<std::uint64_t> key;  // the state the results belong to
     std::shared_ptr<const eval::State> state;
     std::array<std::optional<ScoreResult>, 15> results;  // per box of the card, in card order
     ScoreResult other;                                   // the last id asked that is not a box
+    bool stale = true;                                   // S may have changed since the key was taken
+
+    // S was written from outside Run's operations (a test setting up a situation).
+    void mark_stale() { stale = true; }
+};
+
+// Marks the cache stale when the operation that holds it returns, so that an evaluation
+// made inside the operation, before its writes, is not kept past them.
+class StateWrite {
+  public:
+    explicit StateWrite(EvaluationCache& cache) : cache_(cache) {}
+    ~StateWrite() { cache_.mark_stale(); }
+    StateWrite(const StateWrite&) = delete;
+    StateWrite& operator=(const StateWrite&) = delete;
+
+  private:
+    EvaluationCache& cache_;
 };
 
 // Brings the key up to the run's state: everything that an evaluation reads, as a flat

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/box_entries.hpp"
 #include "rules/charm_hooks.hpp"
 #include "rules/data/charms.hpp"
 #include "rules/run.hpp"
@@ -111,10 +112,10 @@ void add_run(const Run& run, State& st) {
     st.prev_scratch = run.s.prevScratch;
     st.tumbra_scored = run.tumbra_scored();
     st.uppers_filled = uppers_filled(run.s);
-    for (std::size_t b = 0; b < Data::CATS.size() && b < st.level_above_one.size(); ++b) {
-        const auto level = run.s.levels.find(Data::CATS[b].id);
-        st.level_above_one[b] = sat_sub(level == run.s.levels.end() ? 1 : level->second, 1);
-    }
+    // A box without a level entry is at level 1.
+    st.level_above_one.fill(0);
+    for_each_box_entry(run.s.levels,
+                       [&](std::size_t b, Int level) { st.level_above_one[b] = sat_sub(level, 1); });
 }
 
 }  // namespace

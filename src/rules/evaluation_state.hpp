@@ -91,7 +91,7 @@ std::shared_ptr<const State> build_state(const Run& run);
 // One scoring group: die indexes in scoring order.
 struct Group {
     int n = 0;
-    std::array<std::uint8_t, MAX_EVAL_DICE> idx{};
+    std::array<std::uint8_t, MAX_EVAL_DICE> idx;  // the first n are set
 
     void add(int i) {
         if (n < MAX_EVAL_DICE) idx[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(i);
@@ -102,7 +102,7 @@ struct Group {
 // Every candidate group of one box: at most 6 kinds, 30 ordered pairs, 15 straights and a joker.
 struct Groups {
     int n = 0;
-    std::array<Group, 56> list{};
+    std::array<Group, 56> list;  // the first n are set
 
     Group& add() {
         Group& g = list[static_cast<std::size_t>(n++)];

@@ -44,6 +44,7 @@ bool Run::can_wild(const Die& die, Int f) {
 }
 
 bool Run::apply_face(Int i, Int f) {
+    const StateWrite writes(eval_cache);
     Die* die = at_index(s.dice, i);
     if (s.pending.empty() || !die || !is_index(f, die->mods.size())) return false;
     const auto face = static_cast<std::size_t>(f);

@@ -37,6 +37,8 @@ template <class T, std::size_t N>
 bool load(const json& j, std::array<T, N>& out);
 template <class T>
 bool load(const json& j, IdMap<T>& out);
+template <class T>
+bool load(const json& j, InsertionMap<T>& out);
 
 template <class T>
 bool load(const json& j, std::optional<T>& out) {
@@ -64,15 +66,26 @@ bool load(const json& j, std::array<T, N>& out) {
     return true;
 }
 
-template <class T>
-bool load(const json& j, IdMap<T>& out) {
+// A map keyed by id: a JSON object, its keys taken in the object's order.
+template <class Map>
+bool load_map(const json& j, Map& out) {
     if (!j.is_object() || j.size() > MAX_SAVED_ENTRIES) return false;
-    IdMap<T> map;
+    Map map;
     for (const auto& [key, value] : j.items()) {
         if (!valid_utf8(key) || !load(value, map[key])) return false;
     }
     out = std::move(map);
     return true;
+}
+
+template <class T>
+bool load(const json& j, IdMap<T>& out) {
+    return load_map(j, out);
+}
+
+template <class T>
+bool load(const json& j, InsertionMap<T>& out) {
+    return load_map(j, out);
 }
 
 // Reads the fields of one JSON object; ok() turns false at the first missing

@@ -5,9 +5,6 @@
 
 namespace tumbra {
 
-namespace {
-
-// The deepest nesting of the text's arrays and objects, brackets inside strings not counted.
 // Stops counting once past the limit.
 bool nests_within(std::string_view text, int limit) {
     int depth = 0;
@@ -33,13 +30,24 @@ bool nests_within(std::string_view text, int limit) {
     return true;
 }
 
+namespace {
+
+template <class Json>
+std::optional<Json> parse_object_as(std::string_view text) {
+    if (!nests_within(text, MAX_JSON_DEPTH)) return std::nullopt;
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded() || !value.is_object()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> parse_object(std::string_view text) {
-    if (!nests_within(text, MAX_JSON_DEPTH)) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) return std::nullopt;
-    return value;
+    return parse_object_as<nlohmann::json>(text);
+}
+
+std::optional<nlohmann::ordered_json> parse_ordered_object(std::string_view text) {
+    return parse_object_as<nlohmann::ordered_json>(text);
 }
 
 std::string dump_json(const nlohmann::json& value) {

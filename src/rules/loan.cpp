@@ -6,6 +6,7 @@
 namespace tumbra {
 
 std::string Run::_settle_loan() {
+    const StateWrite writes(eval_cache);
     const Int owed = s.loan.value_or(0);
     if (owed <= 0 || s.ante < s.loanDue.value_or(99)) return {};
     s.loan = 0;

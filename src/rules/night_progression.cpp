@@ -43,10 +43,12 @@ std::string tag_text(const Data::Tag& tag) {
 }  // namespace
 
 bool Run::play() {
+    const StateWrite writes(eval_cache);
     return start_blind();
 }
 
 bool Run::start_blind() {
+    const StateWrite writes(eval_cache);
     if (s.phase != "select") return false;
     s.last.reset();
     s.phase = "play";
@@ -66,6 +68,7 @@ bool Run::start_blind() {
 }
 
 bool Run::collect() {
+    const StateWrite writes(eval_cache);
     if (s.phase != "cleared") return false;
     const Payout pay = s.payout.value_or(Payout{});
     s.money = sat_add(s.money, payout_total());
@@ -91,6 +94,7 @@ bool Run::collect() {
 }
 
 std::string Run::skip_shop() {
+    const StateWrite writes(eval_cache);
     if (s.phase != "cleared" || s.blind < 0 || s.blind >= 2) return {};
     s.money = sat_add(s.money, payout_total());
     const auto point = static_cast<std::size_t>(s.blind);
@@ -101,6 +105,7 @@ std::string Run::skip_shop() {
 }
 
 std::string Run::apply_tag(std::string_view id) {
+    const StateWrite writes(eval_cache);
     if (s.phase != "cleared") return {};
     const Data::Tag* tag = Data::tag(id);
     if (!tag) return {};
@@ -109,7 +114,7 @@ std::string Run::apply_tag(std::string_view id) {
         return tag_text(*tag);
     }
     if (id == "study") {
-        // The run's most-filled box; ties go to the box first in the map's (id) order.
+        // The run's most-filled box; ties go to the box filled first.
         std::string box;
         Int most = 0;
         for (const auto& [box_id, count] : s.stats) {
@@ -128,6 +133,7 @@ std::string Run::apply_tag(std::string_view id) {
 }
 
 bool Run::next_blind() {
+    const StateWrite writes(eval_cache);
     if (s.phase != "shop" || face_or_pack_waiting(s)) return false;
     if (s.blind == 2 && !s.tutorial.value_or(false) && avail("system:alley") &&
         rnd(Data::ALLEY_CHANCE) == 0) {
@@ -143,6 +149,7 @@ bool Run::next_blind() {
 }
 
 bool Run::advance_blind() {
+    const StateWrite writes(eval_cache);
     const bool may_leave = s.phase == "shop" || s.phase == "alley" || (s.phase == "cleared" && s.blind < 2);
     if (!may_leave || face_or_pack_waiting(s)) return false;
     ++s.blind;
@@ -167,6 +174,7 @@ bool Run::advance_blind() {
 }
 
 bool Run::go_endless() {
+    const StateWrite writes(eval_cache);
     if (s.phase != "won") return false;
     s.endless = true;
     s.phase = "cleared";
@@ -175,6 +183,7 @@ bool Run::go_endless() {
 }
 
 void Run::_pay_out(Int blind, Int stars, bool perfect, Int interest) {
+    const StateWrite writes(eval_cache);
     Payout pay;
     pay.blind = blind;
     pay.stars = stars;

@@ -57,6 +57,7 @@ std::vector<Ticket> Run::face_tickets(Int n) {
 }
 
 void Run::choose_ticket(Int k) {
+    const StateWrite writes(eval_cache);
     if (const Ticket* ticket = at_index(s.pack, k)) {
         const std::string& box = ticket->cat;
         if (ticket->type == "face") {

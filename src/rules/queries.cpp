@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/box_entries.hpp"
 #include "rules/data/boxes.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
@@ -24,7 +25,7 @@ std::string_view Run::table() const {
 
 bool Run::has(std::string_view charm_id) const {
     return std::any_of(s.relics.begin(), s.relics.end(),
-                       [&](const CharmSlot& c) { return c.id == charm_id; });
+                       [&](const CharmSlot& c) { return same_id(c.id, charm_id); });
 }
 
 bool Run::avail(std::string_view unlock_key) const {
@@ -61,8 +62,20 @@ bool Run::scoreable(std::string_view box) const {
 }
 
 Int Run::open_boxes() const {
+    // uses_left of every box, from one walk of each map.
+    const bool glutton = boss() == "glutton";
+    const std::array<Int, CARD_BOXES> encore = per_box(s.encore);
+    const std::array<Int, CARD_BOXES> reopened = per_box(s.reopened);
+    std::array<Int, CARD_BOXES> filled{};
+    for_each_box_entry(s.used, [&](std::size_t b, const std::vector<Int>& list) {
+        filled[b] = static_cast<Int>(list.size());
+    });
     Int open = 0;
-    for (const Data::Box& box : Data::CATS) open = sat_add(open, std::max<Int>(0, uses_left(box.id)));
+    for (std::size_t b = 0; b < Data::CATS.size() && b < CARD_BOXES; ++b) {
+        if (!s.banned.empty() && s.banned == Data::CATS[b].id) continue;
+        const Int uses = sat_add(sat_add(1, glutton ? 0 : encore[b]), reopened[b]);
+        open = sat_add(open, std::max<Int>(0, sat_sub(uses, filled[b])));
+    }
     return open;
 }
 

@@ -47,6 +47,7 @@ bool Run::can_rail(Int stake) const {
 }
 
 bool Run::place_rail(std::string_view id, Int stake) {
+    const StateWrite writes(eval_cache);
     if (!Data::rail(id) || !can_rail(stake)) return false;
     // The pay is added by the collect or skip that follows, so money may dip below 0 until then.
     s.money = sat_sub(s.money, stake);
@@ -79,11 +80,13 @@ Run::RailStatus Run::rail_status() const {
 }
 
 PointTally& Run::_pt() {
+    const StateWrite writes(eval_cache);
     if (!s.pt) s.pt = PointTally{};
     return *s.pt;
 }
 
 void Run::_rail_track(std::string_view box, Int total, bool scratch, Int dice) {
+    const StateWrite writes(eval_cache);
     PointTally& tally = _pt();
     // A zero total counts as a scratch here even when a charm kept the box open.
     const bool scratched = scratch || total <= 0;
@@ -104,6 +107,7 @@ bool Run::_rail_hit(std::string_view id) const {
 }
 
 void Run::_settle_rail() {
+    const StateWrite writes(eval_cache);
     IdMap<Int>& history = s.run.pts ? *s.run.pts : s.run.pts.emplace();
     Int& points = history["points"];
     points = sat_add(points, 1);

@@ -41,6 +41,7 @@ RunStats Run::new_run_stats() {
 
 void Run::start(std::string_view set, int level, Int seed, std::vector<std::string> locked,
                 std::string_view table) {
+    const StateWrite writes(eval_cache);
     if (seed >= 0)
         rng.seed(seed);
     else
@@ -91,6 +92,7 @@ void Run::start(std::string_view set, int level, Int seed, std::vector<std::stri
 }
 
 void Run::start_tutorial() {
+    const StateWrite writes(eval_cache);
     start("standard", 1, 777, {}, "standard");
     s.tutorial = true;
     s.relics = {CharmSlot{"edge", 0}};
@@ -102,6 +104,7 @@ void Run::start_tutorial() {
 }
 
 void Run::_start_night() {
+    const StateWrite writes(eval_cache);
     s.score = 0;
     s.pointScores.clear();
     s.used.clear();

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "rules/data/constants.hpp"
+#include "rules/id_order.hpp"
+#include "rules/insertion_map.hpp"
 
 namespace tumbra {
 
@@ -22,7 +24,7 @@ using Int = std::int64_t;
 // Maps keyed by id (box id, fx name, wager id). Sorted by key, the same order run.json
 // keeps, so a run and its reloaded copy walk them alike.
 template <class V>
-using IdMap = std::map<std::string, V, std::less<>>;
+using IdMap = std::map<std::string, V, IdLess>;
 
 struct Die {
     std::array<int, 6> faces{1, 2, 3, 4, 5, 6};  // face index f shows f + 1
@@ -162,7 +164,7 @@ struct S {
     std::array<std::string, 2> skipTags;
     std::vector<Int> pointScores;
     RunStats run;
-    IdMap<Int> stats;
+    InsertionMap<Int> stats;  // in the order the boxes were first filled
 
     // The Night's card.
     Int score = 0;

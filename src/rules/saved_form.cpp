@@ -18,11 +18,19 @@ json Run::to_save() const {
     return json{{"S", s}, {"rng", rng.state()}, {"seed", rng.seed()}};
 }
 
+// The text of the saved run: the JSON object's keys in their sorted order, except the fill
+// counts', which keep the order the boxes were first filled in, so that a tie between two
+// boxes goes the same way after a save and a resume.
 std::string Run::save_text() const {
-    return to_save().dump(-1, ' ', false, json::error_handler_t::replace);
+    nlohmann::ordered_json save(to_save());
+    nlohmann::ordered_json stats = nlohmann::ordered_json::object();
+    for (const auto& [id, count] : s.stats) stats[id] = count;
+    save["S"]["stats"] = std::move(stats);
+    return save.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 bool Run::from_save(const json& save) {
+    const StateWrite writes(eval_cache);
     if (!save.is_object()) return false;
     const auto state = save.find("S");
     if (state == save.end()) return false;
@@ -50,8 +58,16 @@ bool Run::from_save(const json& save) {
 }
 
 bool Run::from_save_text(std::string_view text) {
-    const std::optional<json> save = parse_object(text);
-    return save && from_save(*save);
+    const std::optional<nlohmann::ordered_json> save = parse_ordered_object(text);
+    if (!save || !from_save(json(*save))) return false;
+    // The fill counts come back in the order they were written.
+    // (A run that loaded has its "S" and its "stats".)
+    InsertionMap<Int> in_order;
+    for (const auto& entry : save->at("S").at("stats").items())
+        if (const auto it = s.stats.find(entry.key()); it != s.stats.end())
+            in_order[entry.key()] = it->second;
+    s.stats = std::move(in_order);
+    return true;
 }
 
 }  // namespace tumbra

@@ -1,18 +1,16 @@
 #pragma once
 // The run state's records in their saved form: writers for nlohmann::json and strict
-// loaders. A loader returns false when the value cannot be one of ours (wrong types,
-// missing required keys, values that later rules would read out of bounds).
+// loaders, both walking the one field list of each record (saved_fields.hpp). A loader
+// returns false when the value cannot be one of ours (wrong types, missing required keys,
+// values that later rules would read out of bounds).
 
 #include <nlohmann/json.hpp>
 
 #include "rules/json_fields.hpp"
 #include "rules/run_state.hpp"
+#include "rules/saved_fields.hpp"
 
 namespace tumbra {
-
-// Limits a loaded save is held to, so that later arithmetic stays in range.
-inline constexpr Int MAX_SAVED_ANTE = 1'000'000;
-inline constexpr Int MAX_SAVED_COUNT = 1'000'000'000;  // turns, levels, counters, prices
 
 void to_json(json& j, const Die& die);
 void to_json(json& j, const CharmSlot& slot);
@@ -29,8 +27,13 @@ void to_json(json& j, const S& s);
 bool load(const json& j, Die& die);
 bool load(const json& j, CharmSlot& slot);
 bool load(const json& j, RunStats& stats);
+bool load(const json& j, LastScore& last);
+bool load(const json& j, Payout& payout);
 bool load(const json& j, ShopItem& item);
 bool load(const json& j, Ticket& ticket);
+bool load(const json& j, RailWager& wager);
+bool load(const json& j, PointTally& tally);
+bool load(const json& j, AlleyVisit& visit);
 bool load(const json& j, S& s);
 
 }  // namespace tumbra

@@ -68,11 +68,13 @@ std::array<CardStar, 5> Run::card_stars() const {
 }
 
 void Run::_earn(Int dollars, std::string note, std::vector<std::string>& notes) {
+    const StateWrite writes(eval_cache);
     s.money = sat_add(s.money, dollars);
     notes.push_back(std::move(note));
 }
 
 std::optional<ScoreOutcome> Run::score(std::string_view box) {
+    const StateWrite writes(eval_cache);
     // A box the card doesn't have is refused too, so no stray entry is ever written.
     if (s.phase != "play" || !Data::find_row(Data::CATS, box) || !scoreable(box)) return std::nullopt;
     ScoreOutcome out;
@@ -134,6 +136,7 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
 }
 
 void Run::_grow_and_heat(const ScoreResult& t, bool scratch, bool saved) {
+    const StateWrite writes(eval_cache);
     // Under The Wet Blanket Heat can't rise and Chain doesn't grow.
     const bool damp = boss() == "wetblanket";
     for (std::size_t slot = 0; slot < s.relics.size(); ++slot) {
@@ -157,6 +160,7 @@ void Run::_grow_and_heat(const ScoreResult& t, bool scratch, bool saved) {
 }
 
 Int Run::_box_charms(const ScoreResult& t, std::vector<std::string>& notes) {
+    const StateWrite writes(eval_cache);
     const std::string_view box = t.cat;
     if (has("tipping") && count_scoring(t, 6) >= static_cast<Int>(ENOUGH_DICE))
         _earn(TIPPING_PAY, "Tipping Point: +$3", notes);
@@ -178,6 +182,7 @@ Int Run::_box_charms(const ScoreResult& t, std::vector<std::string>& notes) {
 }
 
 void Run::_remember(const ScoreResult& t, bool scratch, Int joker) {
+    const StateWrite writes(eval_cache);
     const std::string_view name = Data::cat(t.cat).name;
     LastScore last;
     last.name = std::string(name);
@@ -202,6 +207,7 @@ void Run::_remember(const ScoreResult& t, bool scratch, Int joker) {
 }
 
 void Run::_count_upper(const ScoreResult& t, std::vector<std::string>& notes) {
+    const StateWrite writes(eval_cache);
     const Int pips = pips_of(t);
     s.upperPips = sat_add(s.upperPips, has("doubleentry") ? sat_mul(pips, 2) : pips);
     if (has("par") && t.idx.size() >= ENOUGH_DICE) _earn(PAR_PAY, "Par Golfer: +$2", notes);
@@ -223,6 +229,7 @@ void Run::_count_upper(const ScoreResult& t, std::vector<std::string>& notes) {
 }
 
 void Run::_pay_faces(const ScoreResult& t, std::vector<std::string>& notes) {
+    const StateWrite writes(eval_cache);
     for (const int i : t.idx) {
         if (debuffed(t.vals[static_cast<std::size_t>(i)])) continue;
         Die& die = s.dice[static_cast<std::size_t>(i)];
@@ -240,6 +247,7 @@ void Run::_pay_faces(const ScoreResult& t, std::vector<std::string>& notes) {
 }
 
 void Run::_end_point() {
+    const StateWrite writes(eval_cache);
     s.pointScores.push_back(s.score);
     const bool pit_boss = s.blind == 2;
     // The Pit Boss Point closes the card: every box still open is filled with 0 (no scratch).

@@ -52,16 +52,22 @@ Int Run::_family_count(std::string_view family) const {
 
 std::string_view Run::_relic_offer(std::string_view rarity, const std::vector<std::string>& avoid,
                                    bool scoring_only) {
+    // Families the player collects (two charms or more) come up twice as often; only the
+    // families of the charms held can be such, so they are found once for the whole walk.
+    std::vector<std::string_view> collected;
+    for (const CharmSlot& slot : s.relics)
+        if (const Data::Charm* charm = Data::relic(slot.id); charm && _family_count(charm->family) >= 2)
+            collected.push_back(charm->family);
     const auto pool_of = [&](std::string_view wanted) {
         std::vector<std::string_view> pool;
         for (const Data::Charm& charm : Data::RELICS) {
             if (has(charm.id) || contains(avoid, charm.id) || charm.retired) continue;
             if (!wanted.empty() && charm.rarity != wanted) continue;
             if (scoring_only && Data::is_utility(charm.id)) continue;
-            if (!avail("charm:" + std::string(charm.id))) continue;
+            if (!s.locked.empty() && !avail("charm:" + std::string(charm.id))) continue;
             pool.push_back(charm.id);
-            // Families the player collects come up twice as often.
-            if (_family_count(charm.family) >= 2) pool.push_back(charm.id);
+            if (std::find(collected.begin(), collected.end(), charm.family) != collected.end())
+                pool.push_back(charm.id);
         }
         return pool;
     };
@@ -72,6 +78,7 @@ std::string_view Run::_relic_offer(std::string_view rarity, const std::vector<st
 }
 
 void Run::stock_shop(bool initial) {
+    const StateWrite writes(eval_cache);
     std::array<Weight, 4> rarity_weights{};
     std::transform(Data::RARITY.begin(), Data::RARITY.end(), rarity_weights.begin(),
                    [](const Data::Rarity& r) {

@@ -8,6 +8,7 @@
 namespace tumbra {
 
 bool Run::buy(Int i) {
+    const StateWrite writes(eval_cache);
     ShopItem* item = at_index(s.shop, i);
     if (!item || s.phase != "shop") return false;
     if (item->sold || s.money < item->price || !s.pending.empty() || !s.pack.empty()) return false;
@@ -34,6 +35,7 @@ bool Run::buy(Int i) {
 }
 
 void Run::sell(Int i) {
+    const StateWrite writes(eval_cache);
     if (!is_index(i, s.relics.size())) return;
     const auto slot = s.relics.begin() + static_cast<std::ptrdiff_t>(i);
     // Half the catalogue price, whatever was paid: a free charm sells the same.
@@ -43,6 +45,7 @@ void Run::sell(Int i) {
 }
 
 void Run::move_left(Int i) {
+    const StateWrite writes(eval_cache);
     if (i < 1 || !is_index(i, s.relics.size())) return;
     const auto k = static_cast<std::size_t>(i);
     std::swap(s.relics[k], s.relics[k - 1]);
@@ -53,6 +56,7 @@ Int Run::restock_cost() const {
 }
 
 bool Run::restock() {
+    const StateWrite writes(eval_cache);
     const Int cost = restock_cost();
     if (s.phase != "shop" || s.money < cost || !s.pending.empty()) return false;
     if (s.freeRestocks > 0) {

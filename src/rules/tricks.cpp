@@ -30,6 +30,7 @@ void follow_open_boxes(Run& run, Int open_before) {
 }  // namespace
 
 void Run::_spend_trick(Int k) {
+    const StateWrite writes(eval_cache);
     s.tricks.erase(s.tricks.begin() + static_cast<std::ptrdiff_t>(k));
     _grow("pawnbroker");
 }
@@ -52,6 +53,7 @@ int Run::trick_face(std::string_view id, Int i, Int source) const {
 }
 
 std::string Run::use_trick(Int k, Int a, Int b) {
+    const StateWrite writes(eval_cache);
     if (s.phase != "play" || !is_index(k, s.tricks.size())) return {};
     const std::string& id = s.tricks[static_cast<std::size_t>(k)];
     const Data::Trick* trick = Data::trick(id);
@@ -95,6 +97,7 @@ std::string Run::use_trick(Int k, Int a, Int b) {
 }
 
 std::string Run::use_box_trick(Int k, std::string_view box) {
+    const StateWrite writes(eval_cache);
     if (s.phase != "play" || !is_index(k, s.tricks.size())) return {};
     const Data::Trick* trick = Data::trick(s.tricks[static_cast<std::size_t>(k)]);
     if (!trick || !trick->box) return {};
@@ -116,6 +119,7 @@ Int Run::trick_sell_price(std::string_view id) {
 }
 
 Int Run::sell_trick(Int k) {
+    const StateWrite writes(eval_cache);
     if (!is_index(k, s.tricks.size())) return -1;
     const Int price = trick_sell_price(s.tricks[static_cast<std::size_t>(k)]);
     s.money = sat_add(s.money, price);

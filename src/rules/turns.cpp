@@ -48,6 +48,7 @@ bool holds_four_in_a_row(const std::vector<Die>& dice) {
 }  // namespace
 
 void Run::start_turn() {
+    const StateWrite writes(eval_cache);
     if (s.phase != "play") return;
     for (Die& die : s.dice) die.held = false;
     s.rerollsUsed = 0;
@@ -67,6 +68,7 @@ const std::vector<Int>* Run::_roll_plan() const {
 }
 
 void Run::roll(Rolled which) {
+    const StateWrite writes(eval_cache);
     if (s.phase != "play") return;
     fresh.clear();
     const std::vector<Int>* plan = _roll_plan();
@@ -116,6 +118,7 @@ void Run::roll(Rolled which) {
 bool Run::hold(int i) {
     if (s.phase != "play" || s.rerolls <= 0) return false;
     if (i < 0 || static_cast<std::size_t>(i) >= s.dice.size()) return false;
+    // Nothing that an evaluation reads changes here, so the evaluation cache stays as it is.
     Die& die = s.dice[static_cast<std::size_t>(i)];
     die.held = !die.held;
     // The Spotter pays once a turn, on holding or releasing, whenever four in a row stand held.
@@ -133,6 +136,7 @@ bool Run::can_reroll() const {
 }
 
 bool Run::reroll() {
+    const StateWrite writes(eval_cache);
     if (!can_reroll()) return false;
     if (boss() == "tithe") --s.money;
     for (Die& die : s.dice)

@@ -15,7 +15,7 @@ struct Assignments {
     int nfree = 0;
     std::array<int, MAX_EVAL_DICE> free_dice{};  // die indexes, in die order
     int n = 0;
-    std::array<std::uint32_t, 160> picks{};
+    std::array<std::uint32_t, 160> picks;  // the first n are set
 
     int option(std::uint32_t pick, int p) const { return static_cast<int>(pick >> (3 * p) & 7u); }
 };

@@ -99,6 +99,8 @@ View Main::back_of(View v) const {
 
 void Main::refresh() {
     active_scroll = nullptr;
+    // A rebuild shows the run as it is now, also where it was set by hand (a test's set-up).
+    if (run) run->eval_cache.mark_stale();
     place_column();
     const std::string key = screen_key();
     const ScreenId id = screen_id();

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "art/art.hpp"
+#include "art/particle_looks.hpp"
 #include "meta/meta.hpp"
-#include "screens/kit/particle_looks.hpp"
 #include "screens/coach/coach.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
@@ -64,7 +64,7 @@ void Main::build_layers() {
 
     info_layer_ = ui_.layer(INFO_LAYER);
 
-    toast_ = ui_.layer(TOAST_LAYER)->add<ui::Panel>(_card_box(hex(0x1d1210), GOLD));
+    toast_ = ui_.layer(TOAST_LAYER)->add<ui::Panel>(_card_box(SOOT, GOLD));
     toast_->name = "toast";
     toast_->mouse_filter = ui::MouseFilter::Ignore;
     toast_text_ = kit_->_wrap(toast_, "", T_B, TEXT, ui::Align::Center);
@@ -103,7 +103,7 @@ const gfx::Material& Main::finishing_material() const {
 
 void Main::_dust(ui::Control* parent) {
     const glm::vec2 w = ui_.window_size();
-    auto* dust = parent->add<ui::Particles>(dust_motes(w), 28);
+    auto* dust = parent->add<ui::Particles>(art::dust_motes(w), 28);
     dust->name = "dust";
     dust->mouse_filter = ui::MouseFilter::Ignore;
     dust->set_ambient(true);
@@ -128,8 +128,8 @@ void Main::shake(float strength, float duration) {
 
 void Main::burst(glm::vec2 point, Color color, int count, const std::string& image) {
     std::uniform_int_distribution<std::uint32_t> seed;
-    auto* p = moments_->add<ui::Particles>(
-        screens::burst(color, count, art::art().tex("fx/" + image + ".png")), seed(cosmetic_));
+    auto* p = moments_->add<ui::Particles>(art::burst(color, count, art::art().tex("fx/" + image + ".png")),
+                                           seed(cosmetic_));
     p->mouse_filter = ui::MouseFilter::Ignore;
     p->set_place(point, {0, 0});
     p->start();

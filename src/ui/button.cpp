@@ -7,27 +7,7 @@
 
 namespace ui {
 
-Button::Button(std::string text, float size) : text_(std::move(text)), size_(size) {}
-
-void Button::set_text(std::string t) {
-    if (t == text_) return;
-    text_ = std::move(t);
-    minimum_size_changed();
-}
-
-void Button::set_font(std::shared_ptr<const gfx::Font> f) {
-    font_ = std::move(f);
-    minimum_size_changed();
-}
-
-void Button::set_font_size(float s) {
-    size_ = s;
-    minimum_size_changed();
-}
-
-float Button::font_size() const {
-    return size_ > 0 ? size_ : theme().font_size;
-}
+Button::Button(std::string text, float size) : TextControl(std::move(text), size) {}
 
 void Button::set_styles(const StyleBox& normal, const StyleBox& hover, const StyleBox& pressed,
                         const StyleBox& disabled) {

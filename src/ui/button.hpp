@@ -15,20 +15,15 @@
 #include "gfx/font.hpp"
 #include "ui/control.hpp"
 #include "ui/style_box.hpp"
+#include "ui/text_control.hpp"
 
 namespace ui {
 
-class Button : public Control {
+class Button : public TextControl {
   public:
     enum State { Normal, Hover, Pressed, Disabled, STATE_COUNT };
 
     explicit Button(std::string text = "", float size = 0);
-
-    std::string_view text() const override { return text_; }
-    void set_text(std::string t);
-    void set_font(std::shared_ptr<const gfx::Font> f);
-    void set_font_size(float s);
-    float font_size() const;
 
     std::array<StyleBox, STATE_COUNT> styles{};
     std::array<Color, STATE_COUNT> font_colors{gfx::WHITE, gfx::WHITE, gfx::WHITE, gfx::hex(0x7d6f5c)};
@@ -58,13 +53,11 @@ class Button : public Control {
 
   protected:
     const StyleBox& current_style() const { return styles[state()]; }
+    void text_changed() override { minimum_size_changed(); }
 
   private:
     void state_changed();
 
-    std::string text_;
-    std::shared_ptr<const gfx::Font> font_;
-    float size_ = 0;
     glm::vec2 text_size_{0.0f};
     bool disabled_ = false;
     bool pressing_ = false;

@@ -43,33 +43,13 @@ std::string ellipsize(const gfx::Font& font, const std::string& text, float size
     return ELLIPSIS;
 }
 
-Label::Label(std::string text, float size, Color c) : color(c), text_(std::move(text)), size_(size) {
+Label::Label(std::string text, float size, Color c) : TextControl(std::move(text), size), color(c) {
     mouse_filter = MouseFilter::Ignore;
 }
 
 void Label::text_changed() {
     lines_width_ = -1;
     minimum_size_changed();
-}
-
-void Label::set_text(std::string t) {
-    if (t == text_) return;
-    text_ = std::move(t);
-    text_changed();
-}
-
-void Label::set_font(std::shared_ptr<const gfx::Font> f) {
-    font_ = std::move(f);
-    text_changed();
-}
-
-void Label::set_font_size(float s) {
-    size_ = s;
-    text_changed();
-}
-
-float Label::font_size() const {
-    return size_ > 0 ? size_ : theme().font_size;
 }
 
 const gfx::Font* Label::font() const {

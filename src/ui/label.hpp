@@ -10,20 +10,15 @@
 #include <vector>
 
 #include "gfx/font.hpp"
-#include "ui/control.hpp"
+#include "ui/text_control.hpp"
 
 namespace ui {
 
-class Label : public Control {
+class Label : public TextControl {
   public:
     // size 0: the theme's size.
     explicit Label(std::string text = "", float size = 0, Color color = gfx::WHITE);
 
-    std::string_view text() const override { return text_; }
-    void set_text(std::string t);
-    void set_font(std::shared_ptr<const gfx::Font> f);
-    void set_font_size(float s);
-    float font_size() const;
     const gfx::Font* font() const;
     void set_align(Align h, Align v = Align::Center);
     Align h_align() const { return h_align_; }
@@ -53,14 +48,11 @@ class Label : public Control {
 
   protected:
     void size_changed() override;
+    void text_changed() override;
 
   private:
-    void text_changed();
     std::vector<std::string> shown_lines(float width) const;
 
-    std::string text_;
-    std::shared_ptr<const gfx::Font> font_;
-    float size_ = 0;
     Align h_align_ = Align::Begin, v_align_ = Align::Center;
     bool autowrap_ = false, clip_ = false, ellipsis_ = false;
     float line_spacing_ = 0;

@@ -281,8 +281,8 @@ TEST_F(EvaluationTest, TheEchoChamberScoresFivesAndSixesTwice) {
 TEST_F(EvaluationTest, CharmOrderAndTheMirror) {
     dice({1, 2, 3, 4, 5});
     charms({"kindling", "steady"});
-    run.s.rerollsUsed = 0;
-    run.s.streak = 2;
+    state().rerollsUsed = 0;
+    state().streak = 2;
     const ScoreResult& r = run.evaluate("chance");
     EXPECT_EQ(r.mult, (1 + 8) * 3);
     const std::vector<std::string> steps = texts(r);
@@ -298,7 +298,7 @@ TEST_F(EvaluationTest, CharmOrderAndTheMirror) {
 TEST_F(EvaluationTest, MultStepsShowTheFactorOrTheMultAdded) {
     dice({1, 1, 2, 3, 4});
     charms({"snake", "edge", "twins"});
-    run.s.relics[2].n = 3;
+    state().relics[2].n = 3;
     const ScoreResult& r = run.evaluate("chance");
     EXPECT_EQ(texts(r), (std::vector<std::string>{"+4", "+3", "+2", "+1", "×1.2 Mult", "+1", "×1.2 Mult",
                                                   "×2.2 Mult"}));
@@ -318,10 +318,10 @@ TEST_F(EvaluationTest, TheDealerSilencesCharmsForTwoTurns) {
     mod(0, "glass");
     charms({"boxcars", "echo", "blower"});
     boss("dealer");
-    run.s.pointTurn = 1;
+    state().pointTurn = 1;
     const ScoreResult& r = run.evaluate("pair");
     EXPECT_EQ(texts(r), (std::vector<std::string>{"+6", "×2 Mult", "+6"}));
-    run.s.pointTurn = 2;
+    state().pointTurn = 2;
     // Glass × 3 with the Glassblower, Boxcars, and the Echo Chamber's repeats.
     EXPECT_EQ(texts(run.evaluate("pair")),
               (std::vector<std::string>{"+6", "×3 Mult", "+5 Mult", "Again!", "+6", "×3 Mult", "+5 Mult",
@@ -354,7 +354,7 @@ TEST_F(EvaluationTest, GrowthAfterScoring) {
     };
     for (const auto& c : cases) {
         dice(c.values);
-        run.s.relics = {CharmSlot{c.charm, 2}};
+        state().relics = {CharmSlot{c.charm, 2}};
         const ScoreResult t = run.evaluate(c.box);
         run._relic_after(t, 0);
         EXPECT_EQ(run.s.relics[0].n, 2 + c.grown) << c.charm << " " << c.box;
@@ -364,7 +364,7 @@ TEST_F(EvaluationTest, GrowthAfterScoring) {
 TEST_F(EvaluationTest, AGrowingCharmScoresBeforeItGrows) {
     dice({4, 4, 4, 1, 2});
     charms({"snow"});
-    run.s.relics[0].n = 2;
+    state().relics[0].n = 2;
     const ScoreResult t = run.evaluate("three");
     EXPECT_EQ(t.mult, 3 + 4);
     run._relic_after(t, 0);
@@ -444,7 +444,7 @@ TEST_F(EvaluationTest, LiveValues) {
     for (const auto& c : cases) {
         SetUp();
         dice({1, 2, 3, 4, 5});
-        run.s.relics = {CharmSlot{c.charm, c.n}};
+        state().relics = {CharmSlot{c.charm, c.n}};
         c.setup(run);
         EXPECT_EQ(run.relic_live(0), c.text) << c.charm;
     }

@@ -25,7 +25,7 @@ class EvaluationTest : public ::testing::Test {
     // Plain dice showing these numbers.
     void dice(std::initializer_list<int> values) { dice(std::vector<int>(values)); }
     void dice(const std::vector<int>& values) {
-        run.s.dice.clear();
+        state().dice.clear();
         for (int v : values) {
             Die d = tumbra::Run::new_die();
             d.fi = v - 1;
@@ -35,22 +35,29 @@ class EvaluationTest : public ::testing::Test {
     }
     // Puts an upgrade on die i's up face.
     void mod(std::size_t i, std::string upgrade) {
-        Die& d = run.s.dice.at(i);
+        Die& d = state().dice.at(i);
         d.mods[static_cast<std::size_t>(d.fi)] = std::move(upgrade);
     }
     // Puts a split kind on die i's up face.
     void split(std::size_t i, std::string kind) {
-        Die& d = run.s.dice.at(i);
+        Die& d = state().dice.at(i);
         d.split[static_cast<std::size_t>(d.fi)] = std::move(kind);
     }
     void charms(std::initializer_list<const char*> ids) {
-        run.s.relics.clear();
+        state().relics.clear();
         for (const char* id : ids) run.s.relics.push_back(CharmSlot{id, 0});
     }
     // The Pit Boss Point, with this boss's rule acting; "" for the First Point and no rule.
     void boss(std::string id) {
-        run.s.blind = id.empty() ? 0 : 2;
+        state().blind = id.empty() ? 0 : 2;
         run.s.boss = id.empty() ? "wall" : std::move(id);
+    }
+
+    // The run state, for a change made by hand: the evaluation cache is told of it, as
+    // Run's own operations tell it of theirs.
+    S& state() {
+        run.eval_cache.mark_stale();
+        return run.s;
     }
 
     static std::vector<std::string> texts(const ScoreResult& r) {

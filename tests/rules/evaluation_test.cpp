@@ -69,9 +69,9 @@ TEST_F(EvaluationTest, CandidateGroupsInTieBreakingOrder) {
         {"small", {2, 2, 2, 2, 2}, {"jokerwild"}, {{0, 1, 2, 3}}},
     };
     for (const auto& c : cases) {
-        run.s.relics.clear();
-        for (const char* id : c.charms) run.s.relics.push_back(CharmSlot{id, 0});
-        run.s.dice.assign(c.values.size(), tumbra::Run::new_die());
+        state().relics.clear();
+        for (const char* id : c.charms) state().relics.push_back(CharmSlot{id, 0});
+        state().dice.assign(c.values.size(), tumbra::Run::new_die());
         EXPECT_EQ(run.matches(c.box, c.values), c.expected) << c.box;
     }
 }
@@ -89,7 +89,7 @@ TEST_F(EvaluationTest, UpgradedDiceScoreFirstAmongEqualNumbers) {
 TEST_F(EvaluationTest, FiveOfAKindFillsTheJokerBoxesOnlyOnceTumbraIsScored) {
     dice({2, 2, 2, 2, 2});
     for (const char* box : {"small", "large", "full"}) EXPECT_EQ(run.evaluate(box).total, 0) << box;
-    run.s.used["yatzy"] = {300};
+    state().used["yatzy"] = {300};
     EXPECT_TRUE(run.tumbra_scored());
     EXPECT_EQ(run.evaluate("small").idx, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(run.evaluate("small").total, (30 + 8) * 4);
@@ -97,14 +97,14 @@ TEST_F(EvaluationTest, FiveOfAKindFillsTheJokerBoxesOnlyOnceTumbraIsScored) {
     EXPECT_EQ(run.evaluate("full").total, (45 + 10) * 4);
     EXPECT_EQ(run.evaluate("yatzy").total, (100 + 10) * 10);
     // A scratched TUMBRA! first does not count.
-    run.s.used["yatzy"] = {0, 500};
+    state().used["yatzy"] = {0, 500};
     EXPECT_FALSE(run.tumbra_scored());
     EXPECT_FALSE(run.joker_active(std::vector<int>{2, 2, 2, 2, 2}));
 }
 
 TEST_F(EvaluationTest, LevelsRaiseChipsAndMult) {
     dice({6, 6, 1, 2, 3});
-    run.s.levels["pair"] = 3;
+    state().levels["pair"] = 3;
     const ScoreResult& r = run.evaluate("pair");
     EXPECT_EQ(r.chips, 15 + 2 * 15 + 12);
     EXPECT_EQ(r.mult, 2 + 2 * 1);
@@ -282,14 +282,14 @@ TEST_F(EvaluationTest, TableRulesAfterRounding) {
     };
     for (const auto& c : cases) {
         dice(c.values);
-        run.s.table = c.table;
+        state().table = c.table;
         boss(c.boss);
         const ScoreResult& r = run.evaluate(c.box);
         EXPECT_EQ(r.chips, c.chips) << c.table << " " << c.box;
         EXPECT_EQ(r.mult, c.mult) << c.table << " " << c.box;
         EXPECT_EQ(r.total, c.total) << c.table << " " << c.box;
     }
-    run.s.table = "blackjack";
+    state().table = "blackjack";
     boss("");
     dice({6, 6, 6, 6, 1});
     EXPECT_EQ(texts(run.evaluate("four")).back(), "Bust");
@@ -335,34 +335,34 @@ TEST_F(EvaluationTest, SplitStepsAndMasterForger) {
 TEST_F(EvaluationTest, TheCacheKeepsResultsUntilTheStateChanges) {
     dice({5, 5, 1, 2, 3});
     charms({"sleeve"});
-    run.s.tricks = {"secondwind", "loaded"};
+    state().tricks = {"secondwind", "loaded"};
     const ScoreResult* first = &run.evaluate("n5");
     EXPECT_EQ(first->mult, 2 + 2);
     EXPECT_EQ(&run.evaluate("n5"), first);
     // Using a trick changes the count that Sleeve reads.
-    run.s.tricks.pop_back();
+    state().tricks.pop_back();
     EXPECT_EQ(run.evaluate("n5").mult, 2 + 1);
-    run.s.dice[2].v = 5;
-    run.s.dice[2].fi = 4;
+    state().dice[2].v = 5;
+    state().dice[2].fi = 4;
     EXPECT_EQ(run.evaluate("n5").chips, 15 + 15);
-    run.s.money = 30;
+    state().money = 30;
     charms({"piggy"});
     EXPECT_EQ(run.evaluate("n5").mult, 2 + 10);
-    run.s.money = 3;
+    state().money = 3;
     EXPECT_EQ(run.evaluate("n5").mult, 2 + 1);
     // Charm ids of one length, short and long, tell apart.
     charms({"bookkeeper"});
     EXPECT_EQ(run.evaluate("n5").chips, 30 + 25);
-    run.s.relics[0].id = "bonusround";
+    state().relics[0].id = "bonusround";
     EXPECT_EQ(run.evaluate("n5").chips, 30);
-    run.s.relics[0].id = "long";
+    state().relics[0].id = "long";
     EXPECT_EQ(run.evaluate("chance").mult, 2);
-    run.s.relics[0].id = "edge";
+    state().relics[0].id = "edge";
     EXPECT_EQ(run.evaluate("chance").mult, 1);
     // A face upgrade on the up face counts; one on another face doesn't.
     mod(0, "chips");
     EXPECT_EQ(run.evaluate("n5").chips, 30 + 30);
-    run.s.dice[1].mods[0] = "mult";
+    state().dice[1].mods[0] = "mult";
     EXPECT_EQ(run.evaluate("n5").mult, 2);
 }
 

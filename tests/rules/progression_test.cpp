@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/data/boxes.hpp"
@@ -265,12 +266,33 @@ TEST_F(Progression, TagsAndTheirTexts) {
     EXPECT_EQ(run.save_text(), before);
 }
 
-TEST_F(Progression, StudyRaisesTheMostFilledBox) {
-    cleared(0, pay_of(5, 0, false, 0));
-    run.s.stats = {{"pair", 3}, {"chance", 3}, {"n6", 2}};
-    run.s.levels["chance"] = 2;
-    EXPECT_EQ(draws_of(run, [&] { EXPECT_EQ(run.apply_tag("study"), "Chance is now level 4"); }), 0);
-    EXPECT_EQ(run.s.levels["pair"], 1);
+// Ties between boxes filled equally often go to the box filled first, also after the run
+// was saved and resumed in between.
+TEST_F(Progression, StudyRaisesTheMostFilledBoxTheFirstFilledOnATie) {
+    const struct {
+        std::vector<std::pair<std::string, Int>> fills;  // in the order the boxes were first filled
+        const char* text;
+    } cases[] = {
+        {{{"pair", 3}, {"chance", 3}, {"n6", 2}}, "Pair is now level 3"},
+        {{{"chance", 3}, {"pair", 3}, {"n6", 2}}, "Chance is now level 4"},
+        {{{"yatzy", 1}, {"n1", 1}}, "TUMBRA! is now level 3"},
+        {{{"n1", 1}, {"yatzy", 1}}, "Ones is now level 3"},
+        {{{"n6", 2}, {"three", 4}, {"four", 4}}, "Three of a Kind is now level 3"},
+    };
+    const IdMap<Int> start_levels = run.s.levels;
+    for (const auto& c : cases) {
+        for (const bool resumed : {false, true}) {
+            cleared(0, pay_of(5, 0, false, 0));
+            run.s.levels = start_levels;
+            run.s.stats.clear();
+            for (const auto& [box, count] : c.fills) run.s.stats[box] = count;
+            run.s.levels["chance"] = 2;
+            if (resumed) {
+                ASSERT_TRUE(run.from_save_text(run.save_text()));
+            }
+            EXPECT_EQ(draws_of(run, [&] { EXPECT_EQ(run.apply_tag("study"), c.text) << resumed; }), 0);
+        }
+    }
 }
 
 TEST_F(Progression, StudyWithNothingFilledDrawsABox) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -145,9 +146,28 @@ TEST(SavedForm, NumbersReadBackAsRealsLoseNothing) {
         run.s.score %= 1000000000;  // exact as a double
         tumbra::Run copy;
         ASSERT_TRUE(copy.from_save(as_doubles(run.to_save()))) << seed;
-        EXPECT_EQ(copy.save_text(), run.save_text()) << seed;
+        // (A JSON value keeps its keys sorted, the fill counts' too; the text keeps their order.)
+        EXPECT_EQ(copy.to_save(), run.to_save()) << seed;
         expect_same_future(run, copy);
     }
+}
+
+// Saved runs written along bot runs of every set and table before the saved form was read
+// and written through one field list per record: each reads back and writes the very same
+// text.
+TEST(SavedForm, AFixedCorpusOfSavedRunsComesBackByteForByte) {
+    std::ifstream in(TUMBRA_SAVED_RUNS);
+    ASSERT_TRUE(in) << TUMBRA_SAVED_RUNS;
+    int count = 0;
+    for (std::string line; std::getline(in, line); ++count) {
+        tumbra::Run run;
+        ASSERT_TRUE(run.from_save_text(line)) << "saved run " << count;
+        EXPECT_EQ(run.save_text(), line) << "saved run " << count;
+        tumbra::Run through_json;
+        ASSERT_TRUE(through_json.from_save(json::parse(line))) << "saved run " << count;
+        EXPECT_EQ(through_json.to_save(), json::parse(line)) << "saved run " << count;
+    }
+    EXPECT_GT(count, 50);
 }
 
 TEST(SavedForm, SixtyFourBitTotalsSurvive) {

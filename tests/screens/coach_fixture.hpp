@@ -13,7 +13,7 @@ class CoachTest : public ScreenTest {
 
     screens::Coach& coach() { return game->coach(); }
     int tstep() { return game->run ? static_cast<int>(game->run->s.tstep.value_or(0)) : -1; }
-    const screens::TutStep& def() { return *coach().step()->def; }
+    const screens::TutStep& def() { return *coach()._coach_step()->def; }
 
     void start_tutorial() {
         tap("NEW HERE? PLAY THE TUTORIAL  ▸");

@@ -90,6 +90,37 @@ TEST_F(Coaching, TheHoldStepsArrowMovesOnAndBack) {
     EXPECT_EQ(tstep(), 9);
 }
 
+TEST_F(Coaching, TheBubbleSitsAboveItsTargetExceptUnderTheRollButton) {
+    start_tutorial();
+    to(7);  // the scorecard, low on the screen: the bubble above it
+    auto bubble = [this] { return named("coach_bubble")->global_rect(); };
+    auto target = *coach().target_rect();
+    EXPECT_FLOAT_EQ(bubble().end().y, target.pos.y - 26);
+    auto* arrow = named("coach_arrow");
+    EXPECT_FLOAT_EQ(arrow->global_rect().end().y, target.pos.y - 8);
+    to(9);  // "roll": always below, with the arrow pointing up from it
+    target = *coach().target_rect();
+    EXPECT_FLOAT_EQ(bubble().pos.y, target.end().y + 14);
+    EXPECT_FLOAT_EQ(named("coach_arrow")->global_rect().pos.y, target.end().y + 8);
+    EXPECT_GE(bubble().pos.x, 8);
+    EXPECT_LE(bubble().end().x, size_.x - 8);
+}
+
+TEST_F(Coaching, AScoreHoldsTheCoachBackOnlyUntilItsReplayAndSlamsAreDone) {
+    start_tutorial();
+    to(15);  // score Fours
+    tap_at(target_center());
+    ASSERT_TRUE(game->busy);
+    EXPECT_TRUE(coach().waiting());
+    EXPECT_EQ(coach().overlay(), nullptr);
+    float t = 0;
+    for (; t < 30 && (game->busy || coach().waiting()); t += 0.1f) driver->advance(0.1f);
+    EXPECT_LT(t, 10);
+    EXPECT_EQ(tstep(), 16);
+    driver->advance(0.1f);
+    EXPECT_NE(coach().overlay(), nullptr);
+}
+
 TEST_F(Coaching, OnlyTheReportTheStepAsksForMovesItOn) {
     start_tutorial();
     to(14);  // select Fours

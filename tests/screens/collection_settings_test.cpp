@@ -94,6 +94,15 @@ TEST_F(SettingsTest, RetroChangesTheScreenFinishAtOnce) {
     EXPECT_GT(std::get<float>(*game->finishing_material().get("scanlines")), 0.0f);
 }
 
+TEST_F(SettingsTest, MusicOffStopsTheTrackAtTheNextRebuild) {
+    open(screens::View::Settings);
+    sound->play_music("music_menu");
+    tap("setting:music");
+    EXPECT_EQ(sound->music_name(), "");
+    tap("setting:music");
+    EXPECT_EQ(sound->music_name(), "music_menu");
+}
+
 TEST_F(SettingsTest, SoundOffSilencesEveryEffect) {
     open(screens::View::Settings);
     tap("setting:sound");

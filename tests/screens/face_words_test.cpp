@@ -1,5 +1,5 @@
-// The words of faces and tickets that other screens print too: a face's numbers and a card's
-// serial.
+// The words of faces and tickets that more than one screen prints: the name of a waiting face
+// and a card's serial.
 #include "screens/pack/face_words.hpp"
 
 #include <gtest/gtest.h>
@@ -7,17 +7,6 @@
 #include "screens/pack/pack_words.hpp"
 
 namespace {
-
-TEST(FaceWords, AFaceTextShowsASplitFacesSecondNumber) {
-    tumbra::Die die;
-    die.split[2] = "load";
-    die.split[5] = "bridge";
-    die.split[3] = "shave";
-    EXPECT_EQ(screens::_face_text(die, 0), "1");
-    EXPECT_EQ(screens::_face_text(die, 2), "3/6");
-    EXPECT_EQ(screens::_face_text(die, 3), "4/1");
-    EXPECT_EQ(screens::_face_text(die, 5), "6/1");
-}
 
 TEST(FaceWords, PendingNamesCoverUpgradesAndSplitKinds) {
     EXPECT_EQ(screens::_pending_name("glass"), "Glass Face");

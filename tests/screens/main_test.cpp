@@ -64,6 +64,19 @@ TEST_F(MainTest, PlaceholderLeadsBack) {
     EXPECT_TRUE(shows("LET'S PLAY!  ▸"));
 }
 
+TEST_F(MainTest, BackReturnsWhereAViewWasEnteredFromOnce) {
+    game->run = std::make_unique<tumbra::Run>();
+    game->run->start("standard", 1, 3);
+    game->go(screens::View::Settings, screens::View::Build);
+    tap("BACK");
+    EXPECT_EQ(game->view(), screens::View::Build);
+    game->go(screens::View::Howto, screens::View::Game);
+    tap("BACK");
+    EXPECT_EQ(game->screen_name(), "select");
+    // The way back is used up: the next visit from the menu returns to the menu.
+    EXPECT_EQ(game->back_of(screens::View::Howto), screens::View::Menu);
+}
+
 TEST_F(MainTest, SavesEveryGameRebuildButNotTheTutorial) {
     game->run = std::make_unique<tumbra::Run>();
     game->run->start_tutorial();

@@ -221,18 +221,45 @@ TEST(Driver, MalformedCommandsAreRefusedAndChangeNothing) {
     }
 }
 
-TEST(Driver, ServeAnswersOneLinePerCommandAndSkipsBlankLines) {
-    std::istringstream in("{\"op\":\"start\",\"args\":[\"standard\",1,3]}\n\n   \nnope\r\n{\"op\":\"heat\"}");
+// The answers a fresh driver serves to the input, one a line.
+std::vector<json> served(const std::string& input) {
+    std::istringstream in(input);
     std::ostringstream out;
     Driver driver;
     driver.serve(in, out);
     std::istringstream lines(out.str());
     std::vector<json> answers;
     for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+}
+
+TEST(Driver, ServeAnswersOneLinePerCommandAndSkipsBlankLines) {
+    const std::vector<json> answers =
+        served("{\"op\":\"start\",\"args\":[\"standard\",1,3]}\n\n   \nnope\r\n{\"op\":\"heat\"}");
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0]["ok"], true);
     EXPECT_EQ(answers[1]["ok"], false);
     EXPECT_EQ(answers[2]["result"], 0);
+}
+
+TEST(Driver, ALineOverTheCapIsRefusedAndTheNextOneAnswered) {
+    const struct {
+        std::size_t length;
+        bool refused;
+    } cases[] = {
+        {MAX_COMMAND_BYTES, false},     // "not JSON", as any stray text, but read
+        {MAX_COMMAND_BYTES + 1, true},  // one byte too many
+        {5 * MAX_COMMAND_BYTES, true},
+    };
+    for (const auto& c : cases) {
+        std::string input = "{\"op\":\"start\",\"args\":[\"standard\",1,3]}\n";
+        input += std::string(c.length, 'x') + "\n{\"op\":\"heat\"}\n";
+        const std::vector<json> answers = served(input);
+        ASSERT_EQ(answers.size(), 3u) << c.length;
+        EXPECT_EQ(answers[1]["ok"], false);
+        EXPECT_EQ(answers[1]["error"] != "not JSON", c.refused) << answers[1]["error"];
+        EXPECT_EQ(answers[2]["result"], 0) << "the line after is answered";
+    }
 }
 
 }  // namespace

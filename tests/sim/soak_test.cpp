@@ -72,9 +72,14 @@ class SoakChecker {
         const S& s = run.s;
 
         Run copy;
-        expect(copy.from_save(run.to_save()), where, "the saved form does not load");
+        expect(copy.from_save_text(run.save_text()), where, "the saved form does not load");
         expect(copy.s == s && copy.rng.state() == run.rng.state(), where,
                "the saved form does not round-trip");
+        // The reloaded copy evaluates from a cold cache: a field that the cache of the live run
+        // forgot to watch shows here instead of going stale.
+        for (const Data::Box& box : Data::CATS)
+            expect(copy.evaluate(box.id) == run.evaluate(box.id), where,
+                   std::string("the cached evaluation of ") + std::string(box.id) + " is stale");
         if (!done)
             expect(s == last_ && run.rng.state() == last_rng_, where, "a refused action changed the run");
 

@@ -6,11 +6,11 @@
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
+#include "art/particle_looks.hpp"
 #include "dice/chip.hpp"
 #include "dice/dice_table.hpp"
 #include "dice/die_view.hpp"
 #include "dice/face_picture.hpp"
-#include "screens/kit/particle_looks.hpp"
 #include "ui/button.hpp"
 #include "ui/containers.hpp"
 #include "ui/label.hpp"
@@ -289,12 +289,12 @@ void scroll_list(ui::VBox* page) {
 }
 
 void particles(ui::Ui& u) {
-    auto* dust = u.layer(3)->add<ui::Particles>(screens::dust_motes(u.window_size()));
+    auto* dust = u.layer(3)->add<ui::Particles>(art::dust_motes(u.window_size()));
     dust->set_place({u.window_size().x / 2, u.window_size().y}, {0, 0});
     dust->start();
     // A burst of sparks over the dice, caught mid-flight by the screenshot.
     auto* sparks =
-        u.layer(3)->add<ui::Particles>(screens::burst(art::PAL::gold, 18, art::art().tex("fx/spark.png")));
+        u.layer(3)->add<ui::Particles>(art::burst(art::PAL::gold, 18, art::art().tex("fx/spark.png")));
     sparks->set_place({380, 700}, {0, 0});
     sparks->start();
 }

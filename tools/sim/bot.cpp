@@ -155,6 +155,14 @@ auto Bot::act(std::string_view kind, Fn&& fn) {
     }
 }
 
+template <class... A>
+void Bot::say(std::string_view op, const A&... args) {
+    if (!recorder_) return;
+    nlohmann::json command = {{"op", op}};
+    if constexpr (sizeof...(A) > 0) command["args"] = nlohmann::json::array({nlohmann::json(args)...});
+    recorder_(command);
+}
+
 RunRecord Bot::play(Run& run, const Observer& observer) {
     run_ = &run;
     observer_ = &observer;
@@ -166,7 +174,9 @@ RunRecord Bot::play(Run& run, const Observer& observer) {
         if (phase == "over") break;
         if (phase == "won") {
             record.won = true;
-            if (endless_nights_ <= 0 || !act("go_endless", [&] { return run.go_endless(); })) break;
+            if (endless_nights_ <= 0) break;
+            say("go_endless");
+            if (!act("go_endless", [&] { return run.go_endless(); })) break;
         } else if (phase == "select") {
             if (run.s.endless && run.s.ante > Data::FINAL_ANTE + endless_nights_) break;
             night_overview(run);
@@ -199,11 +209,15 @@ RunRecord Bot::play(Run& run, const Observer& observer) {
 
 void Bot::night_overview(Run& run) {
     // Now and then the charms are put in another order, as a player tries a new one first.
-    if (run.s.relics.size() >= 2 && chance(0.1))
+    if (run.s.relics.size() >= 2 && chance(0.1)) {
+        const Int slot = 1 + below(static_cast<Int>(run.s.relics.size()) - 1);
+        say("move_left", slot);
         act("move_left", [&] {
-            run.move_left(1 + below(static_cast<Int>(run.s.relics.size()) - 1));
+            run.move_left(slot);
             return true;
         });
+    }
+    say("play");
     act("play", [&] { return run.play(); });
 }
 
@@ -213,10 +227,12 @@ void Bot::turn(Run& run) {
     for (;;) {
         if (ready_to_score(run)) break;
         hold_toward_a_box(run);
+        say("reroll");
         if (!act("reroll", [&] { return run.reroll(); })) break;
     }
     const Choice best = best_box(run);
     if (best.box.empty()) return;
+    say("score", best.box);
     const auto outcome = act("score", [&] { return run.score(best.box); });
     if (outcome && outcome->t.total == 0) ++usage_["scratch"];
 }
@@ -224,7 +240,10 @@ void Bot::turn(Run& run) {
 void Bot::hold_toward_a_box(Run& run) {
     const std::vector<bool> keep = keep_plan(run);
     for (std::size_t i = 0; i < keep.size() && i < run.s.dice.size(); ++i)
-        if (run.s.dice[i].held != keep[i]) act("hold", [&] { return run.hold(static_cast<int>(i)); });
+        if (run.s.dice[i].held != keep[i]) {
+            say("hold", i);
+            act("hold", [&] { return run.hold(static_cast<int>(i)); });
+        }
 }
 
 void Bot::maybe_use_trick(Run& run) {
@@ -239,7 +258,10 @@ void Bot::maybe_use_trick(Run& run) {
             if (totals.empty()) continue;
             if (target.empty() || totals.front() == 0) target = box;
         }
-        if (!target.empty()) act("use_box_trick", [&] { return run.use_box_trick(k, target); });
+        if (!target.empty()) {
+            say("use_box_trick", k, target);
+            act("use_box_trick", [&] { return run.use_box_trick(k, target); });
+        }
         return;
     }
     // Dice tricks go on the lowest die; a two-dice trick copies the highest onto it.
@@ -249,10 +271,10 @@ void Bot::maybe_use_trick(Run& run) {
         if (dice[i].v < dice[static_cast<std::size_t>(low)].v) low = static_cast<Int>(i);
         if (dice[i].v > dice[static_cast<std::size_t>(high)].v) high = static_cast<Int>(i);
     }
-    if (trick->dice == 2)
-        act("use_trick", [&] { return run.use_trick(k, high, low); });
-    else
-        act("use_trick", [&] { return run.use_trick(k, trick->dice == 1 ? low : -1); });
+    const Int a = trick->dice == 2 ? high : trick->dice == 1 ? low : -1;
+    const Int b = trick->dice == 2 ? low : -1;
+    say("use_trick", k, a, b);
+    act("use_trick", [&] { return run.use_trick(k, a, b); });
 }
 
 void Bot::cleared(Run& run) {
@@ -260,12 +282,18 @@ void Bot::cleared(Run& run) {
         const auto offers = run.rail_offers();
         const std::string id(offers[static_cast<std::size_t>(below(2))]);
         const Int stake = Data::RAIL_CHIPS[static_cast<std::size_t>(below(3))];
-        if (run.can_rail(stake)) act("place_rail", [&] { return run.place_rail(id, stake); });
+        if (run.can_rail(stake)) {
+            say("place_rail", id, stake);
+            act("place_rail", [&] { return run.place_rail(id, stake); });
+        }
     }
-    if (run.s.blind < 2 && chance(0.2))
+    if (run.s.blind < 2 && chance(0.2)) {
+        say("skip_shop");
         act("skip_shop", [&] { return run.skip_shop(); });
-    else
+    } else {
+        say("collect");
         act("collect", [&] { return run.collect(); });
+    }
 }
 
 void Bot::shop(Run& run) {
@@ -279,30 +307,39 @@ void Bot::shop(Run& run) {
                                      : item.type == "facepack" ? "buy face pack"
                                                                : "buy ticket pack";
             const double want = want_chance(run, item);
-            if (!(want >= 1.0 || (want > 0.0 && chance(want))) ||
-                !act(kind, [&] { return run.buy(static_cast<Int>(i)); }))
-                continue;
+            if (!(want >= 1.0 || (want > 0.0 && chance(want)))) continue;
+            say("buy", i);
+            if (!act(kind, [&] { return run.buy(static_cast<Int>(i)); })) continue;
             open_pack(run);
         }
         const bool free = run.s.freeRestocks > 0;
         if (restocks >= MAX_RESTOCKS || !(free || (run.s.money >= run.restock_cost() + 8 && chance(0.3))))
             break;
+        say("restock");
         if (!act("restock", [&] { return run.restock(); })) break;
         ++restocks;
     }
     // Full of charms, a player now and then sells one to make room for the next shop.
-    if (run.s.relics.size() >= static_cast<std::size_t>(Data::MAX_RELICS) && chance(0.15))
+    if (run.s.relics.size() >= static_cast<std::size_t>(Data::MAX_RELICS) && chance(0.15)) {
+        const Int slot = below(static_cast<Int>(run.s.relics.size()));
+        say("sell", slot);
         act("sell", [&] {
-            run.sell(below(static_cast<Int>(run.s.relics.size())));
+            run.sell(slot);
             return true;
         });
-    if (!run.s.tricks.empty() && chance(0.05)) act("sell_trick", [&] { return run.sell_trick(0); });
+    }
+    if (!run.s.tricks.empty() && chance(0.05)) {
+        say("sell_trick", 0);
+        act("sell_trick", [&] { return run.sell_trick(0); });
+    }
+    say("next_blind");
     act("next_blind", [&] { return run.next_blind(); });
 }
 
 void Bot::open_pack(Run& run) {
     if (run.s.pack.empty()) return;
     const Int k = chance(0.1) ? -1 : below(static_cast<Int>(run.s.pack.size()));
+    say("choose_ticket", k);
     act(k < 0 ? "skip pack" : "choose_ticket", [&] {
         run.choose_ticket(k);
         return true;
@@ -318,8 +355,10 @@ void Bot::apply_pending(Run& run) {
     const Int start = below(faces);
     for (Int n = 0; n < faces; ++n) {
         const Int at = (start + n) % faces;
+        say("apply_face", at / 6, at % 6);
         if (act("apply_face", [&] { return run.apply_face(at / 6, at % 6); })) return;
     }
+    say("patch", nlohmann::json{{"pending", ""}});
     act("drop face", [&] {
         run.s.pending.clear();
         return true;
@@ -331,16 +370,19 @@ void Bot::alley(Run& run) {
     if (!choices.empty() && chance(0.8)) {
         const std::string id = choices[static_cast<std::size_t>(below(static_cast<Int>(choices.size())))].id;
         // Some deals say nothing: a free face only waits to be applied.
+        say("alley_choose", id);
         act("alley_choose", [&] {
             return !run.alley_choose(id).empty() || run.s.phase != "alley" || !run.s.pending.empty();
         });
         apply_pending(run);
     }
-    if (run.s.phase == "alley")
+    if (run.s.phase == "alley") {
+        say("leave_alley");
         act("leave_alley", [&] {
             run.leave_alley();
             return true;
         });
+    }
 }
 
 }  // namespace tumbra::sim

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules/run.hpp"
@@ -20,6 +22,10 @@ namespace tumbra::sim {
 // Called after every operation the bot makes, with the operation's name and whether it
 // did something (a refused operation must leave the run as it was).
 using Observer = std::function<void(const Run& run, std::string_view action, bool done)>;
+
+// Called before every operation the bot makes, with the driver command that makes the
+// same operation: a bot run can be recorded as driver lines and replayed.
+using Recorder = std::function<void(const nlohmann::json& command)>;
 
 struct RunRecord {
     bool won = false;    // Night 8 cleared
@@ -64,12 +70,16 @@ class Bot {
 
     // Plays the started run until it is lost, or won and played past the win.
     RunRecord play(Run& run, const Observer& observer = {});
+    void record_to(Recorder recorder) { recorder_ = std::move(recorder); }
     const Usage& usage() const { return usage_; }
 
   private:
     // Makes one operation; counts it under the kind when it did something, tells the observer.
     template <class Fn>
     auto act(std::string_view kind, Fn&& fn);
+    // Tells the recorder, when there is one, the driver command of the next operation.
+    template <class... A>
+    void say(std::string_view op, const A&... args);
     bool chance(double p);
     Int below(Int n);
 
@@ -88,6 +98,7 @@ class Bot {
     Usage usage_;
     Run* run_ = nullptr;
     const Observer* observer_ = nullptr;
+    Recorder recorder_;
     Int actions_ = 0;
 };
 

@@ -3,7 +3,10 @@
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <streambuf>
+#include <string>
 
+#include "rules/json_text.hpp"
 #include "sim/op_table.hpp"
 
 namespace tumbra::sim {
@@ -23,39 +26,65 @@ bool is_blank(std::string_view line) {
     return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// Reads one line, without its break, into line; false when the input has ended. Past
+// MAX_COMMAND_BYTES the rest of the line is skipped, not kept, and too_long is set.
+bool read_line(std::istream& in, std::string& line, bool& too_long) {
+    using traits = std::istream::traits_type;
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (auto c = buf->sbumpc(); !traits::eq_int_type(c, traits::eof()); c = buf->sbumpc()) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < MAX_COMMAND_BYTES)
+            line.push_back(traits::to_char_type(c));
+        else
+            too_long = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 std::string Driver::answer_line(std::string_view line) {
-    bool too_deep = false;
-    // The parser itself never recurses; values past the depth limit are dropped as they are read.
-    const json::parser_callback_t limit = [&too_deep](int depth, json::parse_event_t, json&) {
-        if (depth > MAX_COMMAND_DEPTH) too_deep = true;
-        return !too_deep;
-    };
-    json command = json::parse(line, limit, false);
     json reply;
-    if (too_deep)
+    if (!nests_within(line, MAX_COMMAND_DEPTH)) {
         reply = refusal("the command nests too deeply");
-    else if (command.is_discarded())
-        reply = refusal("not JSON");
-    else
-        reply = answer(command);
+    } else {
+        const json command = json::parse(line, nullptr, false);
+        reply = command.is_discarded() ? refusal("not JSON") : answer(command);
+    }
     return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+void Driver::keep_copy() {
+    copy_taken_ = true;
+    before_ = run_.s;
+    before_rng_ = run_.rng;
+    before_fresh_ = run_.fresh;
+    had_run_ = has_run_;
+}
+
+void Driver::restore_copy() {
+    if (!copy_taken_) return;
+    run_.s = before_;
+    run_.rng = before_rng_;
+    run_.fresh = before_fresh_;
+    run_.eval_cache.mark_stale();
+    has_run_ = had_run_;
+}
+
 json Driver::answer(const json& command) {
-    const Run before = run_;
-    const bool had_run = has_run_;
+    copy_taken_ = false;
     json reply;
     try {
         reply = dispatch(command);
     } catch (const std::exception& e) {
-        run_ = before;
-        has_run_ = had_run;
+        restore_copy();
         reply = refusal(std::string("the operation failed: ") + e.what());
     } catch (...) {
-        run_ = before;
-        has_run_ = had_run;
+        restore_copy();
         reply = refusal("the operation failed");
     }
     // The saved form comes back with refusals too, so a caller can see that nothing changed.
@@ -81,6 +110,8 @@ json Driver::dispatch(const json& command) {
     if (!op) return refusal("wrong number of arguments for \"" + name + "\"");
     if (!has_run_ && !makes_run(name)) return refusal("no run yet: start, start_tutorial or load one first");
 
+    // Only an operation that may change the run needs a copy to restore; a query answers as it is.
+    if (op->writes) keep_copy();
     Answer answer = op->call(run_, args);
     if (!answer.ok) return refusal(std::move(answer.error));
     // A run exists once it has been started, or loaded from a save that was taken.
@@ -92,7 +123,15 @@ json Driver::dispatch(const json& command) {
 
 void Driver::serve(std::istream& in, std::ostream& out) {
     std::string line;
-    while (std::getline(in, line)) {
+    bool too_long = false;
+    while (read_line(in, line, too_long)) {
+        if (too_long) {
+            out << refusal("the command is longer than " + std::to_string(MAX_COMMAND_BYTES) + " bytes")
+                       .dump()
+                << '\n'
+                << std::flush;
+            continue;
+        }
         if (is_blank(line)) continue;
         out << answer_line(line) << '\n' << std::flush;
     }

@@ -10,6 +10,7 @@
 #include "sim/driver.hpp"
 #include "sim/play_runs.hpp"
 #include "sim/screen_runs.hpp"
+#include "sim/recording.hpp"
 #include "sim/seed_catalogue.hpp"
 
 namespace {
@@ -17,11 +18,11 @@ namespace {
 using tumbra::Int;
 
 int usage() {
-    std::cerr
-        << "usage: tumbra-sim drive\n"
-           "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-           "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-           "       tumbra-sim catalogue\n";
+    std::cerr << "usage: tumbra-sim drive\n"
+                 "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
+                 "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
+                 "       tumbra-sim catalogue\n"
+                 "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
     return 2;
 }
 
@@ -50,6 +51,9 @@ bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options,
         } else if (flag == "--level") {
             if (!read_int(value, number) || number < 1 || number > 6) return false;
             options.level = static_cast<int>(number);
+        } else if (flag == "--endless") {
+            if (!read_int(value, number) || number < 0) return false;
+            options.endless_nights = number;
         } else if (flag == "--set") {
             if (!tumbra::Data::set(value)) return false;
             options.set = value;
@@ -97,6 +101,13 @@ int main(int argc, char** argv) {
         else
             tumbra::sim::print_screen_summary(summary, std::cout);
         return summary.failures.empty() && summary.layout.empty() ? 0 : 1;
+    }
+    if (command == "record") {
+        tumbra::sim::PlayOptions options;
+        bool json = false;
+        if (!read_play_options(argc, argv, options, json)) return usage();
+        tumbra::sim::record_run(options, std::cout);
+        return 0;
     }
     if (command == "catalogue" && argc == 2) {
         tumbra::sim::write_seed_catalogue(std::cout);

@@ -34,11 +34,13 @@ struct Answer {
 
 using Handler = std::function<Answer(Run& run, const json& args)>;
 
-// An operation of the driver: its handler and how many arguments it takes.
+// An operation of the driver: its handler, how many arguments it takes, and whether it
+// may change the run (a query can't, so the driver keeps no copy to restore for it).
 struct Op {
     Handler call;
     std::size_t min_args = 0;
     std::size_t max_args = 0;
+    bool writes = true;
 };
 
 bool decode(const json& j, Run::Rolled& out);  // "all" or "unheld"
@@ -108,36 +110,46 @@ Answer with_args(const json& args, const json& defaults, Call&& call) {
 
 // An operation taking arguments A...; invoke(run, held...) makes the call.
 template <class... A, class Invoke>
-Op make_op(json defaults, Invoke invoke) {
+Op make_op(json defaults, bool writes, Invoke invoke) {
     const std::size_t count = sizeof...(A);
     const std::size_t min_args = count - std::min(count, defaults.size());
     Handler handler = [invoke, defaults](Run& run, const json& args) {
         return with_args<A...>(args, defaults, [&](auto&... held) { return invoke(run, held...); });
     };
-    return {std::move(handler), min_args, count};
+    return {std::move(handler), min_args, count, writes};
 }
 
 // A member operation or query of Run.
 template <class R, class... A>
 Op call(R (Run::*fn)(A...), json defaults = json::array()) {
-    return make_op<A...>(std::move(defaults), [fn](Run& run, auto&... held) { return (run.*fn)(held...); });
+    return make_op<A...>(std::move(defaults), true,
+                         [fn](Run& run, auto&... held) { return (run.*fn)(held...); });
 }
 
 template <class R, class... A>
 Op call(R (Run::*fn)(A...) const, json defaults = json::array()) {
-    return make_op<A...>(std::move(defaults), [fn](Run& run, auto&... held) { return (run.*fn)(held...); });
+    return make_op<A...>(std::move(defaults), false,
+                         [fn](Run& run, auto&... held) { return (run.*fn)(held...); });
 }
 
 // A static member of Run.
 template <class R, class... A>
 Op call(R (*fn)(A...), json defaults = json::array()) {
-    return make_op<A...>(std::move(defaults), [fn](Run&, auto&... held) { return fn(held...); });
+    return make_op<A...>(std::move(defaults), false, [fn](Run&, auto&... held) { return fn(held...); });
 }
 
 // A helper of the driver's own that takes the run first.
 template <class R, class... A>
 Op with_run(R (*fn)(Run&, A...), json defaults = json::array()) {
-    return make_op<A...>(std::move(defaults), [fn](Run& run, auto&... held) { return fn(run, held...); });
+    return make_op<A...>(std::move(defaults), true,
+                         [fn](Run& run, auto&... held) { return fn(run, held...); });
+}
+
+// A query of the driver's own.
+template <class R, class... A>
+Op with_run(R (*fn)(const Run&, A...), json defaults = json::array()) {
+    return make_op<A...>(std::move(defaults), false,
+                         [fn](Run& run, auto&... held) { return fn(run, held...); });
 }
 
 }  // namespace tumbra::sim

@@ -1,7 +1,11 @@
 #include "sim/op_table.hpp"
 
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "rules/json_text.hpp"
 
 namespace tumbra::sim {
 
@@ -30,13 +34,15 @@ bool decode(const json& j, JsonObject& out) {
 namespace {
 
 // Merges the keys into the saved form's "S" and loads the result: any situation can be set up.
+// It goes through the saved text, which keeps the order of the fill counts.
 bool patch(Run& run, JsonObject keys) {
-    json save = run.to_save();
-    for (auto& [key, value] : keys.value.items()) save["S"][key] = std::move(value);
-    return run.from_save(save);
+    std::optional<nlohmann::ordered_json> save = parse_ordered_object(run.save_text());
+    if (!save) return false;
+    for (auto& [key, value] : keys.value.items()) (*save)["S"][key] = nlohmann::ordered_json(value);
+    return run.from_save_text(save->dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-std::string_view current_blind_name(Run& run) {
+std::string_view current_blind_name(const Run& run) {
     return run.blind_name();
 }
 
@@ -164,15 +170,24 @@ const std::vector<Entry>& operations() {
     return ops;
 }
 
+// The operations by name: one name may take different argument counts.
+const std::unordered_map<std::string_view, std::vector<const Op*>>& by_name() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::vector<const Op*>> map;
+        for (const auto& [name, op] : operations()) map[name].push_back(&op);
+        return map;
+    }();
+    return index;
+}
+
 }  // namespace
 
 const Op* find_op(std::string_view name, std::size_t arg_count, bool& known) {
-    known = false;
-    for (const auto& [op_name, op] : operations()) {
-        if (op_name != name) continue;
-        known = true;
-        if (arg_count >= op.min_args && arg_count <= op.max_args) return &op;
-    }
+    const auto found = by_name().find(name);
+    known = found != by_name().end();
+    if (!known) return nullptr;
+    for (const Op* op : found->second)
+        if (arg_count >= op->min_args && arg_count <= op->max_args) return op;
     return nullptr;
 }
 

@@ -57,6 +57,11 @@ const Box& cat(std::string_view id) {
     return row ? *row : NO_BOX;
 }
 
+int card_index(std::string_view id) {
+    const Box* row = find_row(CATS, id);
+    return row ? static_cast<int>(row - CATS.data()) : -1;
+}
+
 std::string_view cat_help(std::string_view id) {
     const BoxHelp* row = find_row(std::span<const BoxHelp>(HELP_ROWS), id);
     return row ? row->text : std::string_view{};

@@ -22,6 +22,8 @@ extern const std::span<const Box> CATS;
 
 // The row of a box id, or an empty record (a lower box with no fields) for an unknown id.
 const Box& cat(std::string_view id);
+// The box's place on the card (its index in CATS), or -1 for an id the card doesn't have.
+int card_index(std::string_view id);
 
 // The help text of a box, "" for an unknown id.
 std::string_view cat_help(std::string_view id);

@@ -3,6 +3,7 @@
 #include "rules/data.hpp"
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/number_text.hpp"
 #include "screens/kit/rail_chip.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
@@ -19,7 +20,7 @@ ui::Control* pay_row(Kit& kit, ui::Control* box, const std::string& label, tumbr
     if (auto* icon = kit._pic(row, "ui/icons/cash.png", 16)) icon->size_flags_v = ui::SHRINK_CENTER;
     kit._label(row, label, T_B, TEXT);
     kit._spacer(row);
-    kit._label(row, "+$" + std::to_string(dollars), T_B, GOLD, ui::Align::End);
+    kit._label(row, "+" + money_text(dollars), T_B, GOLD, ui::Align::End);
     return row;
 }
 
@@ -74,8 +75,8 @@ void ClearedScreen::settlement(ui::Control* page) {
     const bool won = pay->rail > 0;
     if (!won)
         kit._label(page,
-                   "THE RAIL · " + upper(wager_name(*pay->railId)) + " lost · $" +
-                       std::to_string(pay->railStake) + " stake",
+                   "THE RAIL · " + upper(wager_name(*pay->railId)) + " lost · " + money_text(pay->railStake) +
+                       " stake",
                    T_S, LOST_RED, ui::Align::Center)
             ->name = "rail_lost";
     if (main.fresh_screen()) main.sound().sfx(won ? "bet_win" : "bet_lose", 1.0f, won ? 0.0f : -6.0f);

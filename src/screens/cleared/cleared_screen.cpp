@@ -72,7 +72,7 @@ void ClearedScreen::standing(ui::Control* page) {
 }
 
 void ClearedScreen::collect_button(ui::Control* page) {
-    const std::string pay = "$" + std::to_string(run().payout_total());
+    const std::string pay = money_text(run().payout_total());
     const std::string label =
         pit_boss(run()) ? "COLLECT " + pay + "  ▸" : "COLLECT " + pay + " & VISIT THE SHOP  ▸";
     auto* b = kit._share_button(
@@ -92,8 +92,7 @@ void ClearedScreen::skip_button(ui::Control* page) {
     kit._pic(row, "tags/" + tag_id + ".png", 40);
     auto* words = kit._vbox(row, 0);
     words->size_flags_h = ui::EXPAND_FILL;
-    kit._label(words, "COLLECT $" + std::to_string(run().payout_total()) + ", SKIP THE SHOP FOR:", T_S,
-               MUTED);
+    kit._label(words, "COLLECT " + money_text(run().payout_total()) + ", SKIP THE SHOP FOR:", T_S, MUTED);
     kit._label(words, upper(tag ? tag->name : tag_id), T_B, TAG_GREEN);
     if (tag) kit._wrap(words, std::string(tag->desc), T_S, TEXT);
     kit._ignore_mouse(row);

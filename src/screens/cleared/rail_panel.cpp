@@ -6,6 +6,7 @@
 #include "rules/data.hpp"
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/number_text.hpp"
 #include "screens/kit/rail_chip.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
@@ -82,7 +83,7 @@ void ClearedScreen::stake_row(ui::Control* panel) {
     kit._spacer(row);
     std::string back;
     if (!choices.rail_pick.empty() && choices.rail_stake > 0)
-        back = "→ $" + std::to_string(std::lround(choices.rail_stake * run().rail_pays(choices.rail_pick)));
+        back = "→ " + money_text(std::llround(choices.rail_stake * run().rail_pays(choices.rail_pick)));
     auto* ret = kit._label(row, back, T_H, GOLD, ui::Align::End);
     ret->name = "rail_return";
     ret->set_custom_min_size({RETURN_WIDTH, 0});  // the chips stay put as the return comes and goes

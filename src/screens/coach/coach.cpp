@@ -3,7 +3,7 @@
 #include "screens/coach/coach.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "analytics/analytics.hpp"
 #include "meta/meta.hpp"
@@ -39,7 +39,7 @@ bool Coach::active() const {
            run->s.tstep.value_or(0) < TUT_STEPS;
 }
 
-std::optional<CoachStep> Coach::step() const {
+std::optional<CoachStep> Coach::_coach_step() const {
     if (!active()) return std::nullopt;
     CoachStep s{&TUT[static_cast<std::size_t>(main_.run->s.tstep.value_or(0))], ""};
     s.at = std::string(s.def->at);
@@ -57,7 +57,7 @@ std::optional<CoachStep> Coach::step() const {
 }
 
 void Coach::report(const std::string& kind, const std::string& arg) {
-    const auto s = step();
+    const auto s = _coach_step();
     if (!s || kind != s->def->do_) return;
     bool done = true;
     if (kind == "hold") {
@@ -94,7 +94,7 @@ void Coach::pause(float seconds) {
 
 void Coach::update() {
     if (waiting_) return;
-    const auto s = step();
+    const auto s = _coach_step();
     const std::string key = s ? "t" + std::to_string(main_.run->s.tstep.value_or(0)) : "";
     if (s && key == key_ && overlay()) {
         target_ = s->at;  // the "hold" steps' arrow moves on
@@ -107,13 +107,13 @@ void Coach::update() {
     clear_ = s->def->clear;
     scroll_into_view();
     build_overlay(*s);
-    layout();
+    _coach_layout();
 }
 
 void Coach::remove_overlay() {
     if (auto o = overlay_.lock()) o->queue_free();
     overlay_.reset();
-    dim_ = arrow_ = ripple_ = bubble_ = nullptr;
+    arrow_ = ripple_ = bubble_ = nullptr;
     exit_ = nullptr;
     key_.clear();
     exit_armed_ = false;
@@ -143,7 +143,7 @@ bool Coach::blocks(glm::vec2 pos) const {
     if (!active()) return false;
     if (waiting_) return true;
     if (exit_ && exit_->global_rect().contains(pos)) return false;
-    const auto s = step();
+    const auto s = _coach_step();
     if (!s || s->def->do_ == "next") return false;  // the overlay's full-screen button takes the tap
     const auto t = target_rect();
     if (!t) return true;
@@ -151,7 +151,7 @@ bool Coach::blocks(glm::vec2 pos) const {
     return !grown.contains(pos);
 }
 
-void Coach::next() {
+void Coach::_coach_next() {
     if (!active()) return;
     main_.sound().sfx("click", 1.1f, -6.0f);
     main_.run->advance_tstep();

@@ -37,19 +37,19 @@ class Coach {
     // The tutorial runs: a tutorial run in the game view with steps still to go.
     bool active() const;
     // The current step; a "hold" step points at the first of its dice not held yet.
-    std::optional<CoachStep> step() const;
+    std::optional<CoachStep> _coach_step() const;
 
-    // A screen's report of a player action (`_tut`).
+    // A screen's report of a player action (Main's `_tut`).
     void report(const std::string& kind, const std::string& arg);
     // Holds the coach back (the overlay goes at once) for that long; a later pause replaces it.
     void pause(float seconds);
     bool waiting() const { return waiting_; }
-    // Shows or refreshes the overlay for the current step (`_coach_update`).
+    // Shows or refreshes the overlay for the current step (Main's `_coach_update`).
     void update();
-    // Whether a press there must be swallowed (`_tut_blocks`).
+    // Whether a press there must be swallowed (Main's `_tut_blocks`).
     bool blocks(glm::vec2 pos) const;
     // Ends the tutorial: the profile learns it is done, the tutorial run goes, and a finished
-    // tutorial leads into a first real run unless one is saved (`_end_tutorial`).
+    // tutorial leads into a first real run unless one is saved (Main's `_end_tutorial`).
     void end(bool finished);
 
     // --- what the overlay shows, for tests
@@ -59,8 +59,8 @@ class Coach {
     const std::string& target() const { return target_; }
 
   private:
-    // A tap on a "next" step (`_coach_next`).
-    void next();
+    // A tap on a "next" step.
+    void _coach_next();
     void remove_overlay();
     // The overlay's parts (coach_overlay.cpp).
     void build_overlay(const CoachStep& step);
@@ -69,7 +69,7 @@ class Coach {
     void build_exit(ui::Control* layer);
     void exit_tapped();
     // Places the hole, arrow, ripple and bubble around the target (coach_layout.cpp).
-    void layout();
+    void _coach_layout();
     void place_bubble(const std::optional<gfx::Rect>& t, bool clear);
     void scroll_into_view();
 
@@ -77,7 +77,6 @@ class Coach {
     // Lives as long as Main's coach layer: the owner of the coach's timers.
     ui::Control* holder_ = nullptr;
     std::weak_ptr<ui::Control> overlay_;
-    ui::Control* dim_ = nullptr;
     std::shared_ptr<gfx::Material> dim_material_;
     ui::Control* arrow_ = nullptr;
     ui::Control* ripple_ = nullptr;

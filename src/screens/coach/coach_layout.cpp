@@ -28,7 +28,7 @@ void point_arrow(ui::Control* arrow, bool down) {
 
 }  // namespace
 
-void Coach::layout() {
+void Coach::_coach_layout() {
     if (!overlay()) return;
     const auto t = target_rect();
     dim_material_->set("hole", t ? glm::vec4(t->pos, t->size) : glm::vec4(0.0f));

@@ -1,7 +1,6 @@
 // The coach's overlay: the dim with its spotlight hole, the tap catcher of a "next" step, the
 // pulsing arrow, the ripple, the speech bubble and the exit button.
 #include <algorithm>
-#include <cstdlib>
 
 #include "screens/coach/coach.hpp"
 #include "screens/kit/kit.hpp"
@@ -41,7 +40,7 @@ void pill(Kit& kit, ui::Control* row, const std::string& text, Color fill) {
 void Coach::build_overlay(const CoachStep& step) {
     const TutStep& def = *step.def;
     const glm::vec2 w = main_.ui().window_size();
-    auto* layer = holder_->add<OverlayRoot>([this] { layout(); });
+    auto* layer = holder_->add<OverlayRoot>([this] { _coach_layout(); });
     layer->name = "coach_overlay";
     layer->set_full_rect();
     overlay_ = layer->weak();
@@ -55,14 +54,13 @@ void Coach::build_overlay(const CoachStep& step) {
     dim_material_ = std::make_shared<gfx::Material>("spotlight");
     dim_material_->set("size", w).set("dim", dim).set("hole", glm::vec4(0.0f));
     dim_rect->material = dim_material_;
-    dim_ = dim_rect;
 
     if (next) {
         auto* catcher = layer->add<ui::Button>();
         catcher->name = "coach_next";
         catcher->flat = true;
         catcher->set_full_rect();
-        catcher->on_pressed = [this] { Coach::next(); };
+        catcher->on_pressed = [this] { Coach::_coach_next(); };
     }
 
     auto* arrow = layer->add<ui::PolygonShape>(

@@ -4,6 +4,7 @@
 
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/card_summary.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
@@ -21,6 +22,8 @@ void EndScreen::_end() {
     _end_title(page, won);
     kit._grow(page, 4);
     _end_tiles(page);
+    kit._grow(page, 4);
+    _card_summary(main, page, "FINAL CARD");
     kit._grow(page, 4);
     _end_charms(page);
     kit._seed_line(page);

@@ -5,6 +5,7 @@
 #include "dice/chip.hpp"
 #include "dice/die_view.hpp"
 #include "rules/data.hpp"
+#include "rules/stable_hash.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
@@ -37,13 +38,6 @@ ui::TextureRect* add_image(ui::Control* parent, std::shared_ptr<gfx::Texture> te
     t->set_custom_min_size({width, size.x > 0 ? width * size.y / size.x : width});
     t->mouse_filter = ui::MouseFilter::Ignore;
     return t;
-}
-
-// A stable string hash (FNV-1a), so that the sheen of each charm keeps its own phase.
-std::uint32_t stable_hash(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
 }
 
 std::string_view rarity_word(std::string_view code) {
@@ -147,7 +141,8 @@ ui::Control* Kit::_relic_icon(ui::Control* parent, std::string_view id, float sc
         const float strength = rarity == "r" ? 0.6f : rarity == "l" ? 0.9f : 0.35f;
         foil->set("tint", tint)
             .set("strength", strength)
-            .set("offset", static_cast<float>(stable_hash(id) % 100) / 100.0f);
+            .set("offset",
+                 static_cast<float>(tumbra::fnv1a64(id) % 100) / 100.0f);  // each charm its own phase
     }
     if (pic && frame) {
         auto* holder = parent->add<ui::CenterBox>();
@@ -173,11 +168,11 @@ ui::Control* Kit::_relic_icon(ui::Control* parent, std::string_view id, float sc
         return holder;
     }
     if (pic) return add_image(parent, pic, 32 * scale, foil);
-    auto* box = parent->add<ui::Panel>(ui::StyleBox::flat(hex(0x1d1210), rarity_color(rarity), 2));
+    auto* box = parent->add<ui::Panel>(ui::StyleBox::flat(SOOT, rarity_color(rarity), 2));
     box->set_custom_min_size(glm::vec2(36 * scale));
     box->mouse_filter = ui::MouseFilter::Ignore;
     _label(box, initials(charm ? charm->name : id), scale >= 1 ? T_H : T_B,
-           fam ? hex_text(fam->color, hex(0x5b4323)) : hex(0x5b4323), ui::Align::Center);
+           fam ? hex_text(fam->color, DARK_EDGE) : DARK_EDGE, ui::Align::Center);
     return box;
 }
 
@@ -185,7 +180,7 @@ ui::Control* Kit::_boss_icon(ui::Control* parent, std::string_view id, float sca
     auto& a = art::art();
     if (auto t = a.tex("bosses/" + std::string(id) + ".png")) return add_image(parent, t, 32 * scale);
     if (auto t = a.tex("ui/icons/skull.png")) return add_image(parent, t, tex_size(t).x * 2 * scale);
-    auto* chip = parent->add<dice::Chip>(hex(0xc0392b), "!", 32 * scale);
+    auto* chip = parent->add<dice::Chip>(BOSS_CHIP, "!", 32 * scale);
     chip->size_flags_h = ui::SHRINK_CENTER;
     chip->size_flags_v = ui::SHRINK_CENTER;
     return chip;

@@ -11,8 +11,8 @@ namespace screens {
 const ButtonKind& BTN(std::string_view kind) {
     static constexpr std::array<ButtonKind, 4> kinds{{
         {"gold", hex(0xefbd55), hex(0x9c6a1c), hex(0x2a1606)},
-        {"green", hex(0x2f7a50), hex(0x154229), hex(0xf6ecdc)},
-        {"dark", hex(0x3a2d26), hex(0x1a1310), hex(0xf6ecdc)},
+        {"green", FELT_GREEN, hex(0x154229), TEXT},
+        {"dark", hex(0x3a2d26), hex(0x1a1310), TEXT},
         {"off", hex(0x2b2622), hex(0x181310), hex(0x7d6f5c)},
     }};
     for (const auto& k : kinds)
@@ -80,10 +80,10 @@ ui::StyleBox panel_style(std::string_view kind) {
     if (kind == "brass") return a.box("frame_brass", 16, hex(0x10291e), art::PAL::brass, 2);
     if (kind == "felt") return a.box("felt_table", 16, art::PAL::felt, hex(0x5a3620), 4);
     if (kind == "parchment") return a.box("frame_parchment", 8, art::PAL::parchment, art::PAL::brass, 2);
-    if (kind == "boss") return _card_box(hex(0x471515), hex(0xa8332b), lip);
+    if (kind == "boss") return _card_box(hex(0x471515), BOSS_EDGE, lip);
     if (kind == "gold") return _card_box(hex(0x2e2710), GOLD, lip);
-    if (kind == "dark") return _card_box(hex(0x150f0b), hex(0x5b4323));
-    return _card_box(hex(0x12301f), hex(0x2f5f45), lip);
+    if (kind == "dark") return _card_box(hex(0x150f0b), DARK_EDGE);
+    return _card_box(hex(0x12301f), PANEL_EDGE, lip);
 }
 
 }  // namespace screens

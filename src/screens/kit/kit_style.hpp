@@ -25,6 +25,16 @@ inline constexpr Color INK = hex(0x2a1c14);
 inline constexpr Color INK_DIM = hex(0x9a8766);
 inline constexpr Color LINE = hex(0xb8a47c);
 inline constexpr Color GOLD = hex(0xf0c35a);
+inline constexpr Color SOOT = hex(0x1d1210);        // the toast's ground, ink on gold
+inline constexpr Color BRASS_LINE = hex(0x8a6a30);  // dividers, ticks, the parchment's edge
+inline constexpr Color DARK_EDGE = hex(0x5b4323);   // the edge of a dark panel
+inline constexpr Color PANEL_EDGE = hex(0x2f5f45);  // the edge of a felt panel
+inline constexpr Color FELT_GREEN = hex(0x2f7a50);  // a green button, a Night done
+inline constexpr Color OK_GREEN = hex(0x7fc79a);    // cleared, done
+inline constexpr Color BOSS_TITLE = hex(0xff8f86);
+inline constexpr Color BOSS_TEXT = hex(0xffc2ba);
+inline constexpr Color BOSS_EDGE = hex(0xa8332b);
+inline constexpr Color BOSS_CHIP = hex(0xc0392b);
 
 struct ButtonKind {
     std::string_view kind;

@@ -90,7 +90,7 @@ void Kit::_title_gives_way(ui::HBox* row, ui::Label* title) {
 void Kit::_divider(ui::Control* parent, const std::string& title) {
     auto* row = _hbox(parent, 8);
     auto line = [&] {
-        auto* l = row->add<ui::ColorRect>(hex(0x8a6a30), glm::vec2(0, 2));
+        auto* l = row->add<ui::ColorRect>(BRASS_LINE, glm::vec2(0, 2));
         l->size_flags_h = ui::EXPAND_FILL;
         l->size_flags_v = ui::SHRINK_CENTER;
         l->mouse_filter = ui::MouseFilter::Ignore;

@@ -25,7 +25,7 @@ ui::Panel* Kit::_stat_tile(ui::Control* parent, const std::string& caption, cons
 std::string _face_text(const tumbra::Die& die, int f) {
     if (f < 0 || f > 5) return "?";
     const int n = die.faces[static_cast<std::size_t>(f)];
-    const std::string_view kind = tumbra::Run::split_of(die, f);
+    const std::string& kind = die.split[static_cast<std::size_t>(f)];
     if (kind.empty()) return std::to_string(n);
     return std::to_string(n) + "/" + std::to_string(tumbra::Run::split_value(n, kind));
 }

@@ -5,6 +5,7 @@
 
 #include "rules/data.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "screens/sound.hpp"
 #include "ui/tween.hpp"
@@ -85,7 +86,7 @@ ui::Control* _rail_chip(Main& main, ui::Control* slot) {
     pill->name = "rail_pill";
     pill->mouse_filter = ui::MouseFilter::Ignore;
     // Long odds step down to the small size rather than lose their last digit.
-    const std::string riding = "$" + std::to_string(wager.stake) + " ×" + pays;
+    const std::string riding = money_text(wager.stake) + " ×" + pays;
     const auto body = font_for(T_B);
     const float size = body && body->measure(riding, T_B) > CHIP_WIDTH - 8 ? T_S : T_B;
     kit._label(pill, riding, size, look.ink, ui::Align::Center)->set_clip_text(true);
@@ -95,7 +96,7 @@ ui::Control* _rail_chip(Main& main, ui::Control* slot) {
 
     const auto* bet = tumbra::Data::rail(wager.id);
     main._hold_info(col, "THE RAIL · " + name,
-                    std::string(bet ? bet->desc : "") + ". $" + std::to_string(wager.stake) + " riding at ×" +
+                    std::string(bet ? bet->desc : "") + ". " + money_text(wager.stake) + " riding at ×" +
                         pays + ", settled at this Point's payout. Right now: " + title_case(status.text) +
                         ".");
 

@@ -14,7 +14,9 @@ namespace screens {
 ui::Panel* MenuScreen::_dialog_panel() {
     auto* shade = main.screen_area()->add<ui::Button>();
     shade->flat = true;
-    shade->set_full_rect();
+    // The shade dims the whole window, the sides of a wide one too.
+    const float side = main.column().pos.x;
+    shade->set_anchors({0, 0, 1, 1}, {-side, 0, side, 0});
     shade->name = "shade";
     shade->on_pressed = [this] {
         choices.play_dialog = false;
@@ -70,7 +72,7 @@ void MenuScreen::_table_dialog() {
         }
         auto* words = kit._vbox(row, 0);
         words->size_flags_h = ui::EXPAND_FILL;
-        const Color name_color = picked ? hex(0x1d1210) : ok ? TEXT : MUTED;
+        const Color name_color = picked ? SOOT : ok ? TEXT : MUTED;
         kit._label(words, std::string(table->name) + (ok ? "" : "  🔒"), T_B, name_color);
         std::string line(table->desc);
         if (!ok) {

@@ -115,6 +115,29 @@ void MenuScreen::_menu() {
         kit._grow(page, gap);
     }
 
+    _set_cards(page, small);
+    _table_row(page, gap);
+    kit._grow(page, gap);
+    _level_cards(page, small);
+    kit._grow(page, gap);
+    auto* start = kit._share_button(
+        page, "LET'S PLAY!  ▸", "gold",
+        [this, can_resume] { _lets_play(can_resume ? saved_.get() : nullptr); }, T_X);
+    start->set_custom_min_size({0, small ? 52.0f : 64.0f});
+    kit._breathe(start, 0.06f);
+    main._mark("play", start);
+
+    kit._grow(page, gap);
+    _nav_row(page);
+    kit._grow(page, gap, 0.5f);
+    _record_line(page);
+
+    if (choices.play_dialog && can_resume) _play_dialog(*saved_);
+    if (choices.table_dialog) _table_dialog();
+    if (choices.seed_dialog) _seed_dialog(can_resume);
+}
+
+void MenuScreen::_set_cards(ui::VBox* page, bool small) {
     kit._divider(page, "NEW RUN");
     auto* sets = page->add<ui::Grid>(2, 6, 6);
     sets->mouse_filter = ui::MouseFilter::Pass;
@@ -147,7 +170,9 @@ void MenuScreen::_menu() {
         auto* desc = kit._panel(page, "dark");
         kit._fixed_lines(desc, std::string(picked_set->desc), 2);
     }
+}
 
+void MenuScreen::_table_row(ui::VBox* page, float gap) {
     bool other_tables = false;
     for (std::string_view id : tumbra::Data::TABLE_ORDER)
         if (id != "standard" && main.meta().unlocked("table:" + std::string(id))) other_tables = true;
@@ -173,8 +198,10 @@ void MenuScreen::_menu() {
         }
         kit._ignore_mouse(face);
     }
+}
 
-    kit._grow(page, gap);
+void MenuScreen::_level_cards(ui::VBox* page, bool small) {
+    const auto& prof = main.meta().profile();
     kit._divider(page, "DIFFICULTY");
     auto* levels = page->add<ui::Grid>(3, 6, 6);
     levels->mouse_filter = ui::MouseFilter::Pass;
@@ -219,16 +246,9 @@ void MenuScreen::_menu() {
         seed->name = "seed";
         seed->set_custom_min_size({64, 0});
     }
+}
 
-    kit._grow(page, gap);
-    auto* start = kit._share_button(
-        page, "LET'S PLAY!  ▸", "gold",
-        [this, can_resume] { _lets_play(can_resume ? saved_.get() : nullptr); }, T_X);
-    start->set_custom_min_size({0, small ? 52.0f : 64.0f});
-    kit._breathe(start, 0.06f);
-    main._mark("play", start);
-
-    kit._grow(page, gap);
+void MenuScreen::_nav_row(ui::VBox* page) {
     auto* row = kit._hbox(page, 6);
     auto add_nav = [&](const char* text, std::function<void()> action) {
         kit._share_button(row, text, "dark", std::move(action))->set_custom_min_size({0, 46});
@@ -244,17 +264,15 @@ void MenuScreen::_menu() {
     } else {
         gear->set_text("⚙");
     }
+}
 
-    kit._grow(page, gap, 0.5f);
+void MenuScreen::_record_line(ui::VBox* page) {
+    const auto& prof = main.meta().profile();
     const std::string version = main.platform().version();
     char buf[160];
     std::snprintf(buf, sizeof buf, "Wins %lld  ·  Best Night %lld  ·  v%s", static_cast<long long>(prof.wins),
                   static_cast<long long>(prof.bestAnte), version.empty() ? "?" : version.c_str());
     kit._label(page, buf, T_S, MUTED, ui::Align::Center);
-
-    if (choices.play_dialog && can_resume) _play_dialog(*saved_);
-    if (choices.table_dialog) _table_dialog();
-    if (choices.seed_dialog) _seed_dialog(can_resume);
 }
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 namespace ui {
 class Button;
 class Panel;
+class VBox;
 }  // namespace ui
 
 namespace screens {
@@ -39,6 +40,12 @@ class MenuScreen : public Screen {
 
   private:
     void _menu();
+    // The blocks of the menu, top to bottom.
+    void _set_cards(ui::VBox* page, bool small);
+    void _table_row(ui::VBox* page, float gap);  // only once a table other than the standard one is open
+    void _level_cards(ui::VBox* page, bool small);
+    void _nav_row(ui::VBox* page);
+    void _record_line(ui::VBox* page);  // wins, best Night and the version
     void _logo(ui::Control* parent);
     ui::Button* _choice_card(ui::Control* parent, const std::string& title, const std::string& subtitle,
                              bool picked, bool available, const std::function<void(ui::Control*)>& icon,

@@ -14,8 +14,7 @@
 namespace screens {
 namespace {
 
-constexpr Color POINT_COLOR[] = {hex(0x3fa66b), hex(0x3a7bd5), hex(0xc0392b)};
-constexpr Color OK_GREEN = hex(0x7fc79a);
+constexpr Color POINT_COLOR[] = {hex(0x3fa66b), hex(0x3a7bd5), BOSS_CHIP};
 
 std::string tag_name(std::string_view id) {
     const auto* tag = tumbra::Data::tag(id);
@@ -77,9 +76,9 @@ ui::Control* NightScreen::_later_row(ui::Control* page, int b) {
     words->size_flags_h = ui::EXPAND_FILL;
     words->size_flags_v = ui::SHRINK_CENTER;
     kit._label(words, (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b)), T_B,
-               boss ? hex(0xff8f86) : TEXT);
+               boss ? BOSS_TITLE : TEXT);
     if (boss) {
-        kit._wrap(words, run().boss_desc(s.boss), T_S, hex(0xffc2ba));
+        kit._wrap(words, run().boss_desc(s.boss), T_S, BOSS_TEXT);
     } else {
         kit._wrap(words,
                   "Turns 6–10 · pace " + commas(run().target_of(s.ante, b, s.boss)) +
@@ -126,7 +125,7 @@ ui::Control* NightScreen::_point_card(ui::Control* page, int b) {
     pill_style.set_content(8, 2, 8, 2);
     pill->set_style(pill_style);
     pill->mouse_filter = ui::MouseFilter::Ignore;
-    kit._label(pill, upper(tag_name(tag_id)), T_B, hex(0x1d1210));
+    kit._label(pill, upper(tag_name(tag_id)), T_B, SOOT);
     const auto* tag = tumbra::Data::tag(tag_id);
     kit._wrap(tag_words, tag ? std::string(tag->desc) : "", T_B, MUTED);
 
@@ -162,7 +161,7 @@ ui::Control* NightScreen::_boss_card(ui::Control* page) {
     words->size_flags_h = ui::EXPAND_FILL;
     kit._wrap(words, "PIT BOSS · THE FINAL STRETCH", T_B, hex(0xffb3a8));
     const std::string boss_name = upper(run().blind_name(2));
-    kit._wrap(words, boss_name, title_size(boss_name, icon->min_size().x), hex(0xff8f86));
+    kit._wrap(words, boss_name, title_size(boss_name, icon->min_size().x), BOSS_TITLE);
     tumbra::Int turns = run().open_boxes();
     if (s.boss == "ban" && !s.banPick.empty() && run().uses_left(s.banPick) > 0) --turns;
     kit._wrap(words, std::to_string(std::max<tumbra::Int>(1, turns)) + " turns to fill the card", T_B, TEXT);
@@ -171,7 +170,7 @@ ui::Control* NightScreen::_boss_card(ui::Control* page) {
     kit._label(reward, money_text(run().blind_pay(2)), T_H, GOLD, ui::Align::End);
 
     auto* rule = kit._panel(box, "dark");
-    kit._wrap(rule, run().boss_desc(s.boss), T_H, hex(0xffc2ba), ui::Align::Center);
+    kit._wrap(rule, run().boss_desc(s.boss), T_H, BOSS_TEXT, ui::Align::Center);
 
     auto* target_row = kit._hbox(box, 6);
     const tumbra::Int target = run().target();

@@ -78,9 +78,9 @@ void NightScreen::_night_header(ui::Control* page) {
     main._mark("ladder", ladder);
     for (int n = 1; n <= tumbra::Data::FINAL_ANTE; ++n) {
         const bool done = n < s.ante, now = n == s.ante;
-        Color fill = hex(0x0f2419), edge = n == tumbra::Data::FINAL_ANTE ? hex(0xa8332b) : hex(0x2f5f45);
-        Color ink = n == tumbra::Data::FINAL_ANTE ? hex(0xff8f86) : hex(0x5f7a68);
-        if (done) fill = hex(0x2f7a50), edge = hex(0x7fc79a), ink = TEXT;
+        Color fill = hex(0x0f2419), edge = n == tumbra::Data::FINAL_ANTE ? BOSS_EDGE : PANEL_EDGE;
+        Color ink = n == tumbra::Data::FINAL_ANTE ? BOSS_TITLE : hex(0x5f7a68);
+        if (done) fill = FELT_GREEN, edge = OK_GREEN, ink = TEXT;
         if (now) fill = hex(0x3a2d10), edge = GOLD, ink = GOLD;
         auto style = ui::StyleBox::flat(fill, edge, 2, 4);
         style.set_content(2, 2, 2, 2);
@@ -95,7 +95,7 @@ void NightScreen::_night_header(ui::Control* page) {
 
 void NightScreen::_card_strip(ui::Control* page) {
     const auto& s = run().s;
-    auto frame = art::art().box("frame_parchment", 8, hex(0xefe3c4), hex(0x8a6a30), 3);
+    auto frame = art::art().box("frame_parchment", 8, hex(0xefe3c4), BRASS_LINE, 3);
     frame.set_content(10, 5, 10, 5);
     auto* strip = page->add<ui::Panel>(frame);
     strip->name = "strip";
@@ -118,7 +118,7 @@ void NightScreen::_card_strip(ui::Control* page) {
         const float f = std::clamp(
             static_cast<float>(run().pace()) / static_cast<float>(std::max<tumbra::Int>(1, target)), 0.0f,
             1.0f);
-        auto* tick = bar->add<ui::ColorRect>(hex(0x8a6a30));
+        auto* tick = bar->add<ui::ColorRect>(BRASS_LINE);
         tick->set_anchors({f, 0, f, 1}, {-1, 0, 1, 0});
         tick->mouse_filter = ui::MouseFilter::Ignore;
     }

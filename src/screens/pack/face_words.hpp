@@ -1,12 +1,10 @@
 #pragma once
-// What the face application says: the pending item's name, why a face can't take the item, and
-// the preview's lines (a face's own numbers are the kit's `_face_text`). Plain functions of the
-// run and its dice.
+// What the face application says: the pending item's name, why a face can't
+// take the item, and the preview's lines. Plain functions of the run and its dice.
 #include <string>
 #include <string_view>
 
 #include "rules/run.hpp"
-#include "screens/kit/kit.hpp"  // _face_text
 
 namespace screens {
 

@@ -45,7 +45,7 @@ void BuildScreen::_build_footer(ui::Control* page) {
     auto* row = kit._hbox(page, 6);
     kit._share_button(row, "MENU", "dark", [this] { main.go(View::Menu); })->set_custom_min_size({0, 46});
     // On a narrow phone the settings button keeps only its icon.
-    const bool roomy = main.ui().window_size().x >= 380;
+    const bool roomy = main.column().size.x >= 380;
     auto* settings = kit._icon_button(row, roomy ? "SETTINGS" : "", "settings", "⚙", "dark",
                                       [this] { main.go(View::Settings, View::Build); });
     settings->name = "settings";

@@ -1,13 +1,13 @@
-#include "screens/kit/particle_looks.hpp"
+#include "art/particle_looks.hpp"
 
-namespace screens {
+namespace art {
 
 namespace {
 constexpr float BASE_PARTICLE_SIZE = 2;  // pixels across a plain particle
 }  // namespace
 
-ui::ParticleConfig dust_motes(glm::vec2 window) {
-    ui::ParticleConfig c;
+gfx::ParticleConfig dust_motes(glm::vec2 window) {
+    gfx::ParticleConfig c;
     c.amount = 28;
     c.lifetime = 9;
     c.preprocess = 9;
@@ -25,8 +25,26 @@ ui::ParticleConfig dust_motes(glm::vec2 window) {
     return c;
 }
 
-ui::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Texture> image) {
-    ui::ParticleConfig c;
+gfx::ParticleConfig dust_puff() {
+    gfx::ParticleConfig c;
+    c.amount = 10;
+    c.lifetime = 0.45f;
+    c.one_shot = true;
+    c.explosiveness = 0.9f;
+    c.direction = {0, -1};
+    c.spread_degrees = 40;  // 80 degrees in all
+    c.speed_min = 12;
+    c.speed_max = 30;
+    c.gravity = {0, 40};
+    c.size_min = 1.5f * BASE_PARTICLE_SIZE;
+    c.size_max = 2.5f * BASE_PARTICLE_SIZE;
+    c.color = {0.85f, 0.9f, 0.8f, 1};
+    c.color_ramp = {{0, {1, 1, 1, 0.55f}}, {1, {1, 1, 1, 0}}};
+    return c;
+}
+
+gfx::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Texture> image) {
+    gfx::ParticleConfig c;
     c.amount = count;
     c.lifetime = 0.7f;
     c.one_shot = true;
@@ -43,4 +61,4 @@ ui::ParticleConfig burst(gfx::Color color, int count, std::shared_ptr<gfx::Textu
     return c;
 }
 
-}  // namespace screens
+}  // namespace art
