@@ -81,7 +81,7 @@ void ScreenBot::on_tutorial() {
         game_.driver().advance(0.2f);
         return;
     }
-    const auto step = coach.step();
+    const auto step = coach._coach_step();
     if (!step) return;
     if (step->def->do_ == "next") {
         actions_.push_back("tap anywhere");
@@ -197,8 +197,8 @@ void ScreenBot::score_tap(const std::string& cell) {
     game_.driver().tap(c);
     auto& main = game_.main();
     if (main.busy) {
-        static const char* const OTHERS[] = {"roll", "die:0", "cell:chance"};
-        const std::string other = OTHERS[below(3)];
+        static const char* const OTHERS[] = {"roll", "die:0", "cell:chance", "BUILD", "?"};
+        const std::string other = OTHERS[below(5)];
         if (ui::Control* o = find(other)) {
             const auto before = checks_.snapshot();
             actions_.push_back("tap " + other + " during the replay");

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "meta/profile.hpp"
-#include "rules/json_text.hpp"
 #include "ui/button.hpp"
 #include "ui/scroll_container.hpp"
 
@@ -97,12 +96,12 @@ std::string ScreenChecks::run_on_disk() {
     const auto file = files.find(std::string(Meta::RUN_FILE));
     if (main.run->s.phase == "over") return file == files.end() ? "" : "a lost run is still in run.json";
     if (file == files.end()) return "the run in progress is not in run.json";
-    // The game writes the run as this text; only a difference is worth parsing.
-    const nlohmann::json memory = main.run->to_save();
-    if (file->second == dump_json(memory)) return "";
+    // The game writes the run as its saved text, which keeps the order boxes were first filled in.
+    const std::string memory = main.run->save_text();
+    if (file->second == memory) return "";
     const auto saved = nlohmann::json::parse(file->second, nullptr, false);
     return "run.json differs from the run in memory on " + main.screen_key() + ": " +
-           nlohmann::json::diff(saved, memory).dump();
+           nlohmann::json::diff(saved, nlohmann::json::parse(memory, nullptr, false)).dump();
 }
 
 std::string ScreenChecks::profile_on_disk() {
