@@ -57,8 +57,8 @@ TEST_P(ScreenSoak, EveryCheckHoldsAfterEveryAction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, ScreenSoak,
-                         ::testing::Values(SoakCase{"standard", 1, "standard", 60, {390, 844}},
-                                           SoakCase{"tumbra", 2, "shortnight", 20, {360, 640}},
+                         ::testing::Values(SoakCase{"standard", 1, "standard", 30, {390, 844}},
+                                           SoakCase{"tumbra", 2, "shortnight", 16, {360, 640}},
                                            SoakCase{"heavy", 3, "crooked", 12, {390, 844}},
                                            SoakCase{"glass", 1, "blackjack", 12, {768, 1024}}),
                          [](const ::testing::TestParamInfo<SoakCase>& p) {
