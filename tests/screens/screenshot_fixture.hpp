@@ -50,8 +50,9 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
 
     screens::Main& main() { return game->main(); }
 
-    // Rebuilds, lets the entrance motion settle (for `frames` frames), and writes "<what>_<size>.png".
-    void shoot(const std::string& what, int frames = 40) {
+    // Rebuilds, lets the entrance motion settle (for `frames` frames), and writes "<what>_<size>.png";
+    // returns the picture.
+    gfx::Image shoot(const std::string& what, int frames = 40) {
         main().refresh();
         for (int i = 0; i < frames; ++i) game->update(1.0 / 60.0);
         auto target = gfx::Texture::render_target(size.w, size.h);
@@ -64,8 +65,11 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
         EXPECT_TRUE(renderer->screenshot(path, target.get())) << path;
         const auto image = renderer->read_pixels(target.get());
         // The felt gradient lies behind every screen: a corner is never plain black.
-        ASSERT_EQ(image.width(), size.w);
-        EXPECT_GT(image.pixel(2, size.h - 3).g, 0.02f) << what;
+        EXPECT_EQ(image.width(), size.w);
+        if (image.width() == size.w) {
+            EXPECT_GT(image.pixel(2, size.h - 3).g, 0.02f) << what;
+        }
+        return image;
     }
 
     ShotSize size{};

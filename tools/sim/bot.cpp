@@ -19,11 +19,6 @@ constexpr std::array<std::string_view, 15> SCRATCH_ORDER = {"n1",   "n2",    "ya
                                                             "four", "n4",    "twopair", "small", "full",
                                                             "pair", "three", "n5",      "n6",    "chance"};
 
-// Boxes worth stopping for as soon as the dice fill them.
-bool worth_stopping_for(std::string_view box) {
-    return box == "yatzy" || box == "large" || box == "full" || box == "four";
-}
-
 bool succeeded(bool done) {
     return done;
 }
@@ -38,12 +33,30 @@ bool succeeded(const std::optional<T>& result) {
     return result.has_value();
 }
 
-struct Choice {
-    std::string box;
-    Int total = 0;
-};
+bool open(const Run& run, std::string_view box) {
+    return run.scoreable(box);
+}
 
-// The scoreable box that scores most now, or the cheapest to give up when none scores.
+}  // namespace
+
+bool worth_stopping_for(std::string_view box) {
+    return box == "yatzy" || box == "large" || box == "full" || box == "four";
+}
+
+double want_chance(const Run& run, const ShopItem& item) {
+    if (item.type == "relic") {
+        if (run.s.relics.size() >= static_cast<std::size_t>(Data::MAX_RELICS)) return 0.0;
+        return Data::is_utility(item.id) ? 0.3 : 1.0;
+    }
+    if (item.type == "trick") return static_cast<Int>(run.s.tricks.size()) < run.max_tricks() ? 0.5 : 0.0;
+    return 0.5;
+}
+
+bool ready_to_score(const Run& run) {
+    const Choice best = best_box(run);
+    return !run.can_reroll() || (best.total > 0 && worth_stopping_for(best.box));
+}
+
 Choice best_box(const Run& run) {
     Choice best;
     for (const Data::Box& box : Data::CATS) {
@@ -56,12 +69,6 @@ Choice best_box(const Run& run) {
         if (run.scoreable(box)) return {std::string(box), 0};
     return best;
 }
-
-bool open(const Run& run, std::string_view box) {
-    return run.scoreable(box);
-}
-
-}  // namespace
 
 // The dice to keep for the most promising box: the number of the one upper box left, a
 // straight run, pairs toward Two Pair or Full House, or the most common number.
@@ -218,8 +225,7 @@ void Bot::turn(Run& run) {
     maybe_use_trick(run);
     if (run.s.phase != "play") return;
     for (;;) {
-        const Choice best = best_box(run);
-        if (!run.can_reroll() || (best.total > 0 && worth_stopping_for(best.box))) break;
+        if (ready_to_score(run)) break;
         hold_toward_a_box(run);
         say("reroll");
         if (!act("reroll", [&] { return run.reroll(); })) break;
@@ -296,20 +302,12 @@ void Bot::shop(Run& run) {
         for (std::size_t i = 0; i < run.s.shop.size(); ++i) {
             const ShopItem item = run.s.shop[i];
             if (item.sold || item.price > run.s.money) continue;
-            bool wanted = false;
-            std::string kind;
-            if (item.type == "relic") {
-                kind = "buy charm";
-                wanted = run.s.relics.size() < static_cast<std::size_t>(Data::MAX_RELICS) &&
-                         (!Data::is_utility(item.id) || chance(0.3));
-            } else if (item.type == "trick") {
-                kind = "buy trick";
-                wanted = static_cast<Int>(run.s.tricks.size()) < run.max_tricks() && chance(0.5);
-            } else {
-                kind = item.type == "facepack" ? "buy face pack" : "buy ticket pack";
-                wanted = chance(0.5);
-            }
-            if (!wanted) continue;
+            const std::string kind = item.type == "relic"      ? "buy charm"
+                                     : item.type == "trick"    ? "buy trick"
+                                     : item.type == "facepack" ? "buy face pack"
+                                                               : "buy ticket pack";
+            const double want = want_chance(run, item);
+            if (!(want >= 1.0 || (want > 0.0 && chance(want)))) continue;
             say("buy", i);
             if (!act(kind, [&] { return run.buy(static_cast<Int>(i)); })) continue;
             open_pack(run);

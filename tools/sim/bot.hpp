@@ -40,6 +40,21 @@ struct RunRecord {
     Int actions = 0;
 };
 
+// The box the bot would fill now: the scoreable box that scores most, or the cheapest to give
+// up when none scores (no box when none is open).
+struct Choice {
+    std::string box;
+    Int total = 0;
+};
+Choice best_box(const Run& run);
+// Boxes worth stopping for as soon as the dice fill them.
+bool worth_stopping_for(std::string_view box);
+// How likely the bot buys an offer it can afford: every scoring charm while a slot is free, now
+// and then a utility charm, a trick while the hand has room, or a pack.
+double want_chance(const Run& run, const ShopItem& item);
+// No reroll is left, or the dice already fill a box worth stopping for.
+bool ready_to_score(const Run& run);
+
 // The dice the bot keeps before a reroll, one flag per die: the number of the one upper box
 // left, a straight run, pairs toward Two Pair or Full House, or the most common number, as
 // the open boxes allow.

@@ -1,4 +1,5 @@
-// tumbra-sim: the headless driver, the bot that plays whole runs, and the seed catalogue.
+// tumbra-sim: the headless driver, the bot that plays whole runs (on the rules alone or through
+// the screens), and the seed catalogue.
 
 #include <charconv>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "rules/data.hpp"
 #include "sim/driver.hpp"
 #include "sim/play_runs.hpp"
+#include "sim/screen_runs.hpp"
 #include "sim/recording.hpp"
 #include "sim/seed_catalogue.hpp"
 
@@ -18,6 +20,7 @@ using tumbra::Int;
 int usage() {
     std::cerr << "usage: tumbra-sim drive\n"
                  "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
+                 "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
                  "       tumbra-sim catalogue\n"
                  "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
     return 2;
@@ -85,6 +88,19 @@ int main(int argc, char** argv) {
         else
             tumbra::sim::print_summary(summary, std::cout);
         return summary.stuck == 0 ? 0 : 1;
+    }
+    if (command == "screens") {
+        tumbra::sim::PlayOptions o;
+        bool json = false;
+        if (!read_play_options(argc, argv, o, json)) return usage();
+        tumbra::sim::ScreenOptions options{
+            .runs = o.runs, .seed = o.seed, .set = o.set, .level = o.level, .table = o.table};
+        const auto summary = tumbra::sim::play_screen_runs(options);
+        if (json)
+            tumbra::sim::print_screen_summary_json(summary, std::cout);
+        else
+            tumbra::sim::print_screen_summary(summary, std::cout);
+        return summary.failures.empty() && summary.layout.empty() ? 0 : 1;
     }
     if (command == "record") {
         tumbra::sim::PlayOptions options;

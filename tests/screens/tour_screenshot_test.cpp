@@ -1,0 +1,186 @@
+// The picture tour: one screenshot of every screen and dialog of the game in a real window at two
+// phone sizes and a tablet's, written to SCREENSHOT_DIR for a person to look through. Every shot
+// must show a picture (not one flat colour) and no build may write a layout warning. The runs
+// behind the game screens are caught from the rules bot's own play, the first time each screen
+// would show.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "dice/face_texture.hpp"
+#include "meta/meta.hpp"
+#include "rules/data.hpp"
+#include "rules/data/feats.hpp"
+#include "screens/coach/coach.hpp"
+#include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
+#include "screens/pack/pack_screen.hpp"
+#include "screens/play/play_screen.hpp"
+#include "screens/shop/shop_screen.hpp"
+#include "screenshot_fixture.hpp"
+#include "sim/bot.hpp"
+#include "sim/play_runs.hpp"
+
+namespace {
+
+using screens::ScreenId;
+using screens::View;
+
+// The screen a saved run would show (the face application waits in front of its shop or alley).
+std::string screen_of(const tumbra::Run& r) {
+    const auto& s = r.s;
+    if (s.phase == "shop" && !s.pack.empty()) return "pack";
+    if ((s.phase == "shop" || s.phase == "alley") && !s.pending.empty()) return "apply";
+    return s.phase;
+}
+
+// Saved runs, one for each screen of a game, from the rules bot's runs: the first run of each
+// seed that reaches the screen, over as many seeds as it takes.
+const std::map<std::string, nlohmann::json>& caught_runs() {
+    static const std::map<std::string, nlohmann::json> caught = [] {
+        std::map<std::string, nlohmann::json> out;
+        const std::set<std::string> wanted = {"select", "play",  "cleared", "shop",
+                                              "pack",   "apply", "alley",   "over"};
+        tumbra::sim::Usage usage;
+        for (tumbra::Int seed = 1; seed < 200 && out.size() < wanted.size(); ++seed) {
+            tumbra::Run run;
+            tumbra::sim::play_one(run, "standard", 1, seed, "standard", 0, usage,
+                                  [&](const tumbra::Run& r, std::string_view, bool) {
+                                      const std::string screen = screen_of(r);
+                                      // A Point under way: its second turn shows a card with boxes filled.
+                                      if (screen == "play" && r.s.hands > tumbra::Data::HANDS - 2) return;
+                                      if (wanted.count(screen) && !out.count(screen))
+                                          out[screen] = r.to_save();
+                                  });
+        }
+        return out;
+    }();
+    return caught;
+}
+
+class Tour : public ScreenshotTest {
+  protected:
+    // The face pictures are shared by the whole process; their GPU copies belong to the last
+    // window's renderer.
+    void SetUp() override {
+        dice::clear_face_cache();
+        ScreenshotTest::SetUp();
+    }
+    // Shoots the screen and checks it holds a picture: a blank screen is the dark felt alone,
+    // while every screen has light text or a lit panel somewhere.
+    void snap(const std::string& what) {
+        const gfx::Image image = shoot(what);
+        int lit = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const auto c = image.pixel(x * image.width() / 64, y * image.height() / 64);
+                lit += 0.3f * c.r + 0.6f * c.g + 0.1f * c.b > 0.45f ? 1 : 0;
+            }
+        EXPECT_GT(lit, 20) << what << " looks blank";
+    }
+    // Puts a caught run in play and enters its screen anew.
+    tumbra::Run& game_at(const std::string& screen) {
+        const auto& runs = caught_runs();
+        EXPECT_TRUE(runs.count(screen)) << "no run of the bot reached " << screen;
+        main().run = std::make_unique<tumbra::Run>();
+        if (runs.count(screen)) main().run->from_save(runs.at(screen));
+        main().set_view(View::Menu);
+        main().refresh();
+        main().go(View::Game);  // saves the run, as every game screen's build does
+        return *main().run;
+    }
+    void open_everything() {
+        auto& p = game->main().meta().profile();
+        for (const auto& feat : tumbra::Data::FEATS) p.comps.insert(std::string(feat.id));
+        p.maxLevel = 6;
+        game->main().meta().save();
+    }
+};
+
+TEST_P(Tour, EveryScreenAndDialog) {
+    auto& m = main();
+    auto& menu = m.screen_as<screens::MenuScreen>(ScreenId::Menu).choices;
+    snap("01_menu_new_player");
+
+    m.start_tutorial();
+    snap("02_tutorial_welcome");
+    m.act([](tumbra::Run& r) { return r.play(); });
+    m.run->s.tstep = 8;  // hold the two 4s: the spotlight on a die
+    snap("03_tutorial_spotlight");
+    m.coach().end(false);
+
+    open_everything();
+    m.go(View::Menu);
+    snap("04_menu");
+    menu.seed_dialog = true;
+    snap("05_menu_seed_dialog");
+    menu.seed_dialog = false;
+    menu.table_dialog = true;
+    snap("06_menu_table_dialog");
+    menu.table_dialog = false;
+    game_at("select");
+    m.go(View::Menu);
+    menu.play_dialog = true;
+    snap("07_menu_resume_dialog");
+    menu.play_dialog = false;
+
+    game_at("select");
+    snap("08_night");
+    tumbra::Run& play = game_at("play");
+    snap("09_play");
+    const std::string box = tumbra::sim::best_box(play).box;
+    m.screen_as<screens::PlayScreen>(ScreenId::Play).choices.selected = box;
+    snap("10_play_box_selected");
+    m.screen_as<screens::PlayScreen>(ScreenId::Play).choices.selected.clear();
+    if (auto* cell = m.marked("cell:large"))
+        m._show_info("LARGE STRAIGHT", "Five numbers in a row.", cell->global_rect());
+    snap("11_play_info");
+    m._hide_info();
+
+    game_at("cleared");
+    snap("12_cleared");
+    game_at("shop");
+    snap("13_shop");
+    auto& shop = m.screen_as<screens::ShopScreen>(ScreenId::Shop).choices;
+    shop.shop_pick = {screens::ShopPick::Kind::Offer, 0};
+    snap("14_shop_offer");
+    shop.shop_pick = {};
+    shop.show_card = true;
+    snap("15_shop_card");
+    shop.show_card = false;
+
+    game_at("pack");
+    snap("16_pack_sealed");
+    m.screen_as<screens::PackScreen>(ScreenId::Pack).choices.pack_sealed = false;
+    snap("17_pack_open");
+    game_at("apply");
+    snap("18_apply");
+    game_at("alley");
+    snap("19_alley");
+
+    game_at("over");
+    snap("20_end_lost");
+    tumbra::Run& won = game_at("over");
+    won.s.phase = "won";
+    won.s.ante = tumbra::Data::FINAL_ANTE;
+    snap("21_end_won");
+    m.go(View::Build, View::Game);
+    snap("22_build");
+    m.go(View::Settings, View::Build);
+    snap("23_settings");
+    m.go(View::Collection);
+    snap("24_collection");
+    m.go(View::Howto);
+    snap("25_howto");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Tour,
+                         ::testing::Values(ShotSize{390, 844, "tall"}, ShotSize{360, 640, "short"},
+                                           ShotSize{768, 1024, "tablet"}),
+                         [](const ::testing::TestParamInfo<ShotSize>& p) {
+                             return std::string(p.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The screen bot's actions and its loop: every tap, long press, drag and restart is recorded,
+// the clock moves on until the screen is still, and the checks run.
+#include "sim/screen_bot.hpp"
+
+#include <algorithm>
+
+#include "gfx/draw_list.hpp"
+#include "screens/coach/coach.hpp"
+#include "ui/scroll_container.hpp"
+
+namespace tumbra::sim {
+namespace {
+
+constexpr float STEP = 1.0f / 30.0f;   // the frames the bot lets pass while it waits
+constexpr float SETTLE = 0.12f;        // after every action: the entrance and the layout checks
+constexpr float LONGEST_WAIT = 60.0f;  // a replay ends long before this
+constexpr float STILL_WAIT = 6.0f;     // slams and entrances are over by then
+
+// A run.json cut off in the middle, and a profile whose fields hold the wrong kinds of value.
+std::string truncated(const std::string& text) {
+    return text.substr(0, text.size() / 2);
+}
+constexpr const char* WRONG_TYPES =
+    R"({"wins": "many", "bestAnte": [1], "maxLevel": {"x": 2}, "comps": 7, "settings": "loud", "tips": null})";
+
+}  // namespace
+
+ScreenBot::ScreenBot(HeadlessGame& game, ScreenOptions options)
+    : game_(game), options_(std::move(options)), checks_(game) {}
+
+bool ScreenBot::chance(double p) {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p;
+}
+
+Int ScreenBot::below(Int n) {
+    return n <= 1 ? 0 : std::uniform_int_distribution<Int>(0, n - 1)(rng_);
+}
+
+const Run* ScreenBot::run() const {
+    return game_.main().run.get();
+}
+
+ScreenRunRecord ScreenBot::play(Int seed) {
+    seed_ = seed;
+    rng_.seed(static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15ull + 1);
+    record_ = {};
+    record_.seed = seed;
+    actions_.clear();
+    started_ = done_ = plain_deal_ = false;
+    apply_tries_ = stalled_ = restocks_ = 0;
+    shop_next_ = 0;
+    rail_tried_ = alley_dealt_ = false;
+    last_screen_.clear();
+    while (!done_ && !record_.failure) {
+        if (record_.actions >= options_.max_actions) {
+            record_.cut = true;
+            break;
+        }
+        move();
+    }
+    return record_;
+}
+
+ui::Control* ScreenBot::find(const std::string& what) {
+    if (ui::Control* c = game_.main().marked(what); c && c->visible_in_tree()) return c;
+    if (ui::Control* c = game_.driver().find_name(what)) return c;
+    return game_.driver().find_text(what);
+}
+
+bool ScreenBot::tap(const std::string& what) {
+    ui::Control* c = find(what);
+    if (!c) return false;
+    return tap(c, what);
+}
+
+bool ScreenBot::tap(ui::Control* c, const std::string& what) {
+    into_view(c);
+    if (record_.failure) return false;
+    actions_.push_back("tap " + what);
+    game_.driver().tap(c);
+    after_action();
+    return true;
+}
+
+void ScreenBot::long_press(ui::Control* c, const std::string& what) {
+    into_view(c);
+    if (record_.failure) return;
+    actions_.push_back("long-press " + what);
+    const bool coached = game_.main().coach().active();  // the coach's peek step moves on
+    const auto before = checks_.snapshot();
+    game_.driver().long_press(c);
+    after_action();
+    // A peek never taps what it looks at.
+    if (!record_.failure && !coached && checks_.snapshot() != before)
+        fail("a long press on " + what + " changed the game");
+}
+
+void ScreenBot::drag_page(float dy) {
+    auto* page = game_.main().active_scroll;
+    if (!page || !page->visible_in_tree()) return;
+    actions_.push_back("drag the page " + std::to_string(static_cast<int>(dy)));
+    game_.driver().drag(page, {0, dy});
+    after_action();
+}
+
+// A control below the fold of a scroll page: the page is dragged until the control's centre shows.
+void ScreenBot::into_view(ui::Control* c) {
+    ui::ScrollContainer* page = nullptr;
+    for (ui::Control* p = c->parent(); p && !page; p = p->parent())
+        page = dynamic_cast<ui::ScrollContainer*>(p);
+    if (!page) return;
+    for (int tries = 0; tries < 8; ++tries) {
+        game_.driver().settle();
+        const gfx::Rect view = page->global_rect(), r = c->global_rect();
+        const float at = r.pos.y + r.size.y / 2, top = view.pos.y + 8, bottom = view.pos.y + view.size.y - 8;
+        if (at >= top && at <= bottom) return;
+        // A gentle drag (the fling carries it a little further), never more than the view's height.
+        const float dy =
+            std::clamp((view.pos.y + view.size.y / 2 - at) * 0.6f, -view.size.y / 2, view.size.y / 2);
+        drag_page(dy);
+        if (record_.failure) return;
+    }
+    fail("a drag of the page never brings " + (c->name.empty() ? std::string(c->text()) : c->name) +
+         " into view");
+}
+
+void ScreenBot::type_code(const std::string& text) {
+    actions_.push_back("type " + text);
+    auto& ui = game_.driver().ui();
+    for (int i = 0; i < 24; ++i) ui.typed({ui::TypedKind::Erase, {}});
+    ui.typed({ui::TypedKind::Text, text});
+    after_action();
+}
+
+void ScreenBot::restart(bool damage) {
+    if (damage) {
+        auto& files = game_.storage.files;
+        const bool run_file = chance(0.5) && files.count(std::string(Meta::RUN_FILE));
+        const std::string name(run_file ? Meta::RUN_FILE : Meta::PROFILE_FILE);
+        const std::string text = run_file ? truncated(files[name]) : WRONG_TYPES;
+        files[name] = text;
+        files.erase(name + ".unreadable.1");  // the check looks for this damage's own copy
+        checks_.damaged(name, text);
+        actions_.push_back(run_file ? "cut run.json in half"
+                                    : "write meta.json with values of the wrong types");
+        ++record_.damaged;
+    }
+    actions_.push_back("restart");
+    ++record_.restarts;
+    game_.launch();
+    checks_.launched();
+    last_screen_.clear();
+    after_action();
+}
+
+void ScreenBot::wait() {
+    auto& main = game_.main();
+    auto& driver = game_.driver();
+    const float step = STEP * 3;
+    float waited = 0;
+    while (main.busy && waited < LONGEST_WAIT) {
+        driver.advance(step, step);
+        waited += step;
+    }
+    if (main.busy) return fail("the replay never ended");
+    // Then until nothing moves but the ambience: the slams have gone and their screen is built.
+    driver.advance(SETTLE, STEP);
+    for (waited = 0; driver.ui().motion() == ui::Ui::Motion::Moving && waited < STILL_WAIT; waited += step)
+        driver.advance(step, step);
+}
+
+void ScreenBot::after_action() {
+    ++record_.actions;
+    wait();
+    if (record_.failure) return;
+    // What a frame would draw: the toolkit's whole draw list, as the real window makes it.
+    gfx::DrawList list;
+    game_.driver().ui().draw(list);
+    auto& main = game_.main();
+    if (main.run && !main.run->s.tutorial.value_or(false)) record_.ante = main.run->s.ante;
+    const std::string screen = main.screen_key();
+    if (screen != last_screen_) {
+        ++visits_[main.screen_name()];
+        last_screen_ = screen;
+    }
+    for (auto& warning : checks_.layout_faults())
+        record_.layout.push_back({seed_, std::move(warning), actions_});
+    const std::string fault = checks_.after_action();
+    if (!fault.empty()) fail(fault);
+}
+
+void ScreenBot::fail(const std::string& what) {
+    if (record_.failure) return;
+    record_.failure = ScreenFailure{seed_, what, actions_};
+}
+
+}  // namespace tumbra::sim
