@@ -9,8 +9,8 @@
 #include "rules/data.hpp"
 #include "sim/driver.hpp"
 #include "sim/play_runs.hpp"
-#include "sim/screen_runs.hpp"
 #include "sim/recording.hpp"
+#include "sim/screen_runs.hpp"
 #include "sim/seed_catalogue.hpp"
 
 namespace {
@@ -18,11 +18,12 @@ namespace {
 using tumbra::Int;
 
 int usage() {
-    std::cerr << "usage: tumbra-sim drive\n"
-                 "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-                 "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-                 "       tumbra-sim catalogue\n"
-                 "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
+    std::cerr
+        << "usage: tumbra-sim drive\n"
+           "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
+           "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
+           "       tumbra-sim catalogue\n"
+           "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
     return 2;
 }
 
