@@ -22,6 +22,7 @@ int usage() {
         << "usage: tumbra-sim drive\n"
            "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
+           "                          [--window WxH]\n"
            "       tumbra-sim catalogue\n"
            "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
     return 2;
@@ -32,8 +33,21 @@ bool read_int(std::string_view text, Int& out) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
-// Reads the play options; false for an unknown option or a value out of range.
-bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json) {
+// Reads a window size written "390x844", in points, at least the smallest phone laid out.
+bool read_window(std::string_view text, glm::vec2& out) {
+    const auto x = text.find('x');
+    Int w = 0, h = 0;
+    if (x == std::string_view::npos || !read_int(text.substr(0, x), w) || !read_int(text.substr(x + 1), h))
+        return false;
+    if (w < 240 || h < 320 || w > 4096 || h > 4096) return false;
+    out = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+// Reads the play options; false for an unknown option or a value out of range. `window` is only
+// taken where the command plays through the screens.
+bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json,
+                       glm::vec2* window = nullptr) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--json") {
@@ -61,6 +75,8 @@ bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options,
         } else if (flag == "--table") {
             if (!tumbra::Data::table(value)) return false;
             options.table = value;
+        } else if (flag == "--window" && window) {
+            if (!read_window(value, *window)) return false;
         } else {
             return false;
         }
@@ -93,9 +109,14 @@ int main(int argc, char** argv) {
     if (command == "screens") {
         tumbra::sim::PlayOptions o;
         bool json = false;
-        if (!read_play_options(argc, argv, o, json)) return usage();
-        tumbra::sim::ScreenOptions options{
-            .runs = o.runs, .seed = o.seed, .set = o.set, .level = o.level, .table = o.table};
+        glm::vec2 window{390, 844};
+        if (!read_play_options(argc, argv, o, json, &window)) return usage();
+        tumbra::sim::ScreenOptions options{.runs = o.runs,
+                                           .seed = o.seed,
+                                           .set = o.set,
+                                           .level = o.level,
+                                           .table = o.table,
+                                           .window = window};
         const auto summary = tumbra::sim::play_screen_runs(options);
         if (json)
             tumbra::sim::print_screen_summary_json(summary, std::cout);
