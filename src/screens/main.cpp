@@ -133,11 +133,7 @@ void Main::refresh() {
     last_id_ = id;
     shown.build(screen_area_);
 
-    const bool game_row = view_ == View::Game && id != ScreenId::Menu;
-    if (game_row && run && !run->s.tutorial.value_or(false)) {
-        meta_.save_run(*run);
-        ++saves_;
-    }
+    save_run();
     // The warning waits a moment, so that the toast of the action that saved can carry it.
     if (meta_.take_write_warning()) {
         save_warning_due_ = true;
@@ -147,6 +143,13 @@ void Main::refresh() {
     ui_.defer([this] { _coach_update(); }, screen_area_);
     if (!screen_area_->children().empty())
         check_layout(key + shown.substate(), screen_area_->children().front().get());
+}
+
+void Main::save_run() {
+    if (view_ != View::Game || screen_id() == ScreenId::Menu) return;
+    if (!run || run->s.tutorial.value_or(false)) return;
+    meta_.save_run(*run);
+    ++saves_;
 }
 
 void Main::check_layout(const std::string& sub, ui::Control* page) {

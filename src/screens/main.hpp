@@ -53,8 +53,12 @@ class Main {
 
     // Start-up: the default text style, the audio buses, the layers, then the first screen.
     void start();
-    // Rebuilds the current screen from the run state and the profile.
+    // Rebuilds the current screen from the run state and the profile, and saves the run.
     void refresh();
+    // Writes the run in play to run.json (never the tutorial's, nor from the menu and the other
+    // views). Every rebuild does it; a score whose slam holds the rebuild back does it at once,
+    // so that closing the game during the slam loses nothing.
+    void save_run();
     // The one path of an action that changes the run: ignored while busy; otherwise the
     // operation (given the run, when it takes one), a rebuild, and the operation's text (if it
     // gave one) as a toast.

@@ -26,6 +26,24 @@ bool starts_with(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
+// The end of a run goes into the profile as soon as it is scored, before its slam, the way the
+// run itself is already on disk then.
+void record_run_end(Main& main, const tumbra::Run& r, bool won,
+                    const std::vector<const tumbra::Data::Feat*>& feats) {
+    main.last_unlocked = main.meta().record_end(r, won);
+    send("run_end", {{"result", won ? "won" : "lost"},
+                     {"night", r.s.ante},
+                     {"level", r.s.level},
+                     {"set", r.s.set},
+                     {"table", r.s.table},
+                     {"boss", r.s.boss},
+                     {"charms", r.s.relics.size()},
+                     {"dice", r.s.dice.size()}});
+    // Feats of the last score join the run end's lines, with no moment of their own.
+    for (const auto* f : feats) main.last_unlocked.push_back(play_feat_line(*f));
+    for (const auto* f : main.meta().check(&r, won)) main.last_unlocked.push_back(play_feat_line(*f));
+}
+
 }  // namespace
 
 void PlayScreen::_tap_category(const std::string& box) {
@@ -61,6 +79,7 @@ void PlayScreen::after_replay(const std::string& box) {
     tumbra::Run& r = *main.run;
     const tumbra::Int before = r.s.score, target = r.target();
     const auto out = r.score(box);
+    main.save_run();
     const std::string& phase = r.s.phase;
     const bool won = phase == "won";
     const auto feats = main.meta().check(&r, won);
@@ -72,6 +91,7 @@ void PlayScreen::after_replay(const std::string& box) {
     if (pit_cleared || won) main.meta().discover("boss", r.s.boss);
     if (pit_cleared && !r.s.tutorial.value_or(false))
         send("night_cleared", {{"night", r.s.ante}, {"level", r.s.level}, {"table", r.s.table}});
+    if (won || phase == "over") record_run_end(main, r, won, feats);
     if (phase == "cleared" || won) {
         const std::string slam = won ? "YOU BEAT THE HOUSE" : pit_cleared ? "NIGHT CLEARED!" : "POINT DONE!";
         _slam(main, slam, [this, box, out, target_made, feats] { after_slam(box, out, target_made, feats); });
@@ -87,18 +107,6 @@ void PlayScreen::after_slam(const std::string& box, const std::optional<tumbra::
     const std::string phase = r.s.phase;
     const bool won = phase == "won", ended = won || phase == "over";
     if (ended) {
-        main.last_unlocked = main.meta().record_end(r, won);
-        send("run_end", {{"result", won ? "won" : "lost"},
-                         {"night", r.s.ante},
-                         {"level", r.s.level},
-                         {"set", r.s.set},
-                         {"table", r.s.table},
-                         {"boss", r.s.boss},
-                         {"charms", r.s.relics.size()},
-                         {"dice", r.s.dice.size()}});
-        // Feats of the last score join the run end's lines, with no moment of their own.
-        for (const auto* f : feats) main.last_unlocked.push_back(play_feat_line(*f));
-        for (const auto* f : main.meta().check(&r, won)) main.last_unlocked.push_back(play_feat_line(*f));
         main.sound().sfx(won ? "win" : "lose");
     } else if (phase == "play") {
         main.sound().sfx("roll", 1.0f, -4.0f);
