@@ -1,6 +1,11 @@
 #pragma once
 // A game on a hidden GL window (run under xvfb-run) that writes screenshots of what it shows to
-// SCREENSHOT_DIR, for a person to look at; each shot checks that something was drawn.
+// SCREENSHOT_DIR, for a person to look at; each shot checks that something was drawn. The game
+// lays itself out in the units that suit the window and is drawn at its pixels per unit, as the
+// game's own window draws it, so a tablet's shot shows the tablet's scale.
+//   using MyShots = ScreenshotTest;
+//   TEST_P(MyShots, Shop) { main().run = ...; shoot("shop"); }
+//   TUMBRA_PHONE_SHOTS(MyShots);
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +14,7 @@
 #include <string>
 
 #include "app/game_app.hpp"
+#include "dice/face_texture.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
@@ -21,9 +27,10 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
   protected:
     void SetUp() override {
         size = GetParam();
-        data =
-            std::filesystem::temp_directory_path() /
-            ("tumbra_shots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (c == '/') c = '_';
+        data = std::filesystem::temp_directory_path() / ("tumbra_shots_" + test);
         std::filesystem::remove_all(data);
         platform = platform::make_sdl_platform({.title = "Tumbra screenshots",
                                                 .window_size = {size.w, size.h},
@@ -33,11 +40,13 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
             if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
             FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
         }
+        // The face pictures are shared by the whole process; their GPU copies belong to the last
+        // window's renderer.
+        dice::clear_face_cache();
         auto shader = platform->resources().find("shaders/screen.frag");
         renderer = std::make_unique<gfx::gl::Renderer>(
             gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
         game = std::make_unique<app::GameApp>(*platform, false);
-        game->ui().resize({static_cast<float>(size.w), static_cast<float>(size.h)});
         std::filesystem::create_directories(SCREENSHOT_DIR);
     }
     void TearDown() override {
@@ -49,21 +58,33 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
     }
 
     screens::Main& main() { return game->main(); }
+    // The window in interface units, where taps and controls are.
+    glm::vec2 units() { return game->ui().window_size(); }
+    // Screen pixels per unit, to find a control in a picture.
+    float pixels_per_unit() const { return game->pixels_per_unit(); }
 
-    // Rebuilds, lets the entrance motion settle (for `frames` frames), and writes "<what>_<size>.png";
-    // returns the picture.
-    gfx::Image shoot(const std::string& what, int frames = 40) {
+    // Runs frames for `seconds`, as the frame loop would.
+    void frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) game->update(1.0 / 60.0);
+    }
+    // Rebuilds, lets the entrance motion settle (for `settle` frames), and writes
+    // "<what>_<size>.png"; returns the picture.
+    gfx::Image shoot(const std::string& what, int settle = 40) {
         main().refresh();
-        for (int i = 0; i < frames; ++i) game->update(1.0 / 60.0);
-        auto target = gfx::Texture::render_target(size.w, size.h);
+        for (int i = 0; i < settle; ++i) game->update(1.0 / 60.0);
+        return draw(what);
+    }
+    // Writes the screen as it is now, without a rebuild (a motion caught half way).
+    gfx::Image draw(const std::string& what) {
+        // Into the back buffer, in units scaled to the window's pixels, as the game's frame is.
         gfx::DrawList list;
-        list.begin_target(target, gfx::BLACK);
+        list.clear_color(gfx::BLACK);
         game->draw(list);
-        list.end_target();
-        renderer->draw(list, {platform->drawable_size(), 1, 0});
+        const glm::ivec2 pixels = platform->drawable_size();
+        renderer->draw(list, {pixels, game->pixels_per_unit(), 0});
         const std::string path = std::string(SCREENSHOT_DIR) + "/" + what + "_" + size.name + ".png";
-        EXPECT_TRUE(renderer->screenshot(path, target.get())) << path;
-        const auto image = renderer->read_pixels(target.get());
+        EXPECT_TRUE(renderer->screenshot(path, nullptr, pixels)) << path;
+        const auto image = renderer->read_pixels(nullptr, pixels);
         // The felt gradient lies behind every screen: a corner is never plain black.
         EXPECT_EQ(image.width(), size.w);
         if (image.width() == size.w) {

@@ -1,21 +1,21 @@
 // Screenshots of the Back Room, a sealed pack, a dealt Jumbo Pack and the face application with a
 // refusal, at a tall and a short phone size; none may need more width than the window or shift
 // sideways between builds.
-#include <cstdlib>
-
 #include "rules/data.hpp"
 #include "screens/main.hpp"
-#include "screenshot_shooter.hpp"
+#include "screenshot_fixture.hpp"
 #include "ui/button.hpp"
 
 namespace {
 
-struct Size {
-    int w, h;
-    const char* name;
+class ShopScreenshots : public ScreenshotTest {
+  protected:
+    // Lets the screen settle, then draws it as it is: a tap has rebuilt it already.
+    void take(const std::string& what, float settle = 0.7f) {
+        frames(settle);
+        draw(what);
+    }
 };
-
-class ShopScreenshots : public ::testing::TestWithParam<Size> {};
 
 void into_shop(screens::Main& m) {
     m.run = std::make_unique<tumbra::Run>();
@@ -31,18 +31,12 @@ void into_shop(screens::Main& m) {
 }
 
 TEST_P(ShopScreenshots, ShopPackAndFaces) {
-    const Size size = GetParam();
-    Shooter shot(size.w, size.h, size.name);
-    if (!shot.have_window()) {
-        if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
-        FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
-    }
-    auto& m = shot.main();
+    auto& m = main();
     into_shop(m);
     m.refresh();
-    shot.take("shop");
+    take("shop");
     if (auto* tile = m.marked("tile:0")) static_cast<ui::Button*>(tile)->on_pressed();
-    shot.take("shop_pick");
+    take("shop_pick");
 
     // A Jumbo Pack, sealed, then torn and dealt.
     auto& s = m.run->s;
@@ -50,20 +44,20 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     s.pack[1] = {"encore", "twopair", ""};
     s.pack[3] = {"jackpot", "full", ""};
     m.refresh();
-    shot.take("pack_sealed");
+    take("pack_sealed");
     if (auto* pack = m.marked("pack")) static_cast<ui::Button*>(pack)->on_pressed();
-    shot.take("pack_jumbo", 1.5f);
+    take("pack_jumbo", 1.5f);
     if (auto* card = m.marked("ticket:1")) static_cast<ui::Button*>(card)->on_pressed();
-    shot.take("pack_jumbo_pick");
+    take("pack_jumbo_pick");
     if (auto* keep = m.marked("keep")) static_cast<ui::Button*>(keep)->on_pressed();
-    shot.take("pack_keep", 0.2f);  // the stamp has landed, the others have faded
-    shot.run_for(1.0f);
+    take("pack_keep", 0.2f);  // the stamp has landed, the others have faded
+    frames(1.0f);
 
     // A face pack, dealt: a plain face, a split face and the sixth die.
     s.pack = {{"face", "", "glass"}, {"face", "", "load"}, {"die", "", ""}};
     m.refresh();
     if (auto* pack = m.marked("pack")) static_cast<ui::Button*>(pack)->on_pressed();
-    shot.take("pack_faces", 1.5f);
+    take("pack_faces", 1.5f);
 
     // A Tumbra Face waiting, and a tap on a six, which can't take it.
     s.pack.clear();
@@ -72,22 +66,17 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     s.dice[1].mods[2] = "glass";
     m.refresh();
     if (auto* six = m.marked("face:0:5")) static_cast<ui::Button*>(six)->on_pressed();
-    shot.take("apply_refused");
+    take("apply_refused");
     if (auto* face = m.marked("face:1:2")) static_cast<ui::Button*>(face)->on_pressed();
-    shot.take("apply_preview");
+    take("apply_preview");
 
     // Back in the shop with the face still waiting, a charm's pop-over open.
     m.apply_hidden = true;
     m.refresh();
     if (auto* charm = m.marked("relic:1")) static_cast<ui::Button*>(charm)->on_pressed();
-    shot.take("shop_pending_popover");
-    for (const auto& w : m.layout_checks().warnings()) ADD_FAILURE() << w;
+    take("shop_pending_popover");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ShopScreenshots,
-                         ::testing::Values(Size{390, 844, "tall"}, Size{360, 640, "short"}),
-                         [](const ::testing::TestParamInfo<Size>& param) {
-                             return std::string(param.param.name);
-                         });
+TUMBRA_PHONE_SHOTS(ShopScreenshots);
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "dice/face_texture.hpp"
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
 #include "rules/data/feats.hpp"
@@ -62,12 +61,6 @@ const std::map<std::string, nlohmann::json>& caught_runs() {
 
 class Tour : public ScreenshotTest {
   protected:
-    // The face pictures are shared by the whole process; their GPU copies belong to the last
-    // window's renderer.
-    void SetUp() override {
-        dice::clear_face_cache();
-        ScreenshotTest::SetUp();
-    }
     // Shoots the screen and checks it holds a picture: a blank screen is the dark felt alone,
     // while every screen has light text or a lit panel somewhere.
     void snap(const std::string& what) {
