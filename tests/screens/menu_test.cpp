@@ -206,4 +206,32 @@ TEST_F(ShortMenuTest, ShortScreensDropTheSetTextAndKeepOneLevelLine) {
     EXPECT_LT(level->size().y, 24);
 }
 
+// The whole menu stands inside the window, the tutorial offer, the table row and the record line
+// included: the roomy form where there is height for it, else the compact one. 360 × 779 is what
+// a 272 × 589 phone lays out in.
+struct MenuFit {
+    glm::vec2 window;
+    bool roomy;
+};
+
+class MenuFitTest : public ScreenTest, public ::testing::WithParamInterface<MenuFit> {
+  protected:
+    MenuFitTest() : ScreenTest(GetParam().window) {}
+    void before_start() override { unlock_table(*meta, "shortnight"); }
+};
+
+TEST_P(MenuFitTest, TheWholeMenuFitsTheWindow) {
+    ASSERT_TRUE(shows("NEW HERE? PLAY THE TUTORIAL  ▸"));
+    ASSERT_TRUE(shows("TABLE"));
+    EXPECT_EQ(shows("Five plain dice. No surprises."), GetParam().roomy);
+    const auto record = driver->find_all_containing("Wins 0");
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_LE(record[0]->global_rect().end().y, GetParam().window.y - 8);
+    EXPECT_LE(text("LET'S PLAY!  ▸")->global_rect().end().y, record[0]->global_rect().pos.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuFitTest,
+                         ::testing::Values(MenuFit{{390, 844}, true}, MenuFit{{360, 779}, false},
+                                           MenuFit{{360, 700}, false}, MenuFit{{360, 640}, false}));
+
 }  // namespace

@@ -47,8 +47,8 @@ ui::Button* MenuScreen::_choice_card(ui::Control* parent, const std::string& tit
     auto* b = kit._button(parent, "", "dark", std::move(action));
     const Color lip = hex(0x000000, 0.4f);
     auto frame = picked ? _card_box(hex(0x15301f), GOLD, lip) : _card_box(hex(0x132017), hex(0x3f4a3c), lip);
-    // Short screens pack the cards: a die picture still fits in a 50-high card.
-    if (main._short()) frame.content.y = frame.content.w = 3;
+    // The compact menu packs the cards: a die picture still fits in a 50-high card.
+    if (small_) frame.content.y = frame.content.w = 3;
     b->set_styles(frame, frame, frame, frame);
     b->set_custom_min_size({0, 48});
     b->size_flags_h = ui::EXPAND_FILL;
@@ -98,9 +98,21 @@ void MenuScreen::build(ui::Control*) {
 
 void MenuScreen::_menu() {
     const bool can_resume = resumable(saved_.get());
-    const auto& prof = main.meta().profile();
-    const bool small = main._short();
+    // The roomy menu where the window has the height for it; otherwise the compact one, also on
+    // a narrow phone whose window scales to a height that is not short but too low for it.
+    ui::Control* page = _menu_page(main._short(), can_resume);
+    if (!main._short() && page->min_size().y > main.column().size.y) {
+        main.screen_area()->remove_child(page);
+        _menu_page(true, can_resume);
+    }
+    if (choices.play_dialog && can_resume) _play_dialog(*saved_);
+    if (choices.table_dialog) _table_dialog();
+    if (choices.seed_dialog) _seed_dialog(can_resume);
+}
 
+ui::Control* MenuScreen::_menu_page(bool small, bool can_resume) {
+    small_ = small;
+    const auto& prof = main.meta().profile();
     auto* page = kit._framed_page();
     page->name = "menu";
     const float gap = small ? 2.0f : 4.0f;
@@ -115,10 +127,10 @@ void MenuScreen::_menu() {
         kit._grow(page, gap);
     }
 
-    _set_cards(page, small);
+    _set_cards(page);
     _table_row(page, gap);
     kit._grow(page, gap);
-    _level_cards(page, small);
+    _level_cards(page);
     kit._grow(page, gap);
     auto* start = kit._share_button(
         page, "LET'S PLAY!  ▸", "gold",
@@ -131,13 +143,11 @@ void MenuScreen::_menu() {
     _nav_row(page);
     kit._grow(page, gap, 0.5f);
     _record_line(page);
-
-    if (choices.play_dialog && can_resume) _play_dialog(*saved_);
-    if (choices.table_dialog) _table_dialog();
-    if (choices.seed_dialog) _seed_dialog(can_resume);
+    return main.screen_area()->children().back().get();
 }
 
-void MenuScreen::_set_cards(ui::VBox* page, bool small) {
+void MenuScreen::_set_cards(ui::VBox* page) {
+    const bool small = small_;
     kit._divider(page, "NEW RUN");
     auto* sets = page->add<ui::Grid>(2, 6, 6);
     sets->mouse_filter = ui::MouseFilter::Pass;
@@ -200,7 +210,8 @@ void MenuScreen::_table_row(ui::VBox* page, float gap) {
     }
 }
 
-void MenuScreen::_level_cards(ui::VBox* page, bool small) {
+void MenuScreen::_level_cards(ui::VBox* page) {
+    const bool small = small_;
     const auto& prof = main.meta().profile();
     kit._divider(page, "DIFFICULTY");
     auto* levels = page->add<ui::Grid>(3, 6, 6);

@@ -40,10 +40,12 @@ class MenuScreen : public Screen {
 
   private:
     void _menu();
+    // The menu's page in its compact or roomy form; returns what it added to the screen area.
+    ui::Control* _menu_page(bool small, bool can_resume);
     // The blocks of the menu, top to bottom.
-    void _set_cards(ui::VBox* page, bool small);
+    void _set_cards(ui::VBox* page);
     void _table_row(ui::VBox* page, float gap);  // only once a table other than the standard one is open
-    void _level_cards(ui::VBox* page, bool small);
+    void _level_cards(ui::VBox* page);
     void _nav_row(ui::VBox* page);
     void _record_line(ui::VBox* page);  // wins, best Night and the version
     void _logo(ui::Control* parent);
@@ -63,6 +65,7 @@ class MenuScreen : public Screen {
     void _start_tutorial();
 
     std::unique_ptr<tumbra::Run> saved_;  // the saved run, read when the player comes to the menu
+    bool small_ = false;                  // the menu is built in its compact form
     std::string _last_dialog;             // the dialog open at the last build; it grows in only when it opens
 };
 
