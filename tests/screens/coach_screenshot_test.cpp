@@ -1,8 +1,8 @@
 // Screenshots of the coach over the screens of the tutorial, drawn by the GL renderer on a hidden
-// window (run under xvfb-run) at a tall and a short phone size: holding the dice, scoring a box,
-// the Point cleared, the face packs and the first offer of the Back Room. Each checks that the
-// bubble stays on the screen and off the control it talks about. And the how-to page, at its top
-// and among the boxes.
+// window (run under xvfb-run) at a tall and a short phone size: the Night overview, holding the
+// dice, scoring a box, the Point cleared, the face packs and the first offer of the Back Room.
+// Each checks that the bubble stays on the screen and off the control it talks about. And the
+// how-to page, at its top and among the boxes.
 #include <cstdio>
 
 #include "screens/coach/coach.hpp"
@@ -95,12 +95,11 @@ class CoachShots : public ScreenshotTest {
 TEST_P(CoachShots, StepsAcrossTheTutorialsScreens) {
     main().start_tutorial();
     settle();
-    // Holding the two 4s, scoring Fours, the pay of the Point, the face packs, Boxcars.
-    const std::pair<int, const char*> shots[] = {{8, "coach_dice"},
-                                                 {15, "coach_scorecard"},
-                                                 {45, "coach_cleared"},
-                                                 {50, "coach_packs"},
-                                                 {52, "coach_shop"}};
+    // PLAY on the Night overview, holding the two 4s, scoring Fours, the pay of the Point, the
+    // face packs, Boxcars.
+    const std::pair<int, const char*> shots[] = {{5, "coach_night"},      {8, "coach_dice"},
+                                                 {15, "coach_scorecard"}, {45, "coach_cleared"},
+                                                 {50, "coach_packs"},     {52, "coach_shop"}};
     for (const auto& [step, name] : shots) {
         play_to(step);
         ASSERT_EQ(tstep(), step);

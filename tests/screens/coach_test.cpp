@@ -213,4 +213,46 @@ TEST_F(Coaching, OutsideTheTutorialTheCoachShowsNothingAndBlocksNothing) {
     EXPECT_EQ(game->run->s.tstep.value_or(0), 0);
 }
 
+// The exit button rides in the bubble: at every step of the tutorial, on every screen it passes
+// through, it is on the screen, inside the bubble, clear of what the step points at, and a press
+// on it goes through; on a tall phone and a short one.
+bool overlap(const gfx::Rect& a, const gfx::Rect& b) {
+    return a.pos.x < b.end().x && b.pos.x < a.end().x && a.pos.y < b.end().y && b.pos.y < a.end().y;
+}
+
+class ExitButton : public CoachTest, public ::testing::WithParamInterface<glm::vec2> {
+  protected:
+    ExitButton() : CoachTest(GetParam()) {}
+};
+
+TEST_P(ExitButton, StaysClearOfEveryStepsTarget) {
+    start_tutorial();
+    std::size_t checked = 0;
+    while (coach().active()) {
+        const int step = tstep();
+        ui::Control* exit = named("coach_exit");
+        ASSERT_NE(exit, nullptr) << "step " << step;
+        ++checked;
+        const gfx::Rect e = exit->global_rect();
+        EXPECT_TRUE(e.pos.x >= 0 && e.pos.y >= 0 && e.end().x <= size_.x && e.end().y <= size_.y)
+            << "step " << step << " on " << game->screen_key();
+        if (const auto t = coach().target_rect()) {
+            EXPECT_FALSE(overlap(e, {t->pos - glm::vec2(8), t->size + glm::vec2(16)}))
+                << "step " << step << " on " << game->screen_key() << ": over " << coach().target();
+        }
+        // Within the bubble, it hides nothing the bubble does not: no BUILD, no CASH.
+        const gfx::Rect b = named("coach_bubble")->global_rect();
+        EXPECT_TRUE(e.pos.x >= b.pos.x && e.pos.y >= b.pos.y && e.end().x <= b.end().x &&
+                    e.end().y <= b.end().y)
+            << "step " << step;
+        EXPECT_FALSE(coach().blocks(e.pos + e.size * 0.5f)) << "step " << step;
+        perform();
+        ASSERT_TRUE(!coach().active() || tstep() == step + 1) << "stuck at step " << step;
+    }
+    EXPECT_EQ(checked, TUT.size());
+    EXPECT_TRUE(meta->profile().tutorialDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ExitButton, ::testing::Values(glm::vec2{390, 844}, glm::vec2{360, 640}));
+
 }  // namespace

@@ -66,7 +66,7 @@ class Coach {
     void build_overlay(const CoachStep& step);
     void build_bubble(ui::Control* layer, const TutStep& step);
     void build_picture(ui::Control* parent, std::string_view show);
-    void build_exit(ui::Control* layer);
+    void build_exit(ui::Control* parent);
     void exit_tapped();
     // Places the hole, arrow, ripple and bubble around the target (coach_layout.cpp).
     void _coach_layout();

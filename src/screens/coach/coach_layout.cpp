@@ -1,5 +1,5 @@
 // Placing the overlay around the target, every frame while it shows: the hole, the arrow, the
-// ripple, the bubble and the exit button.
+// ripple and the bubble with its exit button.
 #include <algorithm>
 #include <cmath>
 
@@ -47,10 +47,6 @@ void Coach::_coach_layout() {
         }
     }
     place_bubble(t, clear_);
-
-    const glm::vec2 w = main_.ui().window_size();
-    const glm::vec2 e = exit_->min_size();
-    exit_->set_place({w.x - 4 - e.x, 4 + main_._safe_insets().top}, e);
 }
 
 void Coach::place_bubble(const std::optional<gfx::Rect>& t, bool clear) {

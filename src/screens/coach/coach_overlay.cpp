@@ -1,5 +1,5 @@
 // The coach's overlay: the dim with its spotlight hole, the tap catcher of a "next" step, the
-// pulsing arrow, the ripple, the speech bubble and the exit button.
+// pulsing arrow, the ripple, and the speech bubble with the exit button.
 #include <algorithm>
 
 #include "screens/coach/coach.hpp"
@@ -84,7 +84,6 @@ void Coach::build_overlay(const CoachStep& step) {
     }
 
     build_bubble(layer, def);
-    build_exit(layer);
 }
 
 void Coach::build_bubble(ui::Control* layer, const TutStep& def) {
@@ -93,13 +92,17 @@ void Coach::build_bubble(ui::Control* layer, const TutStep& def) {
     bubble->name = "coach_bubble";
     auto* box = kit._vbox(bubble, 6);
 
-    auto* track = box->add<ui::ProgressBar>(0.0f, static_cast<float>(TUT_STEPS),
+    // The progress, and the way out beside it: the bubble is always clear of what the step is
+    // about, so the button covers nothing the player needs.
+    auto* top = kit._hbox(box, 6);
+    auto* track = top->add<ui::ProgressBar>(0.0f, static_cast<float>(TUT_STEPS),
                                             static_cast<float>(main_.run->s.tstep.value_or(0) + 1));
     track->background = ui::StyleBox::flat(hex(0xd9c9a3));
     track->fill = ui::StyleBox::flat(GOLD);
     track->set_custom_min_size({90, 4});
-    track->size_flags_h = ui::SHRINK_CENTER;
+    track->size_flags_v = ui::SHRINK_CENTER;
     track->name = "coach_progress";
+    kit._spacer(top);
 
     if (!def.show.empty()) build_picture(box, def.show);
 
@@ -109,7 +112,8 @@ void Coach::build_bubble(ui::Control* layer, const TutStep& def) {
     say->set_custom_min_size({wrap, 0});
     if (def.do_ == "next") kit._label(box, "tap anywhere  ▸", T_S, INK_DIM, ui::Align::Center);
 
-    Kit::_ignore_mouse(bubble);  // the bubble lets input through
+    Kit::_ignore_mouse(bubble);  // the bubble lets input through, all but its exit button
+    build_exit(top);
     bubble->modulate.a = 0;
     main_.ui().tween(bubble)->property(ui::props::opacity(bubble), 1.0f, 0.15f);
     bubble_ = bubble;
@@ -135,9 +139,9 @@ void Coach::build_picture(ui::Control* parent, std::string_view show) {
     }
 }
 
-void Coach::build_exit(ui::Control* layer) {
+void Coach::build_exit(ui::Control* parent) {
     exit_ = main_.kit()._button(
-        layer, "EXIT TUTORIAL", "dark", [this] { exit_tapped(); }, T_S);
+        parent, "EXIT TUTORIAL", "dark", [this] { exit_tapped(); }, T_S);
     exit_->name = "coach_exit";
     exit_->set_custom_min_size({0, 26});
     exit_->modulate.a = 0.85f;
