@@ -228,6 +228,10 @@ TEST_P(MenuFitTest, TheWholeMenuFitsTheWindow) {
     ASSERT_EQ(record.size(), 1u);
     EXPECT_LE(record[0]->global_rect().end().y, GetParam().window.y - 8);
     EXPECT_LE(text("LET'S PLAY!  ▸")->global_rect().end().y, record[0]->global_rect().pos.y);
+    // The ways to the other views read as one row: one size of words, however they had to shrink.
+    const float size = button_of(text("TUTORIAL"))->font_size();
+    for (const char* nav : {"HOW TO PLAY", "COLLECTION"})
+        EXPECT_EQ(button_of(text(nav))->font_size(), size) << nav;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuFitTest,

@@ -2,10 +2,16 @@
 // the other views.
 #include "screens/menu/menu_screen.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "art/art.hpp"
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/kit_style.hpp"
 #include "screens/main.hpp"
+#include "ui/button.hpp"
+#include "ui/containers.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -19,6 +25,23 @@ struct SetDie {
 // The mini die standing in for each set's picture.
 constexpr SetDie SET_DICE[] = {{"standard", 5, ""}, {"tumbra", 6, ""}, {"glass", 6, "glass"},
                                {"gambler", 4, ""},  {"heavy", 3, ""},  {"golden", 6, "gold"}};
+
+// The row of ways to the other views. Each button shrinks its words to fit its share of the row;
+// the row then gives all of them the smallest of those sizes, so that they read as one row.
+class NavRow : public ui::HBox {
+  public:
+    using ui::HBox::HBox;
+    std::vector<ui::Button*> words;
+
+  protected:
+    void layout_children() override {
+        ui::HBox::layout_children();
+        float size = 0;
+        for (auto* b : words) size = size == 0 ? b->font_size() : std::min(size, b->font_size());
+        for (auto* b : words)
+            if (b->font_size() != size) b->set_font_size(size);
+    }
+};
 
 bool resumable(const tumbra::Run* r) {
     return r && r->s.phase != "over" && r->s.phase != "won";
@@ -260,9 +283,15 @@ void MenuScreen::_level_cards(ui::VBox* page) {
 }
 
 void MenuScreen::_nav_row(ui::VBox* page) {
-    auto* row = kit._hbox(page, 6);
+    const auto font = font_for(T_B);
+    auto* row = page->add<NavRow>(6);
+    row->mouse_filter = ui::MouseFilter::Pass;
     auto add_nav = [&](const char* text, std::function<void()> action) {
-        kit._share_button(row, text, "dark", std::move(action))->set_custom_min_size({0, 46});
+        auto* b = kit._share_button(row, text, "dark", std::move(action));
+        b->set_custom_min_size({0, 46});
+        // A share in proportion to its words, so that the longest is not the one that shrinks.
+        if (font) b->set_stretch_ratio(font->measure(text, T_B) + b->min_size().x);
+        row->words.push_back(b);
     };
     add_nav("TUTORIAL", [this] { _start_tutorial(); });
     add_nav("HOW TO PLAY", [this] { main.go(View::Howto); });
