@@ -31,6 +31,10 @@ ui::Panel* MenuScreen::_dialog_panel() {
     center->set_full_rect();
     center->mouse_filter = ui::MouseFilter::Ignore;
     auto* panel = kit._panel(center, "brass");
+    // The title stands clear of the frame's top edge.
+    auto frame = panel->style();
+    frame.content.y += 6;
+    panel->set_style(frame);
     panel->mouse_filter = ui::MouseFilter::Stop;
     panel->set_custom_min_size({main.column().size.x - 32, 0});
     panel->pivot_at_center = true;
