@@ -3,7 +3,9 @@
 #include "rules/data.hpp"
 #include "rules/seed_code.hpp"
 #include "screen_fixture.hpp"
+#include "screens/kit/kit_style.hpp"
 #include "screens/kit/number_text.hpp"
+#include "ui/label.hpp"
 #include "ui/text_field.hpp"
 
 namespace {
@@ -83,6 +85,21 @@ TEST_F(EndTest, AWinKeepsItsSaveAndGoesOnIntoEndlessNights) {
     tap("MAIN MENU");
     EXPECT_TRUE(storage.exists("run.json"));
     EXPECT_TRUE(game->last_unlocked.empty());
+}
+
+// On a short phone the title of a win stands on one line, smaller, and still inside the page.
+class ShortEndTest : public EndTest {
+  protected:
+    ShortEndTest() { size_ = {360, 640}; }
+};
+
+TEST_F(ShortEndTest, AWinsTitleShrinksToOneLine) {
+    show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
+    auto* title = dynamic_cast<ui::Label*>(text("YOU BEAT THE HOUSE"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->font_size(), screens::T_X);
+    EXPECT_LT(title->size().y, 1.5f * title->font_size() * 1.5f);  // one line, not two
+    EXPECT_LE(title->global_rect().end().x, size_.x);
 }
 
 TEST_F(EndTest, TheBuildShowsEveryFaceOfEveryDie) {

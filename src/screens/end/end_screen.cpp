@@ -2,9 +2,13 @@
 // and MAIN MENU (after a win also KEEP GOING into endless Nights).
 #include "screens/end/end_screen.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
 #include "screens/kit/card_summary.hpp"
+#include "screens/kit/kit_style.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
@@ -60,6 +64,13 @@ void EndScreen::_end_title(ui::Control* page, bool won) {
         title = "ENDLESS OVER · NIGHT " + std::to_string(s.ante);
     auto* t = kit._wrap(page, title, T_X, GOLD, ui::Align::Center);
     t->set_custom_min_size({30, 0});
+    // On a narrow phone the title shrinks to one line rather than wrap, so the figures stay in view.
+    const float room = main.column().size.x - 2 * M - 32;  // the page's margins and the frame's
+    if (const auto font = font_for(T_X); font && font->measure(title, T_X) > room) {
+        const float size = std::max(T_H, std::floor(T_X * room / font->measure(title, T_X)));
+        t->set_font_size(size);
+        t->set_font(font_for(size));
+    }
     if (!won && r.target() > s.score) {
         kit._label(
             page,
