@@ -227,6 +227,12 @@ class ExitButton : public CoachTest, public ::testing::WithParamInterface<glm::v
 
 TEST_P(ExitButton, StaysClearOfEveryStepsTarget) {
     start_tutorial();
+    // On a "next" step the tap on it is its own, not the one that moves the step on.
+    ASSERT_EQ(def().do_, "next");
+    tap("coach_exit");
+    EXPECT_TRUE(shows("TAP AGAIN TO EXIT"));
+    EXPECT_EQ(tstep(), 0);
+    driver->advance(2.6f);
     std::size_t checked = 0;
     while (coach().active()) {
         const int step = tstep();
