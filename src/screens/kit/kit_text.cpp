@@ -71,8 +71,10 @@ void Kit::_header(const std::string& title, ui::Control* parent) {
     _label(left, _ante_label(), T_S, MUTED);
     auto* name = _label(left, title, T_H, GOLD);
     _spacer(row);
-    auto* cash = _hbox(row, 6);
-    _label(cash, "CASH", T_B, MUTED);
+    // The word over the amount, in room for any amount, so the title never moves with the cash.
+    auto* cash = _vbox(row, 0);
+    cash->size_flags_v = ui::SHRINK_CENTER;
+    _label(cash, "CASH", T_B, MUTED, ui::Align::End);
     _reserve_width(_label(cash, money_text(main_.run ? main_.run->s.money : 0), T_H, GOLD, ui::Align::End),
                    {WIDEST_MONEY});
     _fit_title(row, name);

@@ -63,7 +63,7 @@ void ShopScreen::header(ui::VBox* page) {
     // while the cash counts.
     auto* cash = kit._vbox(row, 0);
     cash->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(cash, "CASH", T_S, MUTED, ui::Align::End);
+    kit._label(cash, "CASH", T_B, MUTED, ui::Align::End);
     kit._money_slot(cash, T_H);
     kit._fit_title(row, title);
 }
