@@ -67,7 +67,7 @@ void AlleyScreen::header(ui::Control* page) {
     kit._label(words, "BETWEEN NIGHTS", T_S, MUTED);
     auto* title = kit._label(words, "THE BACK ALLEY", T_X, GOLD);
     kit._spacer(row);
-    kit._money_label(row, T_H)->size_flags_v = ui::SHRINK_CENTER;
+    kit._money_slot(row, T_H)->size_flags_v = ui::SHRINK_CENTER;
     kit._fit_title(row, title);
 }
 

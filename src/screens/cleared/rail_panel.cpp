@@ -16,7 +16,6 @@ namespace {
 
 constexpr Color FIRE_ORANGE = hex(0xff9a3a);
 constexpr float CHIP_PICTURE = 40;
-constexpr float RETURN_WIDTH = 64;
 
 std::string chip_picture(int value) {
     return "ui/bets/chip_" + std::to_string(value) + ".png";
@@ -86,7 +85,8 @@ void ClearedScreen::stake_row(ui::Control* panel) {
         back = "→ " + money_text(std::llround(choices.rail_stake * run().rail_pays(choices.rail_pick)));
     auto* ret = kit._label(row, back, T_H, GOLD, ui::Align::End);
     ret->name = "rail_return";
-    ret->set_custom_min_size({RETURN_WIDTH, 0});  // the chips stay put as the return comes and goes
+    // The chips stay put as the return comes, goes and grows: at most ×19 on a $10 chip.
+    Kit::_reserve_width(ret, {"→ $999"});
     ret->size_flags_v = ui::SHRINK_CENTER;
 }
 

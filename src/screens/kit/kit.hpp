@@ -7,6 +7,7 @@
 //   kit._button(page, "LET'S PLAY", "gold", [this] { ... });
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ class Kit {
     ui::Label* _wrap(ui::Control* parent, std::string text, float size = T_B, Color color = MUTED,
                      ui::Align align = ui::Align::Begin);
     ui::Label* _fixed_lines(ui::Control* parent, std::string text, int lines);
+    // Keeps a label as wide as the widest of these texts whatever it shows, so that what stands
+    // beside it stays put when a number or a badge changes.
+    static void _reserve_width(ui::Label* label, std::initializer_list<std::string_view> widest);
     std::string _ante_label() const;
     // A "brass" header with the Night and the title at the left and the cash at the right.
     void _header(const std::string& title, ui::Control* parent);
@@ -116,6 +120,9 @@ class Kit {
     // Motion (kit_motion.cpp).
     // The cash of the run; it counts from the amount it showed last when that changed.
     ui::Label* _money_label(ui::Control* parent, float size);
+    // The same, right-aligned in room for any amount (WIDEST_MONEY), so that a header does not
+    // move as the cash counts.
+    ui::Label* _money_slot(ui::Control* parent, float size);
     // Blocks grow in one after another, on a screen's first build only.
     void _stagger_in(const std::vector<ui::Control*>& controls, float gap = 0.04f);
     void _breathe(ui::Control* c, float amount = 0.12f);

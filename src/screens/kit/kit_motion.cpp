@@ -49,6 +49,13 @@ ui::Label* Kit::_money_label(ui::Control* parent, float size) {
     return l;
 }
 
+ui::Label* Kit::_money_slot(ui::Control* parent, float size) {
+    auto* l = _money_label(parent, size);
+    l->set_align(ui::Align::End);
+    _reserve_width(l, {WIDEST_MONEY});
+    return l;
+}
+
 void Kit::_stagger_in(const std::vector<ui::Control*>& controls, float gap) {
     if (!main_.fresh_screen()) return;
     for (std::size_t k = 0; k < controls.size(); ++k) {

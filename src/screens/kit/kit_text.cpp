@@ -1,4 +1,5 @@
 // Text blocks of the widget kit.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -45,6 +46,14 @@ ui::Label* Kit::_fixed_lines(ui::Control* parent, std::string text, int lines) {
     return l;
 }
 
+void Kit::_reserve_width(ui::Label* label, std::initializer_list<std::string_view> widest) {
+    const gfx::Font* f = label->font();
+    if (!f) return;
+    float w = 0;
+    for (const auto text : widest) w = std::max(w, f->measure(text, label->font_size()));
+    label->set_custom_min_size({w, label->custom_min_size().y});
+}
+
 std::string Kit::_ante_label() const {
     const long long night = main_.run ? static_cast<long long>(main_.run->s.ante) : 1;
     char buf[64];
@@ -62,9 +71,12 @@ void Kit::_header(const std::string& title, ui::Control* parent) {
     _label(left, _ante_label(), T_S, MUTED);
     auto* name = _label(left, title, T_H, GOLD);
     _spacer(row);
-    auto* cash = _hbox(row, 6);
-    _label(cash, "CASH", T_B, MUTED);
-    _label(cash, money_text(main_.run ? main_.run->s.money : 0), T_H, GOLD);
+    // The word over the amount, in room for any amount, so the title never moves with the cash.
+    auto* cash = _vbox(row, 0);
+    cash->size_flags_v = ui::SHRINK_CENTER;
+    _label(cash, "CASH", T_B, MUTED, ui::Align::End);
+    _reserve_width(_label(cash, money_text(main_.run ? main_.run->s.money : 0), T_H, GOLD, ui::Align::End),
+                   {WIDEST_MONEY});
     _fit_title(row, name);
 }
 

@@ -19,6 +19,9 @@ std::string _chips_text(std::int64_t chips);
 // Dollars: "$1,250", a debt as "-$5", and the short form from $100,000 on ("$250K", "-$1.5M"), so
 // no amount, however far out, outgrows the header or the button it sits in.
 std::string money_text(std::int64_t dollars);
+// As wide as money_text gets for any amount up to $99,999 and for every shortened one: the room a
+// cash display keeps so that nothing beside it moves as the cash changes.
+inline constexpr const char* WIDEST_MONEY = "$99,999";
 std::string _mult_text(double mult);
 
 }  // namespace screens

@@ -24,6 +24,8 @@ class ApplyScreen : public Screen {
     using Screen::Screen;
     void build(ui::Control* area) override;
     void entered() override { choices = {}; }
+    // It takes the screen of the shop or the Back Alley for a while: compared only with itself.
+    std::string substate() const override { return "+apply"; }
     ApplyChoices choices;
 
   private:

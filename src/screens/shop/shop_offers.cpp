@@ -62,10 +62,11 @@ ui::Control* ShopScreen::section(ui::Control* page, const std::string& heading, 
     return box;
 }
 
-ui::Button* ShopScreen::tile_button(ui::Control* parent, Color edge, bool picked, float height) {
+ui::Button* ShopScreen::tile_button(ui::Control* parent, Color edge, bool picked, float height,
+                                    float inset_v) {
     auto style =
         ui::StyleBox::flat(picked ? PICKED_FILL : TILE_FILL, picked ? GOLD : edge, picked ? 4 : 2, 5);
-    style.set_content(4, 4, 4, 4);
+    style.set_content(4, inset_v, 4, inset_v);
     auto* b = parent->add<ui::Button>();
     b->set_styles(style, style, style, style);
     b->size_flags_h = ui::EXPAND_FILL;
@@ -93,7 +94,9 @@ ui::Control* ShopScreen::_shop_tile(ui::Control* parent, int i) {
     tag_style.set_content(4, 1, 4, 1);
     auto* price = tile->add<ui::Panel>(tag_style);
     price->set_size_flags(ui::SHRINK_END, ui::SHRINK_BEGIN);
-    kit._label(price, tag.text, T_S, look.ink);
+    // Every tag is as wide as the widest, so a tile turning SOLD or FULL keeps its tag in place.
+    Kit::_reserve_width(kit._label(price, tag.text, T_S, look.ink, ui::Align::Center),
+                        {"SOLD", "FULL", "FREE", "$99"});
     if (tag.state == "off") tile->modulate.a = 0.45f;
     if (tag.state == "cash") tile->modulate = {0.8f, 0.8f, 0.8f, 1};
 
@@ -107,12 +110,13 @@ ui::Control* ShopScreen::_shop_tile(ui::Control* parent, int i) {
 ui::Control* ShopScreen::own_trick_tile(ui::Control* parent, int k) {
     const std::string& id = run().s.tricks[static_cast<std::size_t>(k)];
     const bool picked = choices.shop_pick == ShopPick{ShopPick::Kind::Own, k};
-    auto* tile = tile_button(parent, TRICK_BORDER, picked, 40);
+    auto* tile = tile_button(parent, TRICK_BORDER, picked, OWN_TRICK_TILE.y, 2);
     tile->size_flags_h = ui::FILL;
-    tile->set_custom_min_size({48, 40});
+    tile->set_custom_min_size(OWN_TRICK_TILE);
     tile->name = "own:" + std::to_string(k);
     auto* art = tile->add<ui::CenterBox>();
-    kit._trick_icon(art, id, 30);
+    // Wide enough for every trick's face text ("COPY"), so each trick's card is the same size.
+    kit._trick_icon(art, id, OWN_TRICK_TILE.x - 8);
     kit._ignore_mouse(tile);
     tile->mouse_filter = ui::MouseFilter::Stop;
     tile->on_pressed = [this, k] { _pick({ShopPick::Kind::Own, k}); };

@@ -59,10 +59,12 @@ void ShopScreen::header(ui::VBox* page) {
     auto* row = kit._hbox(panel, 6);
     auto* title = kit._label(row, "THE BACK ROOM", T_X, GOLD);
     kit._spacer(row);
-    auto* cash = kit._hbox(row, 6);
+    // The word over the amount, in room for any amount: the title keeps its size and place
+    // while the cash counts.
+    auto* cash = kit._vbox(row, 0);
     cash->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(cash, "CASH", T_B, MUTED);
-    kit._money_label(cash, T_H);
+    kit._label(cash, "CASH", T_B, MUTED, ui::Align::End);
+    kit._money_slot(cash, T_H);
     kit._fit_title(row, title);
 }
 
@@ -96,15 +98,17 @@ void ShopScreen::tricks_row(ui::Control* page) {
     const auto& tricks = run().s.tricks;
     const auto slots = run().max_tricks();
     auto* row = kit._hbox(page, 6);
-    kit._label(row, "TRICKS " + std::to_string(tricks.size()) + "/" + std::to_string(slots), T_B, MUTED)
-        ->size_flags_v = ui::SHRINK_CENTER;
+    auto* count =
+        kit._label(row, "TRICKS " + std::to_string(tricks.size()) + "/" + std::to_string(slots), T_B, MUTED);
+    count->size_flags_v = ui::SHRINK_CENTER;
+    Kit::_reserve_width(count, {"TRICKS 9/9"});
     for (int k = 0; k < static_cast<int>(slots); ++k) {
         if (k < static_cast<int>(tricks.size())) {
             own_trick_tile(row, k);
             continue;
         }
         auto* empty = kit._panel(row, "dark");
-        empty->set_custom_min_size({48, 40});
+        empty->set_custom_min_size(OWN_TRICK_TILE);
         kit._label(empty, "·", T_H, MUTED, ui::Align::Center);
     }
     kit._spacer(row);
