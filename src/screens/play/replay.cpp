@@ -78,13 +78,13 @@ void PlayScreen::replay_end(const tumbra::ScoreResult& r, std::function<void()> 
         main.burst(at.pos + at.size * 0.5f, GOLD, sparks);
         if (total * 4 >= target)
             main.shake(2 + 4 * std::min(1.0f, static_cast<float>(total) / static_cast<float>(target)));
-        // The card total counts up in a width fixed to its final text, so the row stays put.
+        // The card total counts up inside its slot, at the size its final text fits, so the row
+        // stays put.
         ui::Label* big = score_label_;
         const std::string last = short_number(card + total, 1000000);
         const float size = fit_size(last, big->font_size(), score_room_, T_H);
         big->set_font_size(size);
         big->set_font(font_for(size));
-        big->set_custom_min_size({std::min(score_room_, text_width(last, size)), 0});
         ui.tween(big)->property(
             ui::props::method(
                 big,
