@@ -19,6 +19,7 @@ namespace {
 constexpr Color RED = hex(0xc0392b);
 constexpr Color CELL_NOTE = hex(0x6d5a40);
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+constexpr float NAME_GAP = 4;  // a heading-size name keeps at least this clear of the value
 
 // About how wide a cell is: the card fills the page, three upper boxes or two lower ones a row.
 float cell_width(float window, bool upper_box, bool alone) {
@@ -165,7 +166,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     const float value_w = value.empty() ? 0 : font_for(T_H)->measure(value, closed ? T_B : T_H) + 6;
     const float inner = cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 16 - indent;
     const bool heading = chars(cat.name) + chars(value) <= (cat.upper() ? 9u : 17u) &&
-                         font_for(T_H)->measure(cat.name, T_H) + value_w <= inner;
+                         font_for(T_H)->measure(cat.name, T_H) + value_w + NAME_GAP <= inner;
     auto* name = words->add<BoxName>(std::string(cat.name), heading ? T_H : T_B, ink);
     name->set_font(font_for(heading ? T_H : T_B));
     name->set_clip_text(true);
