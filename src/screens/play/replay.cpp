@@ -25,7 +25,10 @@ gfx::Rect rect_of(ui::Control* c) {
 
 void PlayScreen::_replay(const tumbra::ScoreResult& r, std::function<void()> done) {
     if (!pad_.total || r.log.empty()) return done();
+    // The box's name alone fits at body size even where the longer head line stepped down.
     pad_.name->set_text(upper(tumbra::Data::cat(r.cat).name));
+    pad_.name->set_font_size(T_B);
+    pad_.name->set_font(font_for(T_B));
     pad_.chips->set_text(_chips_text(r.chips));
     pad_.mult->set_text(_mult_text(r.mult));
     pad_.total->set_text(short_number(r.total));
