@@ -15,6 +15,8 @@ namespace dice {
 namespace {
 
 constexpr float TWO_PI = 6.28318530718f;
+// A die this close to its goal (cos of half the angle left, about a tenth of a degree) lies still.
+constexpr float SETTLED_DOT = 0.9999995f;
 
 std::uint32_t next_table_seed() {
     static std::uint32_t tables = 0;
@@ -105,6 +107,7 @@ void DiceTable::sync(const std::vector<tumbra::Die>& dice, const std::vector<boo
     }
     for (std::size_t i = n; i < proxies_.size(); ++i) proxies_[i]->set_visible(false);
     relayout();
+    wake();
 }
 
 void DiceTable::pop(int index) {
@@ -112,6 +115,39 @@ void DiceTable::pop(int index) {
     DieMotion& m = motions_[static_cast<std::size_t>(index)];
     m.pop_up = ramp(m.pop, 1, 0.08f);
     m.pop_down = ramp(1, 0, 0.14f);
+    wake();
+}
+
+void DiceTable::wake() {
+    set_processing(true);
+    set_ambient(false);
+}
+
+void DiceTable::size_changed() {
+    // At rest the table no longer looks at its size every frame.
+    if (!processing()) wake();
+}
+
+// Once every die lies still the table stops asking for frames, so the screen can rest: a split
+// face's cycle and a trick's aim keep it going, at the ambient rate. A sync, a pop or a new
+// size wakes it.
+void DiceTable::rest_when_still() {
+    bool still = true, looping = false;
+    for (std::size_t i = 0; i < dice_data_.size(); ++i) {
+        DieMotion& m = motions_[i];
+        const auto aim = preview_.find(static_cast<int>(i));
+        const glm::quat goal = aim != preview_.end() ? rest_rotation(aim->second, m.yaw) : m.rest;
+        const bool settled = std::abs(glm::dot(m.cur, goal)) > SETTLED_DOT;
+        still = still && settled && m.rolling <= 0 && !m.lift_ramp.running() && !m.roll_ramp.running() &&
+                !m.pop_up.running() && !m.pop_down.running();
+        if (settled) m.cur = goal;
+        const auto& split = painted_[i]->is_split;
+        looping =
+            looping || aim != preview_.end() || std::find(split.begin(), split.end(), true) != split.end();
+    }
+    if (!still) return set_ambient(false);
+    if (looping) return set_ambient(true);
+    set_processing(false);
 }
 
 void DiceTable::relayout() {
@@ -123,7 +159,7 @@ void DiceTable::relayout() {
 void DiceTable::process(float dt) {
     time_ += dt;
     if (size() != laid_out_for_) relayout();
-    if (dice_data_.empty()) return;
+    if (dice_data_.empty()) return set_processing(false);
     for (std::size_t i = 0; i < dice_data_.size(); ++i) {
         DieMotion& m = motions_[i];
         m.lift = m.lift_ramp.step(dt);
@@ -149,6 +185,7 @@ void DiceTable::process(float dt) {
         }
     }
     place_proxies();
+    rest_when_still();
 }
 
 void DiceTable::_puff(std::size_t i) {

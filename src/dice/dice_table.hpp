@@ -93,8 +93,13 @@ class DiceTable : public ui::Control {
     bool gui_input(const ui::PointerEvent& e) override;
     void cancel_press() override { press_die_ = -1; }
 
+  protected:
+    void size_changed() override;
+
   private:
     struct Painted;
+    void wake();
+    void rest_when_still();
     void add_die();
     void _paint(std::size_t i);
     void relayout();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "dice/dice_table.hpp"
+
 namespace screens {
 namespace {
 
@@ -19,8 +21,9 @@ void collect(ui::Control* c, const std::string& path, std::map<std::string, std:
         texts[path] = LayoutChecks::first_chars(c->text());
     }
     // A control that moves its own children every frame (the dice table's tap targets follow
-    // the tumbling dice) is one place; what lies inside it is motion, not layout.
-    if (c->processing()) return;
+    // the tumbling dice) is one place; what lies inside it is motion, not layout. The table
+    // places its tap targets itself even while it rests.
+    if (c->processing() || dynamic_cast<const dice::DiceTable*>(c)) return;
     int i = 0;
     for (auto& child : c->children()) {
         const ui::Control& kid = *child;

@@ -66,6 +66,27 @@ TEST_F(GameAppTest, AOneShotTimerFiresOnThePlatformClockWithNothingMoving) {
     EXPECT_LE(frames, 3);
 }
 
+TEST_F(GameAppTest, ThePlayScreenRestsOnceTheDiceLieStill) {
+    auto& m = game.main();
+    m.run = std::make_unique<tumbra::Run>();
+    m.run->start("standard", 1, 42);
+    m.run->play();
+    m.go(screens::View::Game);
+    ASSERT_EQ(m.screen_name(), "play");
+    run_for(3000);  // the entrance and the first tumble
+    // Only the dust in the air goes on, at the ambient rate; without it nothing asks for frames.
+    EXPECT_LE(run_for(10000), 10 * 30);
+    find(game.ui().root(), "dust")->set_processing(false);
+    EXPECT_LE(run_for(10000), 3);
+    // A roll wakes the table, and it rests again once the dice have landed.
+    ASSERT_TRUE(m.run->reroll());
+    m.refresh();
+    game.loop().request_redraw();
+    EXPECT_GT(run_for(500), 10);
+    run_for(2500);
+    EXPECT_LE(run_for(10000), 3);
+}
+
 TEST_F(GameAppTest, TypedKeysReachTheFocusedField) {
     auto* field = game.ui().layer(screens::TOAST_LAYER)->add<ui::TextField>(nullptr, 16);
     game.ui().focus(field);

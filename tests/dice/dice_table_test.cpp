@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtx/norm.hpp>
 
 #include "art/art.hpp"
@@ -168,6 +169,61 @@ TEST_F(Table, AFaceChangeWithoutARollTurnsSmoothlyAndRestartsTheSplitCycle) {
     t.advance(0.25f);
     EXPECT_NEAR(table->pose(0).split.blend, 0.5f, 0.1f);
     EXPECT_LT(glm::distance(table->motion(0).cur * dice::NORMALS[4], glm::vec3(0, 1, 0)), 1e-3f);
+}
+
+// Still dice ask for no frames, so the screen can rest; whatever moves a die wakes the table.
+TEST_F(Table, StillDiceLetTheScreenRest) {
+    // The tumbles and their dust are over well within two seconds.
+    const auto rest = [&] { t.advance(2.0f); };
+    t.advance(0.1f);
+    EXPECT_FALSE(table->processing());  // no dice yet
+    table->sync(dice_showing({0, 1, 2, 3, 4}));
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Moving);
+    rest();
+    EXPECT_FALSE(table->processing());
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Still);
+    float rested_at = table->time();
+    t.advance(1.0f);
+    EXPECT_EQ(table->time(), rested_at);  // the wobble holds still too
+
+    struct Wake {
+        const char* what;
+        std::function<void()> act;
+    };
+    auto d = dice_showing({0, 1, 2, 3, 4});
+    const std::vector<Wake> wakes = {
+        {"a roll", [&] { table->sync(d, {}, {2}); }},
+        {"a hold", [&] { d[1].held = true, table->sync(d); }},
+        {"a pop", [&] { table->proxies()[3]->pop(); }},
+        {"a new size",
+         [&] {
+             table->set_place({0, 300}, {200, 260});
+         }},
+    };
+    for (const Wake& w : wakes) {
+        const float x = die_center(0).x;
+        w.act();
+        t.advance(0.05f);
+        EXPECT_GT(table->time(), rested_at) << w.what;
+        rest();
+        EXPECT_FALSE(table->processing()) << w.what;
+        rested_at = table->time();
+        if (w.what == std::string_view("a new size")) {
+            EXPECT_NE(die_center(0).x, x);  // the dice are laid out for it
+        }
+    }
+    // A split face cycles and a trick's aim pulses for as long as they show, at the ambient rate.
+    d[2].split[2] = "load";
+    table->sync(d);
+    rest();
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Ambient);
+    d[2].split[2] = "";
+    table->sync(d, {}, {}, {{4, 5}});
+    rest();
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Ambient);
+    table->sync(d);
+    rest();
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Still);
 }
 
 TEST_F(Table, ATapSendsDiePressedALongPressOnlyDieInfoASlideNothing) {

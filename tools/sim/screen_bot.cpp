@@ -15,6 +15,7 @@ constexpr float STEP = 1.0f / 30.0f;   // the frames the bot lets pass while it 
 constexpr float SETTLE = 0.12f;        // after every action: the entrance and the layout checks
 constexpr float LONGEST_WAIT = 60.0f;  // a replay ends long before this
 constexpr float STILL_WAIT = 6.0f;     // slams and entrances are over by then
+constexpr float SLAM_GAP = 1.5f;       // a still screen may wait this long for the next slam
 
 // A run.json cut off in the middle, and a profile whose fields hold the wrong kinds of value.
 std::string truncated(const std::string& text) {
@@ -163,10 +164,15 @@ void ScreenBot::wait() {
         waited += step;
     }
     if (main.busy) return fail("the replay never ended");
-    // Then until nothing moves but the ambience: the slams have gone and their screen is built.
+    // Then until nothing moves but the ambience and no slam waits for its slot: the slams have
+    // gone and their screen is built.
     driver.advance(SETTLE, STEP);
-    for (waited = 0; driver.ui().motion() == ui::Ui::Motion::Moving && waited < STILL_WAIT; waited += step)
-        driver.advance(step, step);
+    auto& ui = driver.ui();
+    const auto pending = [&ui] {
+        const auto due = ui.next_timer_due();
+        return ui.motion() == ui::Ui::Motion::Moving || (due && *due - ui.now() < SLAM_GAP);
+    };
+    for (waited = 0; pending() && waited < STILL_WAIT; waited += step) driver.advance(step, step);
 }
 
 void ScreenBot::after_action() {

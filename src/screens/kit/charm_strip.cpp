@@ -25,6 +25,11 @@ ui::StyleBox cell_style(bool charm, bool selected) {
     return st;
 }
 
+float badge_room() {
+    const auto font = font_for(T_S);
+    return font ? std::max(font->measure("+888", T_S), font->measure("×8.88", T_S)) : 0;
+}
+
 int selected_slot(const CharmStripOptions& o, std::size_t charms) {
     if (!o.selected || *o.selected < 0) return -1;
     if (*o.selected >= static_cast<int>(charms)) *o.selected = -1;  // sold or moved away elsewhere
@@ -90,7 +95,8 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
         badge_style.set_content(2, 0, 2, 0);
         auto* badge = cell->add<ui::Panel>(badge_style);
         badge->set_size_flags(ui::SHRINK_END, ui::SHRINK_BEGIN);
-        _label(badge, live, T_S, GOLD);
+        // Room for the longer counts a charm grows to, so the badge keeps its width as it grows.
+        _label(badge, live, T_S, GOLD, ui::Align::Center)->set_custom_min_size({badge_room(), 0});
     }
     // Charms act left to right: an arrow points on to the next one.
     if (slot + 1 < static_cast<int>(relics.size())) {

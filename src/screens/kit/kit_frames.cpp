@@ -92,6 +92,12 @@ ui::Panel* Kit::_panel(ui::Control* parent, std::string_view kind) {
     return p;
 }
 
+void Kit::_pack(ui::Panel* panel, float inset) {
+    auto style = panel->style();
+    style.content.y = style.content.w = inset;
+    panel->set_style(style);
+}
+
 ui::Control* Kit::_ring(ui::Control* over, Color color, float width, float grow) {
     auto* r = over->add<Ring>(color, width, grow);
     r->set_full_rect();

@@ -37,12 +37,17 @@ float NightScreen::title_size(const std::string& title, float beside) const {
     return !display || display->measure(title, T_X) <= room ? T_X : T_H;
 }
 
+float NightScreen::rule_size(const std::string& rule) const {
+    // A short phone keeps the rule to about two lines: at body size when heading size needs more.
+    const float line = main.column().size.x - 2 * M - 20 - 20;
+    const auto heading = font_for(T_H);
+    return !main._short() || !heading || heading->measure(rule, T_H) <= 1.8f * line ? T_H : T_B;
+}
+
 ui::Control* NightScreen::_played_row(ui::Control* page, int b) {
     const auto& s = run().s;
     auto* panel = kit._panel(page, "dark");
-    auto style = panel->style();
-    style.content.y = style.content.w = 4;
-    panel->set_style(style);
+    Kit::_pack(panel, 4);
     panel->modulate.a = 0.8f;
     auto* row = kit._hbox(panel, 8);
     chip(row, POINT_COLOR[b], "", 24);
@@ -63,9 +68,7 @@ ui::Control* NightScreen::_later_row(ui::Control* page, int b) {
     const auto& s = run().s;
     const bool boss = b == 2;
     auto* panel = kit._panel(page, boss ? "boss" : "panel");
-    auto style = panel->style();
-    style.content.y = style.content.w = 4;
-    panel->set_style(style);
+    Kit::_pack(panel, 4);
     if (boss) main._mark("boss", panel);
     auto* row = kit._hbox(panel, 8);
     if (boss)
@@ -170,7 +173,9 @@ ui::Control* NightScreen::_boss_card(ui::Control* page) {
     kit._label(reward, money_text(run().blind_pay(2)), T_H, GOLD, ui::Align::End);
 
     auto* rule = kit._panel(box, "dark");
-    kit._wrap(rule, run().boss_desc(s.boss), T_H, BOSS_TEXT, ui::Align::Center);
+    if (main._short()) Kit::_pack(rule, 4);
+    const std::string desc = run().boss_desc(s.boss);
+    kit._wrap(rule, desc, rule_size(desc), BOSS_TEXT, ui::Align::Center);
 
     auto* target_row = kit._hbox(box, 6);
     const tumbra::Int target = run().target();

@@ -16,7 +16,7 @@ void NightScreen::build(ui::Control*) {
 }
 
 void NightScreen::_select() {
-    auto* page = kit._page(6);
+    auto* page = kit._page(main._short() ? 3 : 6);
     page->name = "night";
     _night_header(page);
     _card_strip(page);
@@ -59,7 +59,7 @@ void NightScreen::_select() {
 void NightScreen::_night_header(ui::Control* page) {
     const auto& s = run().s;
     auto* panel = kit._panel(page, "brass");
-    auto* box = kit._vbox(panel, 6);
+    auto* box = kit._vbox(panel, main._short() ? 3 : 6);
     auto* top = kit._hbox(box, 6);
     auto* left = kit._vbox(top, 0);
     kit._label(left, kit._ante_label(), T_B, MUTED);
@@ -138,6 +138,7 @@ void NightScreen::_tags_waiting(ui::Control* page) {
             if (const auto* tag = tumbra::Data::tag(id)) waiting.push_back(tag);
     if (waiting.empty()) return;
     auto* panel = kit._panel(page, "dark");
+    if (main._short()) Kit::_pack(panel, 4);
     auto* row = kit._hbox(panel, 6);
     row->set_alignment(ui::Align::Center);
     kit._label(row, "TAGS WAITING:", T_B, MUTED);

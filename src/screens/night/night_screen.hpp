@@ -31,6 +31,8 @@ class NightScreen : public Screen {
     void _play_blind();
     // Display size for a Point's title when it fits beside an item that wide, else heading size.
     float title_size(const std::string& title, float beside) const;
+    // Size for the boss rule on the encounter card.
+    float rule_size(const std::string& rule) const;
 };
 
 }  // namespace screens

@@ -15,7 +15,10 @@ float text_width(std::string_view text, float size) {
 float fit_size(std::string_view text, float size, float room, float smallest) {
     const float need = text_width(text, size);
     if (need <= room || need <= 0) return size;
-    return std::max(smallest, std::floor(size * room / need));
+    // Glyphs do not scale exactly with the size: step down until the text really fits.
+    float fit = std::max(smallest, std::floor(size * room / need));
+    while (fit > smallest && text_width(text, fit) > room) fit = std::max(smallest, fit - 1);
+    return fit;
 }
 
 }  // namespace screens

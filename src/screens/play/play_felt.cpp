@@ -1,5 +1,6 @@
 // The felt: the dice table, the trick bar and the roll button.
 #include <algorithm>
+#include <cmath>
 
 #include "art/art.hpp"
 #include "dice/dice_table.hpp"
@@ -13,6 +14,14 @@
 #include "ui/widgets.hpp"
 
 namespace screens {
+namespace {
+
+// The roll button's insets (12 a side), its die and the gap after it.
+constexpr float ROLL_TRIM = 24 + 16 + 6;
+// Three tricks on a narrow phone leave the roll text this size.
+constexpr float ROLL_SMALLEST = 12;
+
+}  // namespace
 
 void PlayScreen::felt(ui::Control* page) {
     const auto& r = run();
@@ -78,20 +87,23 @@ void PlayScreen::roll_button(ui::HBox* row) {
     roll->name = "roll";
     roll->set_disabled(!can);
     main._mark("roll", roll);
-    // One width for every text the button can show, fitted beside the tricks.
+    // One width for every text the button can show, fitted beside the tricks; the text keeps the
+    // width of the longest, so the die beside it stays put as the count goes on.
     const auto tricks = static_cast<float>(std::min<std::size_t>(r.s.tricks.size(), SHOWN_TRICKS));
     const auto felt = panel_style("felt").content;
-    const float room =
-        main.ui().window_size().x - 2 * M - felt.x - felt.z - tricks * (52 + 6) - 6 - 24 - 16 - 6;
+    const float room = main.column().size.x - 2 * M - felt.x - felt.z - tricks * (52 + 6) - 6 - ROLL_TRIM;
     const std::string longest = text_width("LAST ROLL · 9/9", T_H) > text_width("ROLL $1 · 9/9", T_H)
                                     ? "LAST ROLL · 9/9"
                                     : "ROLL $1 · 9/9";
-    const float size = fit_size(longest, T_H, room, T_B);
-    roll->set_custom_min_size({text_width(longest, size) + 24 + 16 + 6, 0});
+    const float size = fit_size(longest, T_H, room, ROLL_SMALLEST);
+    const float text_w = std::ceil(text_width(longest, size));
+    roll->set_custom_min_size({text_w + ROLL_TRIM, 0});
     auto* inner = kit._hbox(roll, 6);
     inner->set_alignment(ui::Align::Center);
     if (!kit._tex_rect(inner, "ui/icons/reroll.png")) inner->add<DieFive>()->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(inner, roll_text(r), size, can ? BTN("dark").text : BTN("off").text);
+    auto* text =
+        kit._label(inner, roll_text(r), size, can ? BTN("dark").text : BTN("off").text, ui::Align::Center);
+    text->set_custom_min_size({text_w, 0});
     Kit::_ignore_mouse(inner);
 }
 

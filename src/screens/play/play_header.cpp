@@ -1,6 +1,7 @@
 // The head of the play screen: the Night, "?" and BUILD, the rule banner, the turn, the card
 // total against the Night target, the cash, and the target bar.
 #include <algorithm>
+#include <cmath>
 
 #include "art/art.hpp"
 #include "art/palette.hpp"
@@ -15,13 +16,25 @@
 namespace screens {
 namespace {
 
+constexpr float CAPTION_BOX = 64;  // the least width of the turn and cash boxes
+
+// The cash box keeps the width of the widest amount with as many digits (and never less than
+// three), so it does not change as the money counts.
+float cash_box_width(tumbra::Int money) {
+    std::string widest = money_text(money);
+    for (char& c : widest)
+        if (c >= '0' && c <= '9') c = '9';
+    if (text_width(widest, T_H) < text_width("$999", T_H)) widest = "$999";
+    return std::max(CAPTION_BOX, std::ceil(text_width(widest, T_H)) + 12);
+}
+
 // A small panel with a caption and its icon over a value.
 ui::VBox* caption_box(Kit& kit, ui::Control* row, const std::string& caption, const std::string& icon) {
     auto* panel = kit._panel(row, "dark");
     auto style = panel->style();
     style.set_content(6, 4, 6, 4);
     panel->set_style(style);
-    panel->set_custom_min_size({64, 0});
+    panel->set_custom_min_size({CAPTION_BOX, 0});
     panel->mouse_filter = ui::MouseFilter::Pass;
     auto* box = kit._vbox(panel, 0);
     auto* top = kit._hbox(box, 3);
@@ -78,6 +91,7 @@ void PlayScreen::banner(ui::Control* box) {
         main._hold_info(panel, "PIT BOSS: " + upper(boss ? boss->name : r.s.boss),
                         r.boss_desc(r.s.boss) + ". It rules the Pit Boss Point, after this one.");
     }
+    if (main._short()) Kit::_pack(panel, 4);  // a short phone packs the banner round its line
     panel->name = "banner";
     main._mark("banner", panel);
 }
@@ -96,27 +110,32 @@ void PlayScreen::middle_row(ui::Control* box) {
                         std::to_string(s.pointTurn + s.hands) +
                         " in this Point. Every turn fills one box on tonight's card.");
 
-    // The card total and the Night target share a baseline.
+    // The card total and the Night target share a baseline. The total has a slot of its own, as
+    // wide as the target with one digit more (or all the room there is), and steps down in size
+    // to stay inside it, so the target beside it never moves as the total grows.
     auto* totals = kit._hbox(row, 4);
     totals->size_flags_h = ui::EXPAND_FILL;
     totals->set_alignment(ui::Align::Center);
-    // The total keeps the width of the target's text, so the row stays put as it grows, and
-    // steps down in size once it would crowd the turn and cash boxes.
     const std::string of_text = "/ " + short_number(r.target());
-    const std::string total = short_number(s.score, 1000000), target_text = short_number(r.target(), 1000000);
-    const float room = main.ui().window_size().x - 2 * M - 12 - 2 * 64 - 2 * 6 - 4 - text_width(of_text, T_H);
-    const float size = fit_size(total.size() > target_text.size() ? total : target_text, T_X, room, T_H);
+    const float cash_w = cash_box_width(s.money);
+    const float room =
+        main.column().size.x - 2 * M - 12 - CAPTION_BOX - cash_w - 2 * 6 - 4 - text_width(of_text, T_H);
+    score_room_ = std::min(room, std::max(text_width(short_number(r.target(), 1000000), T_X),
+                                          text_width(short_number(r.target() * 10, 1000000), T_X)));
+    const std::string total = short_number(s.score, 1000000);
+    const float size = fit_size(total, T_X, score_room_, T_H);
     score_label_ = kit._label(totals, total, size, GOLD, ui::Align::End);
     score_label_->name = "card_total";
     score_label_->set_align(ui::Align::End, ui::Align::End);
-    score_label_->set_custom_min_size({std::min(room, text_width(target_text, size)), 0});
-    score_room_ = room;
+    score_label_->set_clip_text(true);
+    score_label_->set_custom_min_size({score_room_, font_for(T_X) ? font_for(T_X)->line_height(T_X) : 0});
     auto* of = kit._label(totals, of_text, T_H, TEXT);
     of->set_align(ui::Align::Begin, ui::Align::End);
     if (score_label_->font() && of->font())
         of->translation.y = of->font()->descent(T_H) - score_label_->font()->descent(size);
 
     auto* cash = caption_box(kit, row, "CASH", "cash");
+    cash->parent()->set_custom_min_size({cash_w, 0});
     kit._money_label(cash, T_H);
     main._hold_info(
         cash->parent(), "CASH",
@@ -170,6 +189,7 @@ void PlayScreen::target_bar(ui::Control* box) {
 
     auto* pct = kit._panel(row, "dark");
     pct->set_custom_min_size({30, 0});
+    if (main._short()) Kit::_pack(pct, 2);  // no taller than the bar's row needs
     const tumbra::Int percent = std::min<tumbra::Int>(999, s.score * 100 / target);
     auto* pct_text = kit._label(pct, std::to_string(percent) + "%", T_B, TEXT, ui::Align::Center);
     if (const auto* f = pct_text->font()) pct_text->set_custom_min_size({f->measure("999%", T_B), 0});

@@ -22,7 +22,10 @@ void PlayScreen::entered() {
 }
 
 std::string PlayScreen::substate() const {
-    return choices.sel_relic >= 0 ? "+charm" : "";
+    // Once TUMBRA! has scored, the straights and Full House keep room for the joker's tag: the
+    // card is laid out anew then, and compared only with its own kind from there on.
+    const bool joker = main.run && main.run->tumbra_scored();
+    return std::string(choices.sel_relic >= 0 ? "+charm" : "") + (joker ? "+joker" : "");
 }
 
 void PlayScreen::build(ui::Control*) {

@@ -84,7 +84,7 @@ class PlayScreen : public Screen {
     void scorecard(ui::Control* page);
     void upper_row(ui::Control* sheet);
     ui::Control* cat_cell(ui::Control* row, std::string_view box);
-    void cell_tags(ui::Control* cell, std::string_view box);
+    void cell_tags(ui::Control* cell, std::string_view box, float room);
 
     // Tricks (trick_bar.cpp).
     void _trick_die(int i);
@@ -104,7 +104,7 @@ class PlayScreen : public Screen {
     PadLabels pad_;
     std::weak_ptr<ui::Control> pad_alive_;  // the pad the labels belong to
     ui::Label* score_label_ = nullptr;
-    float score_room_ = 0;  // the widest the card total may grow
+    float score_room_ = 0;  // the width of the card total's slot
     std::shared_ptr<dice::DiceTable> table_;
     // The target bar grows from what it showed last, from 0 on a new Night.
     float bar_last_ = 0;

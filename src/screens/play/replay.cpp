@@ -25,7 +25,10 @@ gfx::Rect rect_of(ui::Control* c) {
 
 void PlayScreen::_replay(const tumbra::ScoreResult& r, std::function<void()> done) {
     if (!pad_.total || r.log.empty()) return done();
+    // The box's name alone fits at body size even where the longer head line stepped down.
     pad_.name->set_text(upper(tumbra::Data::cat(r.cat).name));
+    pad_.name->set_font_size(T_B);
+    pad_.name->set_font(font_for(T_B));
     pad_.chips->set_text(_chips_text(r.chips));
     pad_.mult->set_text(_mult_text(r.mult));
     pad_.total->set_text(short_number(r.total));
@@ -78,13 +81,13 @@ void PlayScreen::replay_end(const tumbra::ScoreResult& r, std::function<void()> 
         main.burst(at.pos + at.size * 0.5f, GOLD, sparks);
         if (total * 4 >= target)
             main.shake(2 + 4 * std::min(1.0f, static_cast<float>(total) / static_cast<float>(target)));
-        // The card total counts up in a width fixed to its final text, so the row stays put.
+        // The card total counts up inside its slot, at the size its final text fits, so the row
+        // stays put.
         ui::Label* big = score_label_;
         const std::string last = short_number(card + total, 1000000);
         const float size = fit_size(last, big->font_size(), score_room_, T_H);
         big->set_font_size(size);
         big->set_font(font_for(size));
-        big->set_custom_min_size({std::min(score_room_, text_width(last, size)), 0});
         ui.tween(big)->property(
             ui::props::method(
                 big,

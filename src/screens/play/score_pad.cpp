@@ -13,6 +13,7 @@ namespace screens {
 namespace {
 
 constexpr float SIDE_SLOT = 54;
+constexpr float HEAD_SMALLEST = 12;  // the head line between the side slots of a narrow phone
 
 // The pad's three numbers share one size and width: room for four digits and a comma, at
 // least 58 wide, stepping down from heading size on a narrow phone so the side slots still fit.
@@ -58,16 +59,25 @@ void PlayScreen::score_pad(ui::Control* page) {
     panel->name = "pad";
     pad_alive_ = panel->weak();
     main._mark("pad", panel);
-    auto* box = kit._vbox(panel, 2);
-    pad_.name = kit._label(box, pad_head(model_, choices.selected), T_B, GOLD, ui::Align::Center);
-    pad_.name->set_ellipsis(true);
-
-    auto* row = kit._hbox(box, 0);
+    // The side slots stand beside the head line and the numbers both, so they add no height.
+    auto* row = kit._hbox(panel, 0);
     const bool sides = heat_meter_shown(r) || r.rail_riding();
     ui::Control* left = sides ? side_slot(row, "heat_slot") : nullptr;
-    kit._spacer(row);
-    auto* numbers = kit._hbox(row, 2);
-    const NumberLook look = number_look(main.ui().window_size().x, sides);
+    auto* box = kit._vbox(row, 2);
+    box->size_flags_h = ui::EXPAND_FILL;
+    ui::Control* right = sides ? side_slot(row, "rail_slot") : nullptr;
+
+    const float column = main.column().size.x;
+    const std::string head = pad_head(model_, choices.selected);
+    const float head_room = column - 2 * M - 12 - (sides ? 2 * SIDE_SLOT : 0);
+    pad_.name = kit._label(box, head, fit_size(head, T_B, head_room, HEAD_SMALLEST), GOLD, ui::Align::Center);
+    pad_.name->set_ellipsis(true);
+    if (const auto body = font_for(T_B))
+        pad_.name->set_custom_min_size({0, body->ascent(T_B) + body->descent(T_B)});
+
+    auto* numbers = kit._hbox(box, 2);
+    numbers->set_alignment(ui::Align::Center);
+    const NumberLook look = number_look(column, sides);
     pad_.chips = pill(kit, numbers, fog ? "?" : _chips_text(t.chips), hex(0x2f6fc9), hex(0x1b447e), look);
     kit._label(numbers, "×", T_H, TEXT)->size_flags_v = ui::SHRINK_CENTER;
     pad_.mult = pill(kit, numbers, fog ? "?" : _mult_text(t.mult), hex(0xc9372b), hex(0x7a1d16), look);
@@ -75,8 +85,6 @@ void PlayScreen::score_pad(ui::Control* page) {
     pad_.total = kit._label(numbers, fog ? "?" : short_number(t.total), look.size, GOLD, ui::Align::Center);
     pad_.total->set_custom_min_size({look.width, 0});
     pad_.total->size_flags_v = ui::SHRINK_CENTER;
-    kit._spacer(row);
-    ui::Control* right = sides ? side_slot(row, "rail_slot") : nullptr;
     if (right && r.rail_riding()) play_rail_chip(main, right);
     if (left && heat_meter_shown(r)) {
         heat_meter(left);

@@ -6,6 +6,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/fit_text.hpp"
 #include "screens/play/play_screen.hpp"
 #include "ui/widgets.hpp"
 
@@ -51,8 +52,10 @@ void PlayScreen::upper_row(ui::Control* sheet) {
     panel->name = "upper";
     panel->mouse_filter = ui::MouseFilter::Pass;
     main._mark("upper", panel);
+    // The texts beside the bar keep the width of their longest forms, so the bar never changes.
     auto* row = kit._hbox(panel, 6);
-    kit._label(row, s.upperBonus ? "UPPER BONUS ✓" : "UPPER BONUS", T_S, INK);
+    kit._label(row, s.upperBonus ? "UPPER BONUS ✓" : "UPPER BONUS", T_S, INK)
+        ->set_custom_min_size({text_width("UPPER BONUS ✓", T_S), 0});
     const int pips = tumbra::Data::UPPER_BONUS_PIPS;
     auto* bar = row->add<ui::ProgressBar>(0.0f, static_cast<float>(pips),
                                           static_cast<float>(std::min<tumbra::Int>(s.upperPips, pips)));
@@ -62,8 +65,9 @@ void PlayScreen::upper_row(ui::Control* sheet) {
     bar->background = ui::StyleBox::flat(hex(0xd9ccab), LINE, 1);
     bar->fill = ui::StyleBox::flat(s.upperBonus ? hex(0x3fbf6a) : GOLD);
     bar->mouse_filter = ui::MouseFilter::Ignore;
-    kit._label(row, std::to_string(std::min<tumbra::Int>(s.upperPips, 99)) + "/" + std::to_string(pips), T_S,
-               INK);
+    const std::string count = "/" + std::to_string(pips);
+    kit._label(row, std::to_string(std::min<tumbra::Int>(s.upperPips, 99)) + count, T_S, INK, ui::Align::End)
+        ->set_custom_min_size({text_width("99" + count, T_S), 0});
     main._hold_info(panel, "UPPER BONUS",
                     "Score " + std::to_string(pips) +
                         " pips in Ones to Sixes (three of each is exactly enough) for +" +

@@ -7,6 +7,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/fit_text.hpp"
 #include "screens/play/need_row.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/sound.hpp"
@@ -18,6 +19,7 @@ namespace {
 constexpr Color RED = hex(0xc0392b);
 constexpr Color CELL_NOTE = hex(0x6d5a40);
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+constexpr float NAME_GAP = 4;  // a heading-size name keeps at least this clear of the value
 
 // About how wide a cell is: the card fills the page, three upper boxes or two lower ones a row.
 float cell_width(float window, bool upper_box, bool alone) {
@@ -58,12 +60,42 @@ ui::StyleBox cell_style(Color fill, bool selected, bool best_open) {
 }
 
 // A small tag in the cell's top left corner.
-void corner_tag(Kit& kit, ui::Control* tags, const std::string& text, Color ink, Color fill) {
-    auto style = ui::StyleBox::flat(fill, gfx::TRANSPARENT, 0, 3);
+struct CornerTag {
+    std::string text;
+    Color ink, fill;
+};
+constexpr float TAG_GAP = 2;
+
+void corner_tag(Kit& kit, ui::Control* tags, const CornerTag& t) {
+    auto style = ui::StyleBox::flat(t.fill, gfx::TRANSPARENT, 0, 3);
     style.set_content(3, 0, 3, 0);
     auto* tag = tags->add<ui::Panel>(style);
     tag->mouse_filter = ui::MouseFilter::Ignore;
-    kit._label(tag, text, T_S, ink);
+    kit._label(tag, t.text, T_S, t.ink);
+}
+
+// The width of a row of tags, as the cell lays them.
+float tags_width(const std::vector<CornerTag>& tags) {
+    float w = 0;
+    for (const auto& t : tags) w += (w > 0 ? TAG_GAP : 0) + text_width(t.text, T_S) + 6;
+    return w;
+}
+
+// The corner tags of an open box: those showing now, or (`may`) every one that can show during
+// this Point, for which the box's name keeps room. The joker's tag comes and goes with the dice
+// once TUMBRA! has scored; the others hold for the whole Point.
+std::vector<CornerTag> corner_tags(const tumbra::Run& r, std::string_view box, bool joker, bool may) {
+    const auto& s = r.s;
+    const std::string_view rule = r.boss();
+    const Color white = hex(0xffffff);
+    std::vector<CornerTag> tags;
+    if (rule == "miser" && (box == "chance" || box == "pair" || box == "twopair"))
+        tags.push_back({"MISER", white, RED});
+    if (rule == "auditor" && tumbra::Data::cat(box).upper()) tags.push_back({"½", white, RED});
+    if (s.boss == "ban" && s.blind < 2 && s.banPick == box) tags.push_back({"BAN", white, RED});
+    if ((may ? r.tumbra_scored() : joker) && (box == "full" || box == "small" || box == "large"))
+        tags.push_back({"JOKER", hex(0x1d1210), hex(0xb99cf0)});
+    return tags;
 }
 
 }  // namespace
@@ -124,14 +156,17 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     // The name and the value lie over each other in fixed places, so nothing moves sideways as
     // the dice change; the name stops where the value begins, and steps down to body size when
     // it would not fit beside it at heading size.
+    // The name also keeps clear of the corner tags that can show on it this Point, filled or not.
+    const float tag_room = tags_width(corner_tags(r, box, model_.joker > 0, true));
+    const float indent = tag_room > 0 ? std::max(0.0f, tag_room + 3 - 8) : 0;
     auto* inside = b->add<ui::Control>();
     auto* words = kit._vbox(inside, 0);
-    words->set_full_rect();
+    words->set_anchors({0, 0, 1, 1}, {indent, 0, 0, 0});
     words->set_alignment(ui::Align::Center);
     const float value_w = value.empty() ? 0 : font_for(T_H)->measure(value, closed ? T_B : T_H) + 6;
-    const float inner = cell_width(main.ui().window_size().x, cat.upper(), box == "yatzy") - 16;
+    const float inner = cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 16 - indent;
     const bool heading = chars(cat.name) + chars(value) <= (cat.upper() ? 9u : 17u) &&
-                         font_for(T_H)->measure(cat.name, T_H) + value_w <= inner;
+                         font_for(T_H)->measure(cat.name, T_H) + value_w + NAME_GAP <= inner;
     auto* name = words->add<BoxName>(std::string(cat.name), heading ? T_H : T_B, ink);
     name->set_font(font_for(heading ? T_H : T_B));
     name->set_clip_text(true);
@@ -172,7 +207,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     }
     Kit::_ignore_mouse(inside);
 
-    if (open) cell_tags(cell, box);
+    if (open && tag_room > 0) cell_tags(cell, box, tag_room);
     if (best) {
         auto style = ui::StyleBox::flat(hex(0x1d1210), hex(0xd9a53a), 1, 3);
         style.set_content(4, 0, 4, 0);
@@ -213,22 +248,13 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     return cell;
 }
 
-void PlayScreen::cell_tags(ui::Control* cell, std::string_view box) {
-    const auto& r = run();
-    const auto& s = r.s;
-    const std::string_view rule = r.boss();
-    auto* tags = kit._hbox(cell, 2);
+void PlayScreen::cell_tags(ui::Control* cell, std::string_view box, float room) {
+    auto* tags = kit._hbox(cell, TAG_GAP);
     tags->name = "tags";
     tags->set_anchors({0, 0, 0, 0}, {0, 0, 0, 0});
+    tags->set_custom_min_size({room, 0});
     tags->mouse_filter = ui::MouseFilter::Ignore;
-    const Color white = hex(0xffffff);
-    const bool lower_cheap = box == "chance" || box == "pair" || box == "twopair";
-    if (rule == "miser" && lower_cheap) corner_tag(kit, tags, "MISER", white, RED);
-    if (rule == "auditor" && tumbra::Data::cat(box).upper()) corner_tag(kit, tags, "½", white, RED);
-    if (s.boss == "ban" && s.blind < 2 && s.banPick == box) corner_tag(kit, tags, "BAN", white, RED);
-    if (model_.joker > 0 && (box == "full" || box == "small" || box == "large"))
-        corner_tag(kit, tags, "JOKER", hex(0x1d1210), hex(0xb99cf0));
-    if (tags->children().empty()) tags->queue_free();
+    for (const auto& t : corner_tags(run(), box, model_.joker > 0, false)) corner_tag(kit, tags, t);
 }
 
 }  // namespace screens

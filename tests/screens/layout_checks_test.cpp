@@ -1,0 +1,51 @@
+// The layout check compares two builds of a screen: a control that moves sideways is reported,
+// while the dice table counts as one place, resting or rolling, since it places its dice's tap
+// targets itself.
+#include "screens/layout_checks.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dice/dice_table.hpp"
+#include "ui/ui_test.hpp"
+
+namespace {
+
+std::vector<tumbra::Die> six_dice() {
+    std::vector<tumbra::Die> dice(6);
+    for (std::size_t i = 0; i < dice.size(); ++i) dice[i].fi = static_cast<int>(i);
+    return dice;
+}
+
+class LayoutCheckTest : public ::testing::Test {
+  protected:
+    // One build: a page holding a box at x and a table of that height.
+    ui::Control* build(float box_x, float table_h) {
+        t.ui().root()->remove_all_children();
+        auto* page = t.ui().root()->add<ui::Control>();
+        page->set_place({0, 0}, {390, 844});
+        page->add<ui::Control>()->set_place({box_x, 10}, {50, 20});
+        page->add_child(table);
+        table->set_place({0, 100}, {390, table_h});
+        t.advance(2.0f);  // the dice land and the table rests
+        return page;
+    }
+    ui::UiTest t{{390, 844}};
+    std::shared_ptr<dice::DiceTable> table = std::make_shared<dice::DiceTable>();
+    screens::LayoutChecks checks;
+};
+
+TEST_F(LayoutCheckTest, AMovedControlIsReportedTheRestingTablesDiceAreNot) {
+    table->sync(six_dice());
+    checks.check_shift("play", build(10, 100));
+    const float x = table->proxies()[0]->global_rect().pos.x;
+    // A taller table lays six dice out in two rows: their tap targets move, the table does not.
+    checks.check_shift("play", build(10, 320));
+    ASSERT_FALSE(table->processing());
+    EXPECT_NE(table->proxies()[0]->global_rect().pos.x, x);
+    EXPECT_TRUE(checks.warnings().empty());
+    checks.check_shift("play", build(30, 320));
+    ASSERT_EQ(checks.warnings().size(), 1u);
+    EXPECT_NE(checks.warnings()[0].find("LAYOUT SHIFT on play"), std::string::npos);
+}
+
+}  // namespace

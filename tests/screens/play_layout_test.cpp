@@ -1,0 +1,118 @@
+// The play screen and the Night overview on every phone: at their fullest they fit the window,
+// and over a Point (rolls, a growing total, a paid bonus, charms that grow, TUMBRA! and the
+// joker) no control moves sideways or changes width, as the layout check reports it.
+#include "play_fixture.hpp"
+#include "screens/night/night_screen.hpp"
+#include "ui/widgets.hpp"
+
+namespace {
+
+class PlayLayoutTest : public PlayTest, public ::testing::WithParamInterface<glm::vec2> {
+  protected:
+    PlayLayoutTest() : PlayTest(GetParam()) {}
+
+    void rebuild() {
+        game->refresh();
+        driver->advance(0.6f);
+    }
+    // The page needs no more than the window, and no layout warning was written.
+    void expect_fits(const char* what) {
+        ui::Control* page = game->screen_area()->children().front().get();
+        const glm::vec2 need = page->min_size();
+        EXPECT_LE(need.x, size_.x + 0.5f) << what;
+        EXPECT_LE(need.y, size_.y + 0.5f) << what;
+        for (const auto& w : game->layout_checks().warnings()) ADD_FAILURE() << what << ": " << w;
+    }
+    static void fullest(tumbra::Run& r) {
+        auto& s = r.s;
+        s.relics = {{"shooter", 3}, {"savings", 0}, {"kindling", 40}, {"bridgeb", 0}, {"piggy", 0}};
+        s.tricks = {"up", "mirror", "wind"};
+        s.dice.push_back(s.dice.front());  // six dice
+        s.money = 9999;
+        s.score = 987654;
+        s.streak = 3;
+    }
+};
+
+TEST_P(PlayLayoutTest, ThePlayScreenAtItsFullestFits) {
+    show_play([](tumbra::Run& r) {
+        fullest(r);
+        // The longest rule banner: The Ban with its closed box, and a wager riding on the Point.
+        r.s.boss = "ban";
+        r.s.banPick = "three";
+        r.s.blind = 2;
+        r.s.banned = "three";
+        r.s.rail = tumbra::RailWager{"upper3", 5, 4.3, r.s.ante, r.s.blind};
+    });
+    ASSERT_NE(named("rail_chip"), nullptr);
+    ASSERT_NE(named("heat"), nullptr);
+    expect_fits("the Ban, six dice, three tricks, the Rail and the Heat meter");
+}
+
+TEST_P(PlayLayoutTest, NothingMovesOverAPoint) {
+    show_play([](tumbra::Run& r) {
+        r.s.relics = {{"kindling", 0}, {"piggy", 0}};
+        r.s.tricks = {"up", "mirror"};
+        r.s.boss = "miser";
+        r.s.blind = 2;
+    });
+    auto& s = run().s;
+    const tumbra::Int target = run().target();
+    const std::vector<std::function<void()>> steps = {
+        [&] { s.rerollsUsed = 1, --s.rerolls; },
+        [&] { s.rerollsUsed += s.rerolls, s.rerolls = 0; },  // "LAST ROLL"
+        [&] { s.score = target / 3, s.upperPips = 9; },
+        [&] { s.score = target * 12, s.upperPips = 70, s.upperBonus = true; },
+        [&] { s.relics[0].n = 45, s.money = 120; },
+        [&] { s.tricks.pop_back(); },
+        [&] { s.used["pair"] = {0}, s.used["twopair"] = {40}; },
+    };
+    for (const auto& step : steps) {
+        step();
+        rebuild();
+    }
+    // MISER sits in its corner beside the name, never over it.
+    ui::Control* cell = named("cell:chance");
+    ASSERT_NE(cell, nullptr);
+    const auto tags = std::find_if(cell->children().begin(), cell->children().end(),
+                                   [](const auto& c) { return c->name == "tags"; });
+    ASSERT_NE(tags, cell->children().end());
+    const gfx::Rect tag = (*tags)->global_rect();
+    ui::Control* name = text("Chance");
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(name->global_rect().pos.x, tag.pos.x + tag.size.x);
+    // Once TUMBRA! has scored, the joker's tag comes and goes with the dice.
+    s.used["yatzy"] = {500};
+    for (int v : {3, 4}) {
+        set_dice(run(), {v, v, v, v, v});
+        rebuild();
+        set_dice(run(), {1, 2, v, 5, 6});
+        rebuild();
+    }
+    expect_fits("a Point played through");
+}
+
+TEST_P(PlayLayoutTest, TheNightOverviewAtItsFullestFits) {
+    show_play([](tumbra::Run& r) {
+        fullest(r);
+        auto& s = r.s;
+        s.phase = "select";
+        s.blind = 2;
+        s.blindState = {"done", "bonus", ""};
+        s.pointScores = {100000, 900000};
+        s.boss = "bouncer";  // the longest boss rule
+        s.fx["restock"] = 1;
+        s.fx["voucher"] = 1;
+    });
+    ASSERT_NE(named("boss_card"), nullptr);
+    expect_fits("the Pit Boss up next, two tags waiting, three tricks and five charms");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PlayLayoutTest,
+                         ::testing::Values(glm::vec2(360, 640), glm::vec2(390, 844), glm::vec2(768, 1024)),
+                         [](const ::testing::TestParamInfo<glm::vec2>& p) {
+                             return std::to_string(static_cast<int>(p.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(p.param.y));
+                         });
+
+}  // namespace
