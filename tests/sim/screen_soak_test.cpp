@@ -50,8 +50,8 @@ TEST_P(ScreenSoak, EveryCheckHoldsAfterEveryAction) {
     EXPECT_EQ(s.runs, o.runs);
     EXPECT_TRUE(s.failures.empty()) << listed(s.failures);
     EXPECT_EQ(s.cut, 0);
-    // Layout faults belong to the screen that shifts or overflows; they are listed here for its owner.
-    if (!s.layout.empty()) std::cout << "layout faults:\n" << listed(s.layout);
+    // A screen that shifts, overflows or leaves the window fails here, with the taps that show it.
+    EXPECT_TRUE(s.layout.empty()) << listed(s.layout);
     EXPECT_GT(s.visits.at("play"), 0);
     EXPECT_GT(s.actions, o.runs * 20);
 }
@@ -77,6 +77,7 @@ TEST(ScreenSoakReach, VisitsEveryScreenAndSurvivesDamagedFiles) {
     o.side_trip_chance = 0.03;
     const ScreenSummary s = play_screen_runs(o);
     EXPECT_TRUE(s.failures.empty()) << listed(s.failures);
+    EXPECT_TRUE(s.layout.empty()) << listed(s.layout);
     EXPECT_EQ(s.tutorials, 1);
     EXPECT_GT(s.restarts, 0);
     EXPECT_GT(s.damaged, 0);
