@@ -40,11 +40,26 @@ ui::TextureRect* add_image(ui::Control* parent, std::shared_ptr<gfx::Texture> te
     return t;
 }
 
+// Below this a face text can no longer be read; a card too small for it cuts the text.
+constexpr float MIN_FACE_SIZE = 7;
+
 std::string_view rarity_word(std::string_view code) {
     if (code == "u") return "uncommon";
     if (code == "r") return "rare";
     if (code == "l") return "legendary";
     return "common";
+}
+
+// The size of a trick's face text on a card with `room` inside its border: body size for a short
+// face, small size for a longer one, and smaller still, a step at a time, until it fits.
+float trick_face_size(const std::string& face, glm::vec2 room) {
+    float size = face.size() <= 4 ? T_B : T_S;
+    for (; size > MIN_FACE_SIZE; size -= 1) {
+        const auto font = font_for(size);
+        if (!font) break;
+        if (font->measure(face, size) <= room.x && font->ascent(size) + font->descent(size) <= room.y) break;
+    }
+    return size;
 }
 
 }  // namespace
@@ -187,15 +202,29 @@ ui::Control* Kit::_boss_icon(ui::Control* parent, std::string_view id, float sca
 }
 
 ui::Control* Kit::_trick_icon(ui::Control* parent, std::string_view id, float size) {
-    if (auto t = art::art().tex("tricks/" + std::string(id) + ".png")) return add_image(parent, t, size);
+    // Every trick takes the same card, picture or not, so a row of tricks keeps its place
+    // whichever tricks it holds.
+    const glm::vec2 card_size{size, std::round(0.8f * size)};
+    if (auto t = art::art().tex("tricks/" + std::string(id) + ".png")) {
+        auto* holder = parent->add<ui::CenterBox>();
+        holder->set_custom_min_size(card_size);
+        holder->mouse_filter = ui::MouseFilter::Ignore;
+        const glm::vec2 px = tex_size(t);
+        // The picture at the card's width, or less when it is taller than the card.
+        add_image(holder, t, px.y > 0 ? std::min(size, card_size.y * px.x / px.y) : size);
+        return holder;
+    }
     auto* card = parent->add<ui::Panel>(_card_box(TRICK_FILL, TRICK_BORDER));
     auto style = card->style();
     style.set_content(2, 2, 2, 2);
     card->set_style(style);
-    card->set_custom_min_size({size, 0.8f * size});
+    card->set_custom_min_size(card_size);
     card->mouse_filter = ui::MouseFilter::Ignore;
-    const std::string_view face = TRICK_TEXT(id);
-    _label(card, std::string(face), face.size() <= 4 ? T_B : T_S, TEXT, ui::Align::Center);
+    const std::string face(TRICK_TEXT(id));
+    const float text_size = trick_face_size(face, card_size - style.min_size());
+    auto* label = _label(card, face, text_size, TEXT, ui::Align::Center);
+    // Never wider than the card, even on a card too small for the smallest text.
+    label->set_clip_text(true);
     return card;
 }
 

@@ -62,11 +62,10 @@ ui::Control* ShopScreen::section(ui::Control* page, const std::string& heading, 
     return box;
 }
 
-ui::Button* ShopScreen::tile_button(ui::Control* parent, Color edge, bool picked, float height,
-                                    float inset_v) {
+ui::Button* ShopScreen::tile_button(ui::Control* parent, Color edge, bool picked, float height) {
     auto style =
         ui::StyleBox::flat(picked ? PICKED_FILL : TILE_FILL, picked ? GOLD : edge, picked ? 4 : 2, 5);
-    style.set_content(4, inset_v, 4, inset_v);
+    style.set_content(4, 4, 4, 4);
     auto* b = parent->add<ui::Button>();
     b->set_styles(style, style, style, style);
     b->size_flags_h = ui::EXPAND_FILL;
@@ -110,13 +109,13 @@ ui::Control* ShopScreen::_shop_tile(ui::Control* parent, int i) {
 ui::Control* ShopScreen::own_trick_tile(ui::Control* parent, int k) {
     const std::string& id = run().s.tricks[static_cast<std::size_t>(k)];
     const bool picked = choices.shop_pick == ShopPick{ShopPick::Kind::Own, k};
-    auto* tile = tile_button(parent, TRICK_BORDER, picked, OWN_TRICK_TILE.y, 2);
+    auto* tile = tile_button(parent, TRICK_BORDER, picked, OWN_TRICK_TILE.y);
     tile->size_flags_h = ui::FILL;
     tile->set_custom_min_size(OWN_TRICK_TILE);
     tile->name = "own:" + std::to_string(k);
     auto* art = tile->add<ui::CenterBox>();
-    // Wide enough for every trick's face text ("COPY"), so each trick's card is the same size.
-    kit._trick_icon(art, id, OWN_TRICK_TILE.x - 8);
+    // The card clears the picked tile's thicker edge.
+    kit._trick_icon(art, id, OWN_TRICK_TILE.x - 12);
     kit._ignore_mouse(tile);
     tile->mouse_filter = ui::MouseFilter::Stop;
     tile->on_pressed = [this, k] { _pick({ShopPick::Kind::Own, k}); };

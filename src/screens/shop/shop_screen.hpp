@@ -25,8 +25,8 @@ struct ShopPick {
     bool operator==(const ShopPick&) const = default;
 };
 
-// A trick held, or its empty slot: room for the widest trick face, whichever trick it is.
-inline constexpr glm::vec2 OWN_TRICK_TILE{52, 40};
+// A trick held, or its empty slot: one size, so the row holds still as tricks come and go.
+inline constexpr glm::vec2 OWN_TRICK_TILE{48, 40};
 
 struct ShopChoices {
     ShopPick shop_pick;
@@ -56,7 +56,7 @@ class ShopScreen : public Screen {
                          const std::vector<int>& items, std::vector<ui::Control*>& tiles);
     ui::Control* _shop_tile(ui::Control* parent, int i);
     ui::Control* own_trick_tile(ui::Control* parent, int k);
-    ui::Button* tile_button(ui::Control* parent, Color edge, bool picked, float height, float inset_v = 4);
+    ui::Button* tile_button(ui::Control* parent, Color edge, bool picked, float height);
     ui::Control* offer_art(ui::Control* parent, const tumbra::ShopItem& item, float scale);
     void footer(ui::VBox* page);
     void _shop_detail(ui::Control* parent);
