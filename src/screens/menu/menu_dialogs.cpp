@@ -32,6 +32,19 @@ class FitScroll : public ui::ScrollContainer {
 
 }  // namespace
 
+void MenuScreen::close_dialogs() {
+    choices.play_dialog = false;
+    choices.table_dialog = false;
+    choices.seed_dialog = false;
+    main.refresh();
+}
+
+bool MenuScreen::back_pressed() {
+    if (!choices.play_dialog && !choices.table_dialog && !choices.seed_dialog) return false;
+    close_dialogs();
+    return true;
+}
+
 ui::Panel* MenuScreen::_dialog_panel() {
     auto* shade = main.screen_area()->add<ui::Button>();
     shade->flat = true;
@@ -39,12 +52,7 @@ ui::Panel* MenuScreen::_dialog_panel() {
     const float side = main.column().pos.x;
     shade->set_anchors({0, 0, 1, 1}, {-side, 0, side, 0});
     shade->name = "shade";
-    shade->on_pressed = [this] {
-        choices.play_dialog = false;
-        choices.table_dialog = false;
-        choices.seed_dialog = false;
-        main.refresh();
-    };
+    shade->on_pressed = [this] { close_dialogs(); };
     auto* dim = shade->add<ui::ColorRect>(hex(0x000000, 0.6f));
     dim->mouse_filter = ui::MouseFilter::Ignore;
 
