@@ -68,6 +68,7 @@ bool GameApp::event(const platform::Event& e) {
         ui_.set_pixel_scale(pixels_per_unit());
         main_->refresh();
     }
+    if (e.type == platform::EventType::Back) main_->back();
     if (auto pe = ui::to_pointer_event(e)) {
         pe->pos /= unit_scale_;
         ui_.pointer(*pe);

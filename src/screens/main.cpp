@@ -86,6 +86,15 @@ void Main::go_back() {
     refresh();
 }
 
+void Main::back() {
+    if (busy || coach_->active()) return;
+    if (info_open()) return _hide_info();
+    if (screen(screen_id()).back_pressed()) return;
+    // The build's way out is always back to the game, whichever screen opened it.
+    if (view_ == View::Build) return go(View::Game);
+    if (view_ != View::Menu && view_ != View::Game) go_back();
+}
+
 void Main::start_tutorial() {
     run = std::make_unique<tumbra::Run>();
     run->start_tutorial();

@@ -153,6 +153,10 @@ class Main {
     void go(View v, View back = View::Menu);
     // Returns from the current view to where it was entered from.
     void go_back();
+    // The phone's back button (Escape on a desktop): closes a pop-up or a dialog first, then
+    // leaves a view that has a way back; nothing during a replay, in the tutorial or on a game
+    // screen.
+    void back();
     // Puts the tutorial run in play (the saved run stays as it is on disk).
     void start_tutorial();
     // Where BACK of a view returns to ("menu" unless it was entered from elsewhere).

@@ -70,6 +70,9 @@ class Screen {
     // The open sub-state ("+play" for a dialog, ...), so the layout check compares a build only
     // with a build of the same screen in the same state.
     virtual std::string substate() const { return ""; }
+    // The back button: closes what the screen has open and answers true, or answers false and
+    // leaves the way back to Main.
+    virtual bool back_pressed() { return false; }
 
   protected:
     // The run in progress; game screens are built only while there is one.

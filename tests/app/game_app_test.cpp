@@ -97,4 +97,11 @@ TEST_F(GameAppTest, TypedKeysReachTheFocusedField) {
     EXPECT_EQ(field->text(), "ac");
 }
 
+TEST_F(GameAppTest, ThePlatformsBackLeavesTheView) {
+    game.main().go(screens::View::Collection);
+    platform->push_event({.type = platform::EventType::Back});
+    run_for(100);
+    EXPECT_EQ(game.main().view(), screens::View::Menu);
+}
+
 }  // namespace

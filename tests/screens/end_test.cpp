@@ -5,7 +5,9 @@
 #include "screen_fixture.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "screens/kit/number_text.hpp"
+#include "ui/button.hpp"
 #include "ui/label.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/text_field.hpp"
 
 namespace {
@@ -44,7 +46,8 @@ TEST_F(EndTest, TheEndOfARunSaysHowItWent) {
         {"win",
          [](tumbra::S& s) {
              s.phase = "won", s.ante = 8, s.blind = 2;
-             s.run.best = 1234, s.run.bestName = "Full House", s.run.nights = 8;
+             // The won Night's pay is never collected, so the run counts seven.
+             s.run.best = 1234, s.run.bestName = "Full House", s.run.nights = 7;
              s.relics = {{"echo", 0}};
          },
          {"YOU BEAT THE HOUSE", "ALL 8 NIGHTS CLEARED · " + screens::upper(tumbra::Data::LEVELS[0].name),
@@ -57,6 +60,10 @@ TEST_F(EndTest, TheEndOfARunSaysHowItWent) {
         EXPECT_EQ(screen(), screens::ScreenId::End);
         for (const auto& t : c.shown) EXPECT_TRUE(shows(t)) << t;
         for (const auto& t : c.not_shown) EXPECT_FALSE(shows(t)) << t;
+        const auto& tile = text("NIGHTS CLEARED")->parent()->children();
+        ASSERT_GE(tile.size(), 2u);
+        EXPECT_EQ(tile[1]->text(),
+                  game->run->s.phase == "won" ? "8" : std::to_string(game->run->s.run.nights));
     }
 }
 
@@ -101,6 +108,58 @@ TEST_F(ShortEndTest, AWinsTitleShrinksToOneLine) {
     EXPECT_LT(title->size().y, 1.5f * title->font_size() * 1.5f);  // one line, not two
     EXPECT_LE(title->global_rect().end().x, size_.x);
 }
+
+// Scrolled to its end, the run end hides nothing of its card under the fixed footer; a loss on a
+// short phone needs no scrolling at all.
+struct EndFit {
+    const char* name;
+    glm::vec2 window;
+    bool won;
+    std::vector<std::string> unlocked;
+    bool whole_in_view;
+};
+
+class EndFitTest : public EndTest, public ::testing::WithParamInterface<EndFit> {
+  protected:
+    EndFitTest() { size_ = GetParam().window; }
+};
+
+void texts_and_buttons(ui::Control* c, std::vector<ui::Control*>& out) {
+    if (!c->visible()) return;
+    if (dynamic_cast<ui::Label*>(c) || dynamic_cast<ui::Button*>(c)) out.push_back(c);
+    for (const auto& k : c->children()) texts_and_buttons(k.get(), out);
+}
+
+TEST_P(EndFitTest, NothingOfTheCardHidesUnderTheFooter) {
+    const auto& fit = GetParam();
+    show_end([&](tumbra::S& s) {
+        s.phase = fit.won ? "won" : "over", s.ante = fit.won ? 8 : 6, s.blind = 2, s.score = 38050;
+        s.relics = {{"echo", 0}, {"echo", 0}, {"echo", 0}, {"echo", 0}, {"echo", 0}};
+        s.run.best = 12240, s.run.bestName = "Large Straight";  // the tile's third line
+    });
+    game->last_unlocked = fit.unlocked;
+    game->refresh();
+    driver->advance(0.5f);
+    ui::ScrollContainer* view = game->active_scroll;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->scroll_room().y == 0, fit.whole_in_view);
+    view->set_scroll_v(1e6f);
+    driver->settle();
+    const float view_end = view->global_rect().end().y;
+    EXPECT_LE(view_end, text("MAIN MENU")->global_rect().pos.y);
+    std::vector<ui::Control*> shown;
+    texts_and_buttons(named("scroll_content"), shown);
+    ASSERT_FALSE(shown.empty());
+    for (auto* c : shown) EXPECT_LE(c->global_rect().end().y, view_end + 0.5f) << c->name << " " << c->text();
+    EXPECT_TRUE(shows_containing("SEED "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EndFitTest,
+    ::testing::Values(EndFit{"lost_short", {360, 640}, false, {}, true},
+                      EndFit{"won_short", {360, 640}, true, {"Difficulty: Bronze", "Glass Set"}, false},
+                      EndFit{"won_tall", {390, 844}, true, {"Difficulty: Bronze"}, true}),
+    [](const ::testing::TestParamInfo<EndFit>& p) { return std::string(p.param.name); });
 
 TEST_F(EndTest, TheBuildShowsEveryFaceOfEveryDie) {
     show(screens::View::Build, [](tumbra::S& s) {

@@ -1,6 +1,7 @@
 // The screen controller: the screen table, saving on rebuild, toasts, the info pop-up and drag
 // scrolling.
 #include "screen_fixture.hpp"
+#include "screens/coach/coach.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -252,6 +253,78 @@ TEST_F(MainTest, TheWindowOutlivesMain) {
     EXPECT_TRUE(area.expired());
     driver->advance(3.0f);  // no timer or tween of the old Main runs
     EXPECT_TRUE(driver->ui().root()->children().empty());
+}
+
+// The back button closes what is open first, then leaves a view that has a way back, and does
+// nothing where leaving would lose a turn or a lesson.
+TEST_F(MainTest, TheBackButtonGoesBackWhereTheScreensDo) {
+    using screens::View;
+    struct Case {
+        const char* name;
+        std::function<void()> set_up;
+        View view_after;
+        const char* screen_after;
+    };
+    auto with_run = [&](const char* phase) {
+        game->run = std::make_unique<tumbra::Run>();
+        game->run->start("standard", 1, 42);
+        game->set_view(View::Game);
+        game->refresh();
+        if (std::string(phase) == "play") game->act([](tumbra::Run& r) { return r.play(); });
+    };
+    const std::vector<Case> cases{
+        {"the how-to returns to the menu", [&] { game->go(View::Howto); }, View::Menu, "menu"},
+        {"the collection returns to the menu", [&] { game->go(View::Collection); }, View::Menu, "menu"},
+        {"the settings return to the build",
+         [&] {
+             with_run("select");
+             game->go(View::Settings, View::Build);
+         },
+         View::Build, "build"},
+        {"the build returns to the game, whoever opened it",
+         [&] {
+             with_run("select");
+             game->go(View::Build);
+         },
+         View::Game, "select"},
+        {"a dialog closes and the menu stays",
+         [&] {
+             game->go(View::Menu);
+             menu().table_dialog = true;
+             game->refresh();
+         },
+         View::Menu, "menu"},
+        {"the menu itself stays", [&] { game->go(View::Menu); }, View::Menu, "menu"},
+        {"a turn under way stays", [&] { with_run("play"); }, View::Game, "play"},
+        {"a pop-up closes first",
+         [&] {
+             game->go(View::Howto);
+             game->_show_info("A TITLE", "Some words.", {{10, 10}, {10, 10}});
+         },
+         View::Howto, "howto"},
+        {"a replay holds everything",
+         [&] {
+             game->go(View::Collection);
+             game->busy = true;
+         },
+         View::Collection, "collection"},
+        {"the tutorial stays", [&] { game->start_tutorial(); }, View::Game, "select"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set_up();
+        driver->advance(0.2f);
+        game->back();
+        driver->advance(0.2f);
+        EXPECT_EQ(game->view(), c.view_after);
+        EXPECT_EQ(game->screen_name(), c.screen_after);
+        EXPECT_FALSE(game->info_open());
+        EXPECT_EQ(game->screen_as<screens::MenuScreen>(screens::ScreenId::Menu).substate(), "");
+        game->busy = false;
+        if (game->coach().active()) game->coach().end(false);
+        game->run.reset();
+        game->go(View::Menu);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // application restarts.
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
+#include "screens/kit/kit_style.hpp"
 #include "ui/button.hpp"
+#include "ui/label.hpp"
+#include "ui/scroll_container.hpp"
 
 namespace {
 
@@ -237,5 +240,92 @@ TEST_P(MenuFitTest, TheWholeMenuFitsTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Windows, MenuFitTest,
                          ::testing::Values(MenuFit{{390, 844}, true}, MenuFit{{360, 779}, false},
                                            MenuFit{{360, 700}, false}, MenuFit{{360, 640}, false}));
+
+// The mark of a picked card keeps clear of the card's words, on the roomy and the compact menu.
+class MenuCardTest : public ScreenTest, public ::testing::WithParamInterface<glm::vec2> {
+  protected:
+    MenuCardTest() : ScreenTest(GetParam()) {}
+};
+
+// Where a label's words are drawn: its text's own width, not the width it was given.
+gfx::Rect words_of(ui::Label* l) {
+    const gfx::Rect r = l->global_rect();
+    float w = 0;
+    for (const auto& line : l->lines())
+        w = std::max(w, l->font() ? l->font()->measure(line, l->font_size()) : 0);
+    const float x = l->h_align() == ui::Align::Begin ? r.pos.x : r.pos.x + (r.size.x - w) / 2;
+    return {{x, r.pos.y}, {w, r.size.y}};
+}
+
+bool overlap(const gfx::Rect& a, const gfx::Rect& b, float gap) {
+    return a.pos.x < b.end().x + gap && b.pos.x < a.end().x + gap && a.pos.y < b.end().y &&
+           b.pos.y < a.end().y;
+}
+
+TEST_P(MenuCardTest, APickedCardsMarkKeepsClearOfItsWords) {
+    meta->profile().maxLevel = 6;
+    menu().pick_level = 5;  // the longest name of a level
+    game->refresh();
+    driver->advance(0.3f);
+    for (const char* card : {"Standard Set", "5  Platinum"}) {
+        SCOPED_TRACE(card);
+        ui::Control* b = named(card);
+        ASSERT_NE(b, nullptr);
+        ui::Control* mark = nullptr;
+        std::vector<ui::Label*> words;
+        std::function<void(ui::Control*)> walk = [&](ui::Control* c) {
+            if (c->name == "mark") mark = c;
+            if (auto* l = dynamic_cast<ui::Label*>(c); l && c->parent()->name != "mark") words.push_back(l);
+            for (const auto& k : c->children()) walk(k.get());
+        };
+        walk(b);
+        ASSERT_NE(mark, nullptr);
+        ASSERT_EQ(words.size(), 2u);
+        for (auto* w : words) EXPECT_FALSE(overlap(words_of(w), mark->global_rect(), 4)) << w->text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuCardTest, ::testing::Values(glm::vec2{390, 844}, glm::vec2{360, 640}));
+
+// Every table's words are read whole in the picker; on a low window the list scrolls inside a
+// frame that stays in the window.
+class TablePickerTest : public ScreenTest, public ::testing::WithParamInterface<glm::vec2> {
+  protected:
+    TablePickerTest() : ScreenTest(GetParam()) {}
+    void before_start() override {
+        for (std::string_view id : tumbra::Data::TABLE_ORDER)
+            if (id != "standard") unlock_table(*meta, id);
+    }
+};
+
+TEST_P(TablePickerTest, EveryTablesWordsAreReadWhole) {
+    menu().table_dialog = true;
+    game->refresh();
+    driver->advance(0.5f);
+    auto* list = dynamic_cast<ui::ScrollContainer*>(named("choices.table_dialog")->parent());
+    ASSERT_NE(list, nullptr);
+    const gfx::Rect view = list->global_rect();
+    EXPECT_GE(view.pos.y, 0.0f);
+    EXPECT_LE(view.end().y, GetParam().y);
+    const float low = GetParam().y < 600 ? 1.0f : 0.0f;
+    EXPECT_EQ(list->scroll_room().y > 0, low > 0)
+        << "the list scrolls only when the window is too low for it";
+    for (std::string_view id : tumbra::Data::TABLE_ORDER) {
+        const auto* table = tumbra::Data::table(id);
+        SCOPED_TRACE(table->name);
+        auto* desc = dynamic_cast<ui::Label*>(text(table->desc));
+        ASSERT_NE(desc, nullptr);
+        std::string joined;
+        for (const auto& line : desc->lines()) joined += (joined.empty() ? "" : " ") + line;
+        EXPECT_EQ(joined, table->desc);
+        EXPECT_LE(words_of(desc).end().x, desc->global_rect().end().x + 0.5f);
+    }
+    list->set_scroll_v(1e6f);
+    driver->settle();
+    EXPECT_LE(text("Cancel")->global_rect().end().y, view.end().y + 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TablePickerTest,
+                         ::testing::Values(glm::vec2{390, 844}, glm::vec2{360, 640}, glm::vec2{360, 520}));
 
 }  // namespace

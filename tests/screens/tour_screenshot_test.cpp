@@ -35,13 +35,14 @@ std::string screen_of(const tumbra::Run& r) {
     return s.phase;
 }
 
-// Saved runs, one for each screen of a game, from the rules bot's runs: the first run of each
-// seed that reaches the screen, over as many seeds as it takes.
+// Saved runs, one for each screen of a game (the run end of a win and of a loss too), from the
+// rules bot's runs: the first run of each seed that reaches the screen, over as many seeds as it
+// takes.
 const std::map<std::string, nlohmann::json>& caught_runs() {
     static const std::map<std::string, nlohmann::json> caught = [] {
         std::map<std::string, nlohmann::json> out;
-        const std::set<std::string> wanted = {"select", "play",  "cleared", "shop",
-                                              "pack",   "apply", "alley",   "over"};
+        const std::set<std::string> wanted = {"select", "play",  "cleared", "shop", "pack",
+                                              "apply",  "alley", "over",    "won"};
         tumbra::sim::Usage usage;
         for (tumbra::Int seed = 1; seed < 200 && out.size() < wanted.size(); ++seed) {
             tumbra::Run run;
@@ -155,9 +156,7 @@ TEST_P(Tour, EveryScreenAndDialog) {
 
     game_at("over");
     snap("20_end_lost");
-    tumbra::Run& won = game_at("over");
-    won.s.phase = "won";
-    won.s.ante = tumbra::Data::FINAL_ANTE;
+    game_at("won");
     snap("21_end_won");
     m.go(View::Build, View::Game);
     snap("22_build");

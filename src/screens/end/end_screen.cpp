@@ -21,21 +21,29 @@ void EndScreen::build(ui::Control*) {
 
 void EndScreen::_end() {
     const bool won = run().s.phase == "won";
-    // The summary scrolls in a brass frame on a short phone; the ways on stay fixed below it.
+    // The summary is one brass card: in the middle of a tall window, scrolling on a short phone,
+    // with the ways on fixed below it.
     auto* list = kit._scroll_page();
+    kit._narrow(READING_WIDTH);
+    list->set_alignment(ui::Align::Center);
     kit.footer_parent()->name = "end";
     auto* frame = kit._panel(list, "brass");
-    frame->size_flags_v = ui::EXPAND_FILL;
     auto* page = kit._vbox(frame, 6);
+    // A short phone keeps the blocks close, so the whole card fits above the footer.
+    const float gap = main._short() ? 0.0f : 8.0f;
+    auto add_gap = [&] {
+        if (gap > 0) page->add<ui::Spacer>(ui::FILL, ui::FILL, 1.0f, glm::vec2(0, gap));
+    };
     _end_title(page, won);
-    kit._grow(page, 4);
+    add_gap();
     _end_tiles(page);
-    kit._grow(page, 4);
+    add_gap();
     _card_summary(main, page, "FINAL CARD");
-    kit._grow(page, 4);
+    add_gap();
     _end_charms(page);
     kit._seed_line(page);
     _end_unlocked(page);
+    if (gap > 0) page->add<ui::Spacer>(ui::FILL, ui::FILL, 1.0f, glm::vec2(0, 2));  // clear of the frame
     auto* footer = kit._vbox(kit.footer_parent(), 6);
     if (won) {
         auto* on = kit._button(footer, "KEEP GOING (ENDLESS)", "gold",
@@ -65,7 +73,8 @@ void EndScreen::_end_title(ui::Control* page, bool won) {
     auto* t = kit._wrap(page, title, T_X, GOLD, ui::Align::Center);
     t->set_custom_min_size({30, 0});
     // On a narrow phone the title shrinks to one line rather than wrap, so the figures stay in view.
-    const float room = main.column().size.x - 2 * M - 32;  // the page's margins and the frame's
+    // The page's margins and the frame's.
+    const float room = std::min(main.column().size.x - 2 * M, READING_WIDTH) - 32;
     if (const auto font = font_for(T_X); font && font->measure(title, T_X) > room) {
         const float size = std::max(T_H, std::floor(T_X * room / font->measure(title, T_X)));
         t->set_font_size(size);
@@ -80,11 +89,14 @@ void EndScreen::_end_title(ui::Control* page, bool won) {
 }
 
 void EndScreen::_end_tiles(ui::Control* page) {
-    const auto& st = run().s.run;
+    const auto& s = run().s;
+    const auto& st = s.run;
+    // A Night counts once its pay is collected; the won Night never is, yet it was cleared.
+    const tumbra::Int nights = s.phase == "won" ? st.nights + 1 : st.nights;
     auto* grid = page->add<ui::Grid>(2, 6, 6);
     grid->mouse_filter = ui::MouseFilter::Pass;
     std::vector<ui::Control*> tiles{
-        kit._stat_tile(grid, "NIGHTS CLEARED", commas(st.nights)),
+        kit._stat_tile(grid, "NIGHTS CLEARED", commas(nights)),
         kit._stat_tile(grid, "BEST BOX", commas(st.best), st.best > 0 ? st.bestName : ""),
         kit._stat_tile(grid, "TUMBRA!", commas(st.tumbra)),
         kit._stat_tile(grid, "STARS", commas(st.stars)),

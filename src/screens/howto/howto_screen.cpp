@@ -13,6 +13,8 @@ void HowtoScreen::build(ui::Control*) {
 
 void HowtoScreen::_howto() {
     auto* list = kit._scroll_page();
+    // Lines of reading stay short enough to follow on a tablet.
+    kit._narrow(READING_WIDTH);
     auto* outer = kit.footer_parent();
     outer->name = "howto";
     kit._fixed_header("HOW TO PLAY", [this](ui::HBox* row) {

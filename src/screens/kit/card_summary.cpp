@@ -30,7 +30,7 @@ ui::Panel* _card_summary(Main& main, ui::Control* parent, const std::string& tit
         auto* row = kit._hbox(grid, 4);
         row->size_flags_h = ui::EXPAND_FILL;
         auto* name = kit._label(row, std::string(cat.name), T_B, open ? INK : INK_DIM);
-        name->set_clip_text(true);
+        name->set_ellipsis(true);  // "Four of a K…" beside a box's two scores on a narrow card
         name->size_flags_h = ui::EXPAND_FILL;
         const std::string entry = summary_entry(run, cat.id);
         const bool scratch = entry.rfind("✕", 0) == 0;

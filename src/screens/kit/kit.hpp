@@ -80,6 +80,9 @@ class Kit {
     // Pages fill the screen area inside the margins and the safe insets.
     ui::VBox* _page(float spacing = 6);
     ui::VBox* _framed_page();
+    // Narrows the page built last to at most `max_width`, centred in the column (a tablet's
+    // column is wider than a phone).
+    void _narrow(float max_width);
     // on_bare_release: a release on the page itself, on nothing that acts (the shop puts down the
     // offer it shows).
     ui::VBox* _scroll_page(std::function<void()> on_bare_release = {});
@@ -139,6 +142,7 @@ class Kit {
 
     Main& main_;
     ui::VBox* footer_parent_ = nullptr;
+    ui::MarginBox* page_margin_ = nullptr;
     std::int64_t _money_last = -1;
 };
 

@@ -183,7 +183,15 @@ ui::VBox* Kit::_page(float spacing) {
     auto* margin = main_.screen_area()->add<ui::MarginBox>(M, M + in.top, M, M + in.bottom);
     margin->set_full_rect();
     margin->mouse_filter = ui::MouseFilter::Pass;
+    page_margin_ = margin;
     return _vbox(margin, spacing);
+}
+
+void Kit::_narrow(float max_width) {
+    if (!page_margin_) return;
+    const float side = M + std::max(0.0f, (main_.column().size.x - 2 * M - max_width) / 2);
+    const glm::vec4 m = page_margin_->margins();
+    page_margin_->set_margins(side, m.y, side, m.w);
 }
 
 ui::VBox* Kit::_framed_page() {

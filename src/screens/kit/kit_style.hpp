@@ -18,6 +18,8 @@ inline constexpr float T_S = 10;  // captions, badges
 inline constexpr float T_B = 15;  // body text
 inline constexpr float T_H = 20;  // headings and values
 inline constexpr float T_X = 40;  // screen titles, the big score, slams
+// The widest a page of reading or of figures stands on a tablet: about 70 characters of body text.
+inline constexpr float READING_WIDTH = 520;
 
 inline constexpr Color TEXT = hex(0xf6ecdc);
 inline constexpr Color MUTED = hex(0xd8c7a4);

@@ -1,5 +1,7 @@
 // The two dialogs over the title menu (the table picker and the resume dialog), and starting,
 // resuming or teaching a run.
+#include <algorithm>
+
 #include "analytics/analytics.hpp"
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
@@ -7,9 +9,41 @@
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screens/sound.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
+namespace {
+
+// A view as tall as what it holds, up to a limit, beyond which it scrolls.
+class FitScroll : public ui::ScrollContainer {
+  public:
+    explicit FitScroll(float limit) : ui::ScrollContainer(true, false), limit_(limit) {}
+    glm::vec2 content_min_size() override {
+        Control* c = content();
+        if (!c) return {0, 0};
+        const glm::vec2 m = c->min_size();
+        return {m.x, std::min(m.y, limit_)};
+    }
+
+  private:
+    float limit_;
+};
+
+}  // namespace
+
+void MenuScreen::close_dialogs() {
+    choices.play_dialog = false;
+    choices.table_dialog = false;
+    choices.seed_dialog = false;
+    main.refresh();
+}
+
+bool MenuScreen::back_pressed() {
+    if (!choices.play_dialog && !choices.table_dialog && !choices.seed_dialog) return false;
+    close_dialogs();
+    return true;
+}
 
 ui::Panel* MenuScreen::_dialog_panel() {
     auto* shade = main.screen_area()->add<ui::Button>();
@@ -18,12 +52,7 @@ ui::Panel* MenuScreen::_dialog_panel() {
     const float side = main.column().pos.x;
     shade->set_anchors({0, 0, 1, 1}, {-side, 0, side, 0});
     shade->name = "shade";
-    shade->on_pressed = [this] {
-        choices.play_dialog = false;
-        choices.table_dialog = false;
-        choices.seed_dialog = false;
-        main.refresh();
-    };
+    shade->on_pressed = [this] { close_dialogs(); };
     auto* dim = shade->add<ui::ColorRect>(hex(0x000000, 0.6f));
     dim->mouse_filter = ui::MouseFilter::Ignore;
 
@@ -52,7 +81,11 @@ ui::Panel* MenuScreen::_dialog_panel() {
 }
 
 void MenuScreen::_table_dialog() {
-    auto* box = kit._vbox(_dialog_panel(), 6);
+    // Every table's words are read whole: on a low window the list scrolls inside the frame.
+    const auto in = main._safe_insets();
+    auto* view = _dialog_panel()->add<FitScroll>(main.column().size.y - in.top - in.bottom - 4 * M - 24);
+    auto* box = kit._vbox(view, 6);
+    box->size_flags_h = ui::EXPAND_FILL;
     box->name = "choices.table_dialog";
     kit._label(box, "PICK A TABLE", T_H, GOLD, ui::Align::Center);
     for (std::string_view id : tumbra::Data::TABLE_ORDER) {
@@ -83,8 +116,7 @@ void MenuScreen::_table_dialog() {
             const auto* feat = tumbra::Meta::feat_for("table:" + tid);
             line = feat ? "Comp: " + std::string(feat->desc) : "locked";
         }
-        auto* sub = kit._label(words, line, T_S, picked ? hex(0x3a2a10) : MUTED);
-        sub->set_ellipsis(true);
+        kit._wrap(words, line, T_S, picked ? hex(0x3a2a10) : MUTED);
         kit._ignore_mouse(row);
     }
     kit._button(box, "Cancel", "dark",

@@ -86,9 +86,12 @@ ui::Button* MenuScreen::_choice_card(ui::Control* parent, const std::string& tit
     auto* sub = kit._label(words, subtitle, T_S, available ? MUTED : hex(0x7d7464));
     sub->set_ellipsis(true);
     auto* mark = b->add<ui::Control>();
+    mark->name = "mark";
     mark->set_custom_min_size({16, 16});
     mark->size_flags_h = ui::SHRINK_END;
-    mark->size_flags_v = ui::SHRINK_BEGIN;
+    // In a compact card the top corner is level with the title; the bottom one sits beside
+    // "Available", which always leaves it room.
+    mark->size_flags_v = small_ ? ui::SHRINK_END : ui::SHRINK_BEGIN;
     if (picked) {
         if (!kit._tex_rect(mark, "ui/icons/check.png")) kit._label(mark, "✓", T_B, GOLD, ui::Align::Center);
     } else if (!available) {

@@ -35,10 +35,13 @@ class MenuScreen : public Screen {
     void build(ui::Control* area) override;
     void entered() override;
     std::string substate() const override;
+    // Closes an open dialog.
+    bool back_pressed() override;
 
     MenuChoices choices;
 
   private:
+    void close_dialogs();
     void _menu();
     // The menu's page in its compact or roomy form; returns what it added to the screen area.
     ui::Control* _menu_page(bool small, bool can_resume);

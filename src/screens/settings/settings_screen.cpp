@@ -30,16 +30,21 @@ void SettingsScreen::build(ui::Control*) {
 }
 
 void SettingsScreen::_settings() {
-    auto* page = kit._framed_page();
+    // One brass card that holds its content at its own height, in the middle of a tall window.
+    auto* outer = kit._page(0);
+    kit._narrow(READING_WIDTH);
+    outer->set_alignment(ui::Align::Center);
+    auto* page = kit._vbox(kit._panel(outer, "brass"), 0);
     page->name = "settings";
+    auto gap = [&](float h) { page->add<ui::Spacer>(ui::FILL, ui::FILL, 1.0f, glm::vec2(0, h)); };
     kit._label(page, "SETTINGS", T_X, GOLD, ui::Align::Center);
-    kit._grow(page, 4, 0.3f);
+    gap(8);
     auto* list = kit._vbox(page, 6);
     for (const auto& s : SETTINGS) _setting_row(list, s.key, s.name, s.desc);
-    kit._grow(page, 6);
+    gap(14);
     kit._button(page, "Play the tutorial", "dark", [this] { main.start_tutorial(); })
         ->set_custom_min_size({0, 42});
-    kit._vspacer(page);
+    gap(10);
     kit._button(page, "BACK", "gold", [this] { main.go_back(); })->set_custom_min_size({0, 48});
 }
 
