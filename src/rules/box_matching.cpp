@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/data/boxes.hpp"
+#include "rules/die_rules.hpp"
 #include "rules/evaluation_state.hpp"
 #include "rules/run.hpp"
 
@@ -169,20 +170,7 @@ std::vector<std::vector<int>> Run::matches(std::string_view box, std::span<const
 }
 
 DieOptions Run::die_options(const Die& die) const {
-    DieOptions options;
-    if (boss() != "straightener") {
-        if (mod_at(die) == "wild") {
-            for (int v = 1; v <= 6; ++v) options.add(v);
-            return options;
-        }
-        if (const std::string_view kind = split_of(die, die.fi); !kind.empty()) {
-            options.add(die.v);
-            options.add(split_value(die.v, kind));
-            return options;
-        }
-    }
-    options.add(die.v);
-    return options;
+    return die_rules::die_options(boss(), die);
 }
 
 std::string_view Run::split_of(const Die& die, int f) {
@@ -192,8 +180,8 @@ std::string_view Run::split_of(const Die& die, int f) {
 }
 
 bool Run::tumbra_scored() const {
-    const auto it = s.used.find("yatzy");
-    return it != s.used.end() && !it->second.empty() && it->second.front() > 0;
+    const std::vector<Int>* tumbra = s.used.get("yatzy");
+    return tumbra && !tumbra->empty() && tumbra->front() > 0;
 }
 
 bool Run::joker_active(std::span<const int> values) const {

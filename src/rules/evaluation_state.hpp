@@ -86,6 +86,8 @@ struct State {
     bool dead(int v) const { return v >= 1 && v <= 6 && (dead_mask >> v & 1u); }
 };
 
+// Reads what an evaluation needs from the run into st.
+void build_state(const Run& run, State& st);
 std::shared_ptr<const State> build_state(const Run& run);
 
 // One scoring group: die indexes in scoring order.

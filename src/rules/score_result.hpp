@@ -2,6 +2,11 @@
 // The evaluation of one box for the current dice, and its log of steps that the
 // scorecard replays.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,6 +26,54 @@ struct ScoreStep {
     bool operator==(const ScoreStep&) const = default;
 };
 
+namespace eval {
+struct State;
+}
+
+// The log of a result. An evaluation leaves what it takes to write the steps, and they
+// are written the first time anyone reads them: most results are only compared by their
+// totals (the best box, the scorecard's previews), and only the one replayed is read.
+class ScoreLog {
+  public:
+    // What writes the steps: the group scored again, from the state it was evaluated in.
+    struct Source {
+        std::shared_ptr<const eval::State> state;
+        int box = -1;                       // card index
+        std::array<int, 8> vals{};          // the number each die counts as
+        std::array<std::uint8_t, 8> idx{};  // the scoring dice, the first n
+        int n = 0;
+    };
+
+    ScoreLog() = default;
+    ScoreLog(std::initializer_list<ScoreStep> steps) : steps_(steps) {}
+    // The steps are those the source writes.
+    explicit ScoreLog(Source source) : source_(std::move(source)) {}
+
+    const std::vector<ScoreStep>& steps() const;
+    std::size_t size() const { return steps().size(); }
+    bool empty() const { return steps().empty(); }
+    const ScoreStep& operator[](std::size_t k) const { return steps()[k]; }
+    const ScoreStep& front() const { return steps().front(); }
+    const ScoreStep& back() const { return steps().back(); }
+    std::vector<ScoreStep>::const_iterator begin() const { return steps().begin(); }
+    std::vector<ScoreStep>::const_iterator end() const { return steps().end(); }
+
+    ScoreStep& emplace_back() {
+        steps();
+        return steps_.emplace_back();
+    }
+    void push_back(ScoreStep step) {
+        steps();
+        steps_.push_back(std::move(step));
+    }
+
+    bool operator==(const ScoreLog& o) const { return steps() == o.steps(); }
+
+  private:
+    mutable std::vector<ScoreStep> steps_;
+    mutable Source source_;  // its state is set until the steps are written
+};
+
 struct ScoreResult {
     Int chips = 0;
     double mult = 0;        // two decimals, table rules applied
@@ -33,7 +86,7 @@ struct ScoreResult {
     std::optional<Int> rerolls;            // rerolls used this turn
     std::optional<Int> money;              // dollars in hand
     std::optional<Int> hands;              // turns left in the Point, 1 on the last
-    std::vector<ScoreStep> log;
+    ScoreLog log;
 
     bool operator==(const ScoreResult&) const = default;
 };
