@@ -23,13 +23,6 @@ constexpr bool CHECK_CACHE = true;
 constexpr bool CHECK_CACHE = false;
 #endif
 
-Values base_values(const eval::State& st) {
-    Values vals{};
-    for (int i = 0; i < st.ndice; ++i)
-        vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;
-    return vals;
-}
-
 // The free dice's numbers of a, read in die order, come before b's.
 bool smaller(const eval::Assignments& a, const Values& x, const Values& y) {
     for (int p = 0; p < a.nfree; ++p) {
@@ -41,7 +34,7 @@ bool smaller(const eval::Assignments& a, const Values& x, const Values& y) {
 
 ScoreResult evaluate_box(const std::shared_ptr<const eval::State>& state, const eval::BoxRef& box) {
     const eval::State& st = *state;
-    const Values base = base_values(st);
+    const Values& base = st.base_vals;
     eval::Assignments assignments;
     eval::candidate_assignments(st, box, base, assignments);
     eval::Groups groups;

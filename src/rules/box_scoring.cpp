@@ -111,23 +111,23 @@ void boss_rules(Tally& t, Log& log) {
 }
 
 // The box of the card at that place.
-BoxRef card_box(std::size_t b) {
-    // The card's kinds, worked out once.
-    static const std::array<Kind, BOX_COUNT> kinds = [] {
-        std::array<Kind, BOX_COUNT> out{};
+const BoxRef& card_box(std::size_t b) {
+    // The card's boxes, worked out once.
+    static const std::array<BoxRef, BOX_COUNT> boxes = [] {
+        std::array<BoxRef, BOX_COUNT> out{};
         for (std::size_t k = 0; k < out.size() && k < Data::CATS.size(); ++k)
-            out[k] = box_kind(Data::CATS[k].id);
+            out[k] =
+                BoxRef{Data::CATS[k].id, &Data::CATS[k], box_kind(Data::CATS[k].id), static_cast<int>(k)};
         return out;
     }();
-    return BoxRef{Data::CATS[b].id, &Data::CATS[b], kinds[b], static_cast<int>(b)};
+    return boxes[b];
 }
 
 }  // namespace
 
 BoxRef box_ref(std::string_view id) {
-    const Data::Box* row = Data::find_row(Data::CATS, id);
-    const auto b = row ? static_cast<std::size_t>(row - Data::CATS.data()) : BOX_COUNT;
-    if (b < BOX_COUNT) return BoxRef{id, row, card_box(b).kind, static_cast<int>(b)};
+    const int b = Data::card_index(id);
+    if (b >= 0 && b < BOX_COUNT) return card_box(static_cast<std::size_t>(b));
     return BoxRef{id, &Data::cat(id), Kind::none, -1};
 }
 

@@ -151,6 +151,9 @@ void build_state(const Run& run, State& st) {
     add_facts(run, boss, st);
     add_charms(run, st);
     add_run(run, st);
+    for (int i = 0; i < st.ndice; ++i)
+        st.base_vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;
+    st.base_by = by_value(st, st.base_vals);
 }
 
 std::shared_ptr<const State> build_state(const Run& run) {

@@ -16,19 +16,19 @@ struct CardEntries {
     std::string_view id;
 
     template <class V>
-    const V* of(const BoxMap<V>& map) const {
+    [[gnu::always_inline]] const V* of(const BoxMap<V>& map) const {
         return b >= 0 ? map.entry(static_cast<std::size_t>(b)) : map.get(id);
     }
-    Int count(const BoxMap<Int>& map) const {
+    [[gnu::always_inline]] Int count(const BoxMap<Int>& map) const {
         const Int* n = of(map);
         return n ? *n : 0;
     }
 };
 
-CardEntries entries_of(const S& s, std::string_view box) {
+[[gnu::always_inline]] inline CardEntries entries_of(const S& s, std::string_view box) {
     return {s, Data::card_index(box), box};
 }
-CardEntries entries_of(const S& s, std::size_t b) {
+[[gnu::always_inline]] inline CardEntries entries_of(const S& s, std::size_t b) {
     return {s, static_cast<int>(b), Data::CATS[b].id};
 }
 

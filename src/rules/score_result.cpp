@@ -26,6 +26,17 @@ bool load_step(const json& j, ScoreStep& out) {
 
 }  // namespace
 
+void to_json(json& j, const DiceList& list) {
+    j = std::vector<int>(list.begin(), list.end());
+}
+
+bool load(const json& j, DiceList& out) {
+    std::vector<int> values;
+    if (!load(j, values) || values.size() > DiceList::CAPACITY) return false;
+    out = DiceList(values);
+    return true;
+}
+
 const std::vector<ScoreStep>& ScoreLog::steps() const {
     if (source_.state) {
         const Source source = std::exchange(source_, Source{});

@@ -54,15 +54,18 @@ std::string_view Run::_relic_offer(std::string_view rarity, const std::vector<st
                                    bool scoring_only) {
     // Families the player collects (two charms or more) come up twice as often; only the
     // families of the charms held can be such, so they are found once for the whole walk.
-    std::vector<std::string_view> collected;
+    std::vector<std::string_view> held;
     for (const CharmSlot& slot : s.relics)
-        if (const Data::Charm* charm = Data::relic(slot.id); charm && _family_count(charm->family) >= 2)
-            collected.push_back(charm->family);
+        if (const Data::Charm* charm = Data::relic(slot.id)) held.push_back(charm->family);
+    std::vector<std::string_view> collected;
+    for (const std::string_view family : held)
+        if (std::count(held.begin(), held.end(), family) >= 2) collected.push_back(family);
     const auto pool_of = [&](std::string_view wanted) {
         std::vector<std::string_view> pool;
         for (const Data::Charm& charm : Data::RELICS) {
-            if (has(charm.id) || contains(avoid, charm.id) || charm.retired) continue;
-            if (!wanted.empty() && charm.rarity != wanted) continue;
+            // The cheap tests first: most charms are of another rarity.
+            if (charm.retired || (!wanted.empty() && charm.rarity != wanted)) continue;
+            if (has(charm.id) || contains(avoid, charm.id)) continue;
             if (scoring_only && Data::is_utility(charm.id)) continue;
             if (!s.locked.empty() && !avail("charm:" + std::string(charm.id))) continue;
             pool.push_back(charm.id);

@@ -158,17 +158,25 @@ Int Bot::below(Int n) {
     return static_cast<Int>(z % static_cast<std::uint64_t>(n));
 }
 
+void Bot::count(std::string_view kind) {
+    // A kind is named again and again: found without making its text.
+    if (const auto it = usage_.find(kind); it != usage_.end())
+        ++it->second;
+    else
+        usage_.emplace(kind, 1);
+}
+
 template <class Fn>
 auto Bot::act(std::string_view kind, Fn&& fn) {
     ++actions_;
     if constexpr (std::is_void_v<std::invoke_result_t<Fn>>) {
         fn();
-        ++usage_[std::string(kind)];
+        count(kind);
         if (*observer_) (*observer_)(*run_, kind, true);
     } else {
         auto result = fn();
         const bool done = succeeded(result);
-        if (done) ++usage_[std::string(kind)];
+        if (done) count(kind);
         if (*observer_) (*observer_)(*run_, kind, done);
         return result;
     }
@@ -243,10 +251,11 @@ void Bot::night_overview(Run& run) {
 void Bot::turn(Run& run) {
     maybe_use_trick(run);
     if (run.s.phase != "play") return;
-    // Holding changes neither the open boxes nor what they score, so each roll is weighed once.
+    // Rolling opens and closes no box, and holding changes neither the open boxes nor what
+    // they score: the open boxes are read once a turn, and each roll is weighed once.
+    const OpenBoxes open = open_boxes(run);
     Choice best;
     for (;;) {
-        const OpenBoxes open = open_boxes(run);
         best = best_box(run, open);
         if (ready_to_score(run, best)) break;
         hold_toward_a_box(run, open);
@@ -256,7 +265,7 @@ void Bot::turn(Run& run) {
     if (best.box.empty()) return;
     say("score", best.box);
     const auto outcome = act("score", [&] { return run.score(best.box); });
-    if (outcome && outcome->t.total == 0) ++usage_["scratch"];
+    if (outcome && outcome->t.total == 0) count("scratch");
 }
 
 void Bot::hold_toward_a_box(Run& run, const OpenBoxes& open) {

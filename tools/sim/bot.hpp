@@ -88,6 +88,7 @@ class Bot {
     // Tells the recorder, when there is one, the driver command of the next operation.
     template <class... A>
     void say(std::string_view op, const A&... args);
+    void count(std::string_view kind);
     bool chance(double p);
     Int below(Int n);
 
