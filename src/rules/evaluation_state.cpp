@@ -87,16 +87,15 @@ void add_charms(const Run& run, State& st) {
         if (hooks->die) st.die_hooks.push_back(ref);
         if (hooks->hand) st.hand_hooks.push_back(ref);
     }
-    // The charms that change the evaluation itself: held when any slot holds them.
     for (int slot = 0; slot < count; ++slot) {
-        const std::string_view id = relics[static_cast<std::size_t>(slot)].id;
-        if (same_id(id, "echo")) st.echo_slot = slot;
-        if (same_id(id, "forger") && st.forger_slot < 0) st.forger_slot = slot;
-        st.blower = st.blower || same_id(id, "blower");
-        st.bridgeb = st.bridgeb || same_id(id, "bridgeb");
-        st.fullrules = st.fullrules || same_id(id, "fullrules");
-        st.jokerwild = st.jokerwild || same_id(id, "jokerwild");
+        const std::string& id = relics[static_cast<std::size_t>(slot)].id;
+        if (id == "echo") st.echo_slot = slot;
+        if (id == "forger" && st.forger_slot < 0) st.forger_slot = slot;
     }
+    st.blower = run.has("blower");
+    st.bridgeb = run.has("bridgeb");
+    st.fullrules = run.has("fullrules");
+    st.jokerwild = run.has("jokerwild");
 }
 
 void add_run(const Run& run, State& st) {
@@ -105,7 +104,7 @@ void add_run(const Run& run, State& st) {
     st.hands = run.s.hands;
     st.point_turn = run.s.pointTurn;
     st.heat = run.heat();
-    st.on_fire = st.heat >= run.heat_cap();
+    st.on_fire = run.on_fire();
     st.scratched = run.s.scratched;
     st.open_boxes = run.open_boxes();
     st.tricks = static_cast<Int>(run.s.tricks.size());

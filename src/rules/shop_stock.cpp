@@ -54,12 +54,10 @@ std::string_view Run::_relic_offer(std::string_view rarity, const std::vector<st
                                    bool scoring_only) {
     // Families the player collects (two charms or more) come up twice as often; only the
     // families of the charms held can be such, so they are found once for the whole walk.
-    std::vector<std::string_view> held;
-    for (const CharmSlot& slot : s.relics)
-        if (const Data::Charm* charm = Data::relic(slot.id)) held.push_back(charm->family);
     std::vector<std::string_view> collected;
-    for (const std::string_view family : held)
-        if (std::count(held.begin(), held.end(), family) >= 2) collected.push_back(family);
+    for (const CharmSlot& slot : s.relics)
+        if (const Data::Charm* charm = Data::relic(slot.id); charm && _family_count(charm->family) >= 2)
+            collected.push_back(charm->family);
     const auto pool_of = [&](std::string_view wanted) {
         std::vector<std::string_view> pool;
         for (const Data::Charm& charm : Data::RELICS) {
