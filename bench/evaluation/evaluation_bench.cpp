@@ -35,10 +35,7 @@ const std::vector<const char*> SCORING = {"boxcars", "odd", "piggy", "kindling",
 
 void evaluate_all(benchmark::State& state, Run& run, bool cold) {
     for (auto _ : state) {
-        if (cold) {  // a new state, as after a player action
-            run.eval_cache.key.clear();
-            run.eval_cache.mark_stale();
-        }
+        if (cold) run.eval_cache.mark_stale();  // a new state, as after a player action
         for (const Data::Box& box : Data::CATS) benchmark::DoNotOptimize(run.evaluate(box.id).total);
     }
 }

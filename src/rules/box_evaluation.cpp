@@ -23,13 +23,6 @@ constexpr bool CHECK_CACHE = true;
 constexpr bool CHECK_CACHE = false;
 #endif
 
-Values base_values(const eval::State& st) {
-    Values vals{};
-    for (int i = 0; i < st.ndice; ++i)
-        vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;
-    return vals;
-}
-
 // The free dice's numbers of a, read in die order, come before b's.
 bool smaller(const eval::Assignments& a, const Values& x, const Values& y) {
     for (int p = 0; p < a.nfree; ++p) {
@@ -39,8 +32,9 @@ bool smaller(const eval::Assignments& a, const Values& x, const Values& y) {
     return false;
 }
 
-ScoreResult evaluate_box(const eval::State& st, const eval::BoxRef& box) {
-    const Values base = base_values(st);
+ScoreResult evaluate_box(const std::shared_ptr<const eval::State>& state, const eval::BoxRef& box) {
+    const eval::State& st = *state;
+    const Values& base = st.base_vals;
     eval::Assignments assignments;
     eval::candidate_assignments(st, box, base, assignments);
     eval::Groups groups;
@@ -53,17 +47,16 @@ ScoreResult evaluate_box(const eval::State& st, const eval::BoxRef& box) {
             eval::assigned(st, assignments, assignments.picks[static_cast<std::size_t>(k)], base);
         eval::find_groups(st, box.kind, box.row->face, vals, groups);
         const eval::Best found = eval::best_group(st, box, vals, groups);
-        const bool better = k == 0 || found.total > best.total ||
-                            (found.total == best.total && smaller(assignments, vals, best_vals));
+        const Int total = found.outcome.total;
+        const bool better = k == 0 || total > best.outcome.total ||
+                            (total == best.outcome.total && smaller(assignments, vals, best_vals));
         if (!better) continue;
         best = found;
         best_vals = vals;
         if (found.group >= 0) best_group = groups.list[static_cast<std::size_t>(found.group)];
     }
     if (best.group < 0) return eval::empty_result(box, st, best_vals);
-    ScoreResult result;
-    eval::score_group(st, box, best_vals, best_group, &result);
-    return result;
+    return eval::group_result(state, box, best_vals, best_group, best.outcome);
 }
 
 // Values given from outside, one per die; false when the count doesn't match the dice.
@@ -78,11 +71,8 @@ bool take_values(const eval::State& st, std::span<const int> values, Values& out
 const ScoreResult& Run::evaluate(std::string_view box) const {
     EvaluationCache& c = eval_cache;
     if (c.stale || !c.state) {
-        if (update_evaluation_key(*this, c.key) || !c.state) {
-            c.state = eval::build_state(*this);
-            for (auto& r : c.results) r.reset();
-        }
-        c.stale = false;
+        if (CHECK_CACHE) update_evaluation_key(*this, c.key);
+        c.renew(*this);
     } else if (CHECK_CACHE && update_evaluation_key(*this, c.key)) {
         std::fputs("evaluate: the run state changed, yet no operation marked the evaluation cache stale\n",
                    stderr);
@@ -90,11 +80,11 @@ const ScoreResult& Run::evaluate(std::string_view box) const {
     }
     const eval::BoxRef ref = eval::box_ref(box);
     if (ref.card_index < 0 || ref.card_index >= static_cast<int>(c.results.size())) {
-        c.other = evaluate_box(*c.state, ref);
+        c.other = evaluate_box(c.state, ref);
         return c.other;
     }
     auto& slot = c.results[static_cast<std::size_t>(ref.card_index)];
-    if (!slot) slot = evaluate_box(*c.state, ref);
+    if (!slot) slot = evaluate_box(c.state, ref);
     return *slot;
 }
 
@@ -107,9 +97,7 @@ ScoreResult Run::score_with(std::string_view box, std::span<const int> values) c
     eval::find_groups(*st, ref.kind, ref.row->face, vals, groups);
     const eval::Best best = eval::best_group(*st, ref, vals, groups);
     if (best.group < 0) return eval::empty_result(ref, *st, vals);
-    ScoreResult result;
-    eval::score_group(*st, ref, vals, groups.list[static_cast<std::size_t>(best.group)], &result);
-    return result;
+    return eval::group_result(st, ref, vals, groups.list[static_cast<std::size_t>(best.group)], best.outcome);
 }
 
 ScoreResult Run::score_idx(std::string_view box, std::span<const int> values,
@@ -122,9 +110,7 @@ ScoreResult Run::score_idx(std::string_view box, std::span<const int> values,
     for (int i : indexes)
         if (i >= 0 && i < st->ndice) group.add(i);
     if (!ok || group.n == 0) return eval::empty_result(ref, *st, vals);
-    ScoreResult result;
-    eval::score_group(*st, ref, vals, group, &result);
-    return result;
+    return eval::group_result(st, ref, vals, group, eval::score_group(*st, ref, vals, group, nullptr));
 }
 
 }  // namespace tumbra

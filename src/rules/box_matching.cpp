@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "rules/data/boxes.hpp"
+#include "rules/die_rules.hpp"
 #include "rules/evaluation_state.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra {
 namespace eval {
 namespace {
-
-// Die indexes per value 1..6, each ordered by rank, then index.
-struct ByValue {
-    std::array<Group, 7> of{};
-
-    const Group& operator[](int v) const { return of[static_cast<std::size_t>(v)]; }
-};
 
 bool rank_before(const State& st, int a, int b) {
     const int ra = st.dice[static_cast<std::size_t>(a)].rank;
@@ -31,6 +25,8 @@ void insert_ordered(Group& g, int i, Before before) {
         std::swap(g.idx[static_cast<std::size_t>(k)], g.idx[static_cast<std::size_t>(k - 1)]);
 }
 
+}  // namespace
+
 ByValue by_value(const State& st, const Values& vals) {
     ByValue by;
     for (int i = 0; i < st.ndice; ++i) {
@@ -41,6 +37,8 @@ ByValue by_value(const State& st, const Values& vals) {
     }
     return by;
 }
+
+namespace {
 
 void take(Group& out, const Group& from, int count) {
     for (int k = 0; k < count; ++k) out.add(from[k]);
@@ -108,7 +106,8 @@ bool joker_active(const State& st, const Values& vals) {
 
 void find_groups(const State& st, Kind kind, int face, const Values& vals, Groups& out) {
     out.n = 0;
-    const ByValue by = by_value(st, vals);
+    ByValue grouped;
+    const ByValue& by = vals == st.base_vals ? st.base_by : (grouped = by_value(st, vals));
     const bool joker =
         (kind == Kind::full || kind == Kind::small || kind == Kind::large) && joker_active(st, vals);
     switch (kind) {
@@ -169,20 +168,7 @@ std::vector<std::vector<int>> Run::matches(std::string_view box, std::span<const
 }
 
 DieOptions Run::die_options(const Die& die) const {
-    DieOptions options;
-    if (boss() != "straightener") {
-        if (mod_at(die) == "wild") {
-            for (int v = 1; v <= 6; ++v) options.add(v);
-            return options;
-        }
-        if (const std::string_view kind = split_of(die, die.fi); !kind.empty()) {
-            options.add(die.v);
-            options.add(split_value(die.v, kind));
-            return options;
-        }
-    }
-    options.add(die.v);
-    return options;
+    return die_rules::die_options(boss(), die);
 }
 
 std::string_view Run::split_of(const Die& die, int f) {
@@ -192,8 +178,9 @@ std::string_view Run::split_of(const Die& die, int f) {
 }
 
 bool Run::tumbra_scored() const {
-    const auto it = s.used.find("yatzy");
-    return it != s.used.end() && !it->second.empty() && it->second.front() > 0;
+    static const auto yatzy = static_cast<std::size_t>(Data::card_index("yatzy"));
+    const std::vector<Int>* tumbra = s.used.entry(yatzy);
+    return tumbra && !tumbra->empty() && tumbra->front() > 0;
 }
 
 bool Run::joker_active(std::span<const int> values) const {

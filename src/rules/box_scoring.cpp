@@ -15,10 +15,10 @@
 namespace tumbra::eval {
 namespace {
 
-// Writes steps only when a result is being built.
+// Writes steps only when a result's log is being written.
 class Log {
   public:
-    explicit Log(ScoreResult* out) : out_(out) {}
+    explicit Log(std::vector<ScoreStep>* out) : out_(out) {}
     bool on() const { return out_ != nullptr; }
 
     void die(int i, std::string_view text, const char* cls) { add(i, std::nullopt, text, cls); }
@@ -38,10 +38,10 @@ class Log {
 
   private:
     void add(std::optional<int> die, std::optional<int> relic, std::string_view text, const char* cls) {
-        if (out_) out_->log.push_back(ScoreStep{die, relic, std::string(text), cls});
+        if (out_) out_->push_back(ScoreStep{die, relic, std::string(text), cls});
     }
 
-    ScoreResult* out_;
+    std::vector<ScoreStep>* out_;
 };
 
 void score_die(Tally& t, int i, Log& log) {
@@ -110,24 +110,29 @@ void boss_rules(Tally& t, Log& log) {
     }
 }
 
+// The box of the card at that place.
+const BoxRef& card_box(std::size_t b) {
+    // The card's boxes, worked out once.
+    static const std::array<BoxRef, BOX_COUNT> boxes = [] {
+        std::array<BoxRef, BOX_COUNT> out{};
+        for (std::size_t k = 0; k < out.size() && k < Data::CATS.size(); ++k)
+            out[k] =
+                BoxRef{Data::CATS[k].id, &Data::CATS[k], box_kind(Data::CATS[k].id), static_cast<int>(k)};
+        return out;
+    }();
+    return boxes[b];
+}
+
 }  // namespace
 
 BoxRef box_ref(std::string_view id) {
-    // The card's kinds, worked out once.
-    static const std::array<Kind, BOX_COUNT> kinds = [] {
-        std::array<Kind, BOX_COUNT> out{};
-        for (std::size_t b = 0; b < out.size() && b < Data::CATS.size(); ++b)
-            out[b] = box_kind(Data::CATS[b].id);
-        return out;
-    }();
-    const Data::Box* row = Data::find_row(Data::CATS, id);
-    const auto b = row ? static_cast<std::size_t>(row - Data::CATS.data()) : kinds.size();
-    if (b < kinds.size()) return BoxRef{id, row, kinds[b], static_cast<int>(b)};
+    const int b = Data::card_index(id);
+    if (b >= 0 && b < BOX_COUNT) return card_box(static_cast<std::size_t>(b));
     return BoxRef{id, &Data::cat(id), Kind::none, -1};
 }
 
 Outcome score_group(const State& st, const BoxRef& box, const Values& vals, const Group& group,
-                    ScoreResult* out) {
+                    std::vector<ScoreStep>* out) {
     const Data::Box& row = *box.row;
     const Int level =
         st.leveler || box.card_index < 0 ? 0 : st.level_above_one[static_cast<std::size_t>(box.card_index)];
@@ -144,7 +149,7 @@ Outcome score_group(const State& st, const BoxRef& box, const Values& vals, cons
     if (out) {
         // Room for every step a die and its charms can log, twice with the Echo Chamber.
         const std::size_t per_die = (3 + 2 * st.die_hooks.size()) * (st.echo_slot >= 0 ? 2 : 1);
-        out->log.reserve(static_cast<std::size_t>(group.n) * per_die + 2 * st.hand_hooks.size() + 4);
+        out->reserve(static_cast<std::size_t>(group.n) * per_die + 2 * st.hand_hooks.size() + 4);
     }
     Log log(out);
 
@@ -166,28 +171,44 @@ Outcome score_group(const State& st, const BoxRef& box, const Values& vals, cons
         log.box("Bust");
     }
     if (st.shortnight) hundredths = sat_mul(hundredths, 2);
-    const Outcome result{t.chips, hundredths, box_total(t.chips, hundredths)};
+    return Outcome{t.chips, hundredths, box_total(t.chips, hundredths), t.live};
+}
 
-    if (out) {
-        out->chips = result.chips;
-        out->mult = mult_from_hundredths(result.hundredths);
-        out->total = result.total;
-        out->cat = std::string(box.id);
-        out->vals.assign(vals.begin(), vals.begin() + st.ndice);
-        out->idx.assign(group.idx.begin(), group.idx.begin() + group.n);
-        out->live.emplace(t.live.idx.begin(), t.live.idx.begin() + t.live.n);
-        out->rerolls = st.rerolls_used;
-        out->money = st.money;
-        out->hands = st.hands;
+ScoreResult group_result(const std::shared_ptr<const State>& st, const BoxRef& box, const Values& vals,
+                         const Group& group, const Outcome& outcome) {
+    ScoreResult out;
+    out.chips = outcome.chips;
+    out.mult = mult_from_hundredths(outcome.hundredths);
+    out.total = outcome.total;
+    out.cat = std::string(box.id);
+    out.vals.assign(vals.begin(), vals.begin() + st->ndice);
+    out.idx.assign(group.idx.begin(), group.idx.begin() + group.n);
+    out.live.emplace(outcome.live.idx.begin(), outcome.live.idx.begin() + outcome.live.n);
+    out.rerolls = st->rerolls_used;
+    out.money = st->money;
+    out.hands = st->hands;
+    if (box.card_index >= 0) {
+        out.log = ScoreLog(ScoreLog::Source{st, box.card_index, vals, group.idx, group.n});
+    } else {
+        // An id the card doesn't have leaves no box to score again by: its steps now.
+        std::vector<ScoreStep> steps;
+        score_group(*st, box, vals, group, &steps);
+        for (ScoreStep& step : steps) out.log.push_back(std::move(step));
     }
-    return result;
+    return out;
+}
+
+void write_log(const ScoreLog::Source& source, std::vector<ScoreStep>& out) {
+    Group group;
+    for (int k = 0; k < source.n; ++k) group.add(source.idx[static_cast<std::size_t>(k)]);
+    score_group(*source.state, card_box(static_cast<std::size_t>(source.box)), source.vals, group, &out);
 }
 
 Best best_group(const State& st, const BoxRef& box, const Values& vals, const Groups& groups) {
     Best best;
     for (int k = 0; k < groups.n; ++k) {
-        const Int total = score_group(st, box, vals, groups.list[static_cast<std::size_t>(k)], nullptr).total;
-        if (best.group < 0 || total > best.total) best = {k, total};
+        const Outcome found = score_group(st, box, vals, groups.list[static_cast<std::size_t>(k)], nullptr);
+        if (best.group < 0 || found.total > best.outcome.total) best = {k, found};
     }
     return best;
 }

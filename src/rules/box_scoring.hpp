@@ -2,7 +2,9 @@
 // Scoring one group of dice for fixed values, and picking the best group of a box.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "rules/evaluation_state.hpp"
 #include "rules/score_result.hpp"
@@ -23,18 +25,26 @@ struct Outcome {
     Int chips = 0;
     Int hundredths = 0;  // the final Mult, exact
     Int total = 0;
+    Group live;  // the scoring dice that are not dead
 };
 
-// Scores one group. With `out`, also writes the whole result and its log there;
-// without, it formats no text, as while value assignments are compared.
+// Scores one group. With `log`, also writes its steps there; without, it formats no
+// text, as while value assignments are compared.
 Outcome score_group(const State& st, const BoxRef& box, const Values& vals, const Group& group,
-                    ScoreResult* out);
+                    std::vector<ScoreStep>* log);
+
+// The result of one group scored with that outcome. The steps are written when first read.
+ScoreResult group_result(const std::shared_ptr<const State>& st, const BoxRef& box, const Values& vals,
+                         const Group& group, const Outcome& outcome);
+
+// Writes the steps a result left to be written.
+void write_log(const ScoreLog::Source& source, std::vector<ScoreStep>& out);
 
 // The best candidate group for fixed values: the first wins unless a later one has a
 // strictly higher total. group -1 when the dice can't fill the box.
 struct Best {
     int group = -1;
-    Int total = 0;
+    Outcome outcome;
 };
 Best best_group(const State& st, const BoxRef& box, const Values& vals, const Groups& groups);
 

@@ -1,8 +1,10 @@
 #include "rules/charm_hooks.hpp"
 
 #include <array>
+#include <vector>
 
 #include "rules/box_entries.hpp"
+#include "rules/data/lookup.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
 
@@ -15,10 +17,14 @@ Int Tally::live_total() const {
 }
 
 const CharmHooks* charm_hooks(std::string_view id) {
-    for (const auto rows : {DIE_CHARMS, BOX_CHARMS, GROWTH_CHARMS, RUN_CHARMS})
-        for (const CharmHooks& row : rows)
-            if (row.id == id) return &row;
-    return nullptr;
+    // The rows of every list, in the lists' order, hashed once.
+    static const std::vector<CharmHooks> rows = [] {
+        std::vector<CharmHooks> all;
+        for (const auto list : {DIE_CHARMS, BOX_CHARMS, GROWTH_CHARMS, RUN_CHARMS})
+            all.insert(all.end(), list.begin(), list.end());
+        return all;
+    }();
+    return Data::find_row(std::span<const CharmHooks>(rows), id);
 }
 
 int longest_run(const eval::Values& vals, const eval::Group& live) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "rules/evaluation_state.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra {
@@ -42,8 +43,8 @@ class KeyWriter {
         if (at < t.size()) word(pack(t.substr(at)));
     }
 
-    template <class V, class F>
-    void map(const IdMap<V>& m, F value) {
+    template <class Map, class F>
+    void map(const Map& m, F value) {
         word(m.size());
         for (const auto& [id, v] : m) {
             text(id);
@@ -84,6 +85,15 @@ class KeyWriter {
 };
 
 }  // namespace
+
+void EvaluationCache::renew(const Run& run) {
+    for (auto& r : results) r.reset();
+    other = ScoreResult{};
+    // The state is read into the same record unless a result kept elsewhere still refers to it.
+    if (!state || state.use_count() > 1) state = std::make_shared<eval::State>();
+    eval::build_state(run, *state);
+    stale = false;
+}
 
 bool update_evaluation_key(const Run& run, std::vector<std::uint64_t>& key) {
     const S& s = run.s;

@@ -17,19 +17,22 @@ namespace eval {
 struct State;
 }
 
-// Every operation of Run that writes S marks the cache stale when it returns; only then
-// does the next evaluation walk the key, so that asking box after box of one state costs
-// no walk at all. Debug and sanitizer builds walk the key on every evaluation and stop
-// the program when S changed while the cache was not stale: a writer that forgot to say so.
+// Every operation of Run that writes S marks the cache stale when it returns, and the next
+// evaluation starts from the state anew; asking box after box of one state reads S no
+// more. Debug and sanitizer builds also keep the key of the state and walk it on every
+// evaluation, stopping the program when S changed while the cache was not stale: a writer
+// that forgot to say so.
 struct EvaluationCache {
-    std::vector<std::uint64_t> key;  // the state the results belong to
-    std::shared_ptr<const eval::State> state;
+    std::vector<std::uint64_t> key;  // the state the results belong to (checked builds)
+    std::shared_ptr<eval::State> state;
     std::array<std::optional<ScoreResult>, 15> results;  // per box of the card, in card order
     ScoreResult other;                                   // the last id asked that is not a box
-    bool stale = true;                                   // S may have changed since the key was taken
+    bool stale = true;                                   // S may have changed since the state was read
 
     // S was written from outside Run's operations (a test setting up a situation).
     void mark_stale() { stale = true; }
+    // Drops the results and reads the run's state again.
+    void renew(const Run& run);
 };
 
 // Marks the cache stale when the operation that holds it returns, so that an evaluation

@@ -5,6 +5,7 @@
 #include "rules/box_entries.hpp"
 #include "rules/charm_hooks.hpp"
 #include "rules/data/charms.hpp"
+#include "rules/die_rules.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
 
@@ -55,20 +56,20 @@ int rank_of(Mod mod) {
 
 namespace {
 
-void add_facts(const Run& run, State& st) {
+void add_facts(const Run& run, std::string_view boss, State& st) {
     st.ndice = std::min<int>(static_cast<int>(run.s.dice.size()), MAX_EVAL_DICE);
     for (int i = 0; i < st.ndice; ++i) {
         const Die& die = run.s.dice[static_cast<std::size_t>(i)];
         DieFacts& d = st.dice[static_cast<std::size_t>(i)];
         d.showing = die.v;
-        d.base = run.shown(die.v);
-        d.mod = mod_kind(run.mod_at(die));
+        d.base = die_rules::shown(boss, die.v);
+        d.mod = mod_kind(die_rules::mod_at(boss, die));
         const std::string_view split = Run::split_of(die, die.fi);
         d.split = split_kind(split);
         d.split_other = Run::split_value(die.v, split);
         d.rr = die.rr;
         d.rank = rank_of(d.mod);
-        for (int v : run.die_options(die)) d.options.add(run.shown(v));
+        for (int v : die_rules::die_options(boss, die)) d.options.add(die_rules::shown(boss, v));
     }
     if (!run.s.dice.empty()) st.last_showing = run.s.dice.back().v;
 }
@@ -120,27 +121,43 @@ void add_run(const Run& run, State& st) {
 
 }  // namespace
 
-std::shared_ptr<const State> build_state(const Run& run) {
-    auto st = std::make_shared<State>();
+void build_state(const Run& run, State& st) {
+    // The charm lists keep their room from one state to the next.
+    std::vector<CharmRef> die_hooks = std::move(st.die_hooks);
+    std::vector<CharmRef> hand_hooks = std::move(st.hand_hooks);
+    die_hooks.clear();
+    hand_hooks.clear();
+    st = State{};
+    st.die_hooks = std::move(die_hooks);
+    st.hand_hooks = std::move(hand_hooks);
+
     const std::string_view boss = run.boss();
     for (int v = 1; v <= 6; ++v)
-        if (run.debuffed(v)) st->dead_mask = static_cast<std::uint8_t>(st->dead_mask | 1u << v);
-    st->straightener = boss == "straightener";
-    st->mirror = boss == "mirror";
-    st->leveler = boss == "leveler";
-    st->houseedge = boss == "houseedge";
-    st->brokenrung = boss == "brokenrung";
-    st->bouncer = boss == "bouncer";
-    st->auditor = boss == "auditor";
-    st->miser = boss == "miser";
-    st->relics_on = run.relics_on();
+        if (die_rules::debuffed(boss, v)) st.dead_mask = static_cast<std::uint8_t>(st.dead_mask | 1u << v);
+    st.straightener = boss == "straightener";
+    st.mirror = boss == "mirror";
+    st.leveler = boss == "leveler";
+    st.houseedge = boss == "houseedge";
+    st.brokenrung = boss == "brokenrung";
+    st.bouncer = boss == "bouncer";
+    st.auditor = boss == "auditor";
+    st.miser = boss == "miser";
+    st.relics_on = run.relics_on();
     const std::string_view table = run.table();
-    st->oneshot = table == "oneshot";
-    st->blackjack = table == "blackjack";
-    st->shortnight = table == "shortnight";
-    add_facts(run, *st);
-    add_charms(run, *st);
-    add_run(run, *st);
+    st.oneshot = table == "oneshot";
+    st.blackjack = table == "blackjack";
+    st.shortnight = table == "shortnight";
+    add_facts(run, boss, st);
+    add_charms(run, st);
+    add_run(run, st);
+    for (int i = 0; i < st.ndice; ++i)
+        st.base_vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;
+    st.base_by = by_value(st, st.base_vals);
+}
+
+std::shared_ptr<const State> build_state(const Run& run) {
+    auto st = std::make_shared<State>();
+    build_state(run, *st);
     return st;
 }
 

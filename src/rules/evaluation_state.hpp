@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,27 @@ struct CharmRef {
     const CharmHooks* hooks = nullptr;
 };
 
+// One scoring group: die indexes in scoring order.
+struct Group {
+    int n = 0;
+    std::array<std::uint8_t, MAX_EVAL_DICE> idx;  // the first n are set
+
+    void add(int i) {
+        if (n < MAX_EVAL_DICE) idx[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(i);
+    }
+    int operator[](int k) const { return idx[static_cast<std::size_t>(k)]; }
+};
+
+// The values as one per die in die order.
+using Values = std::array<int, MAX_EVAL_DICE>;
+
+// Die indexes per value 1..6, each ordered by rank, then index.
+struct ByValue {
+    std::array<Group, 7> of{};
+
+    const Group& operator[](int v) const { return of[static_cast<std::size_t>(v)]; }
+};
+
 struct State {
     int ndice = 0;
     std::array<DieFacts, MAX_EVAL_DICE> dice{};
@@ -83,40 +105,33 @@ struct State {
     bool upper_bonus = false, prev_scratch = false;
     std::array<Int, BOX_COUNT> level_above_one{};  // per box of the card, in card order
 
+    // The dice as they show (through the boss), grouped once for every box that takes them so.
+    Values base_vals{};
+    ByValue base_by;
+
     bool dead(int v) const { return v >= 1 && v <= 6 && (dead_mask >> v & 1u); }
 };
 
+// Reads what an evaluation needs from the run into st.
+void build_state(const Run& run, State& st);
 std::shared_ptr<const State> build_state(const Run& run);
 
-// One scoring group: die indexes in scoring order.
-struct Group {
-    int n = 0;
-    std::array<std::uint8_t, MAX_EVAL_DICE> idx;  // the first n are set
-
-    void add(int i) {
-        if (n < MAX_EVAL_DICE) idx[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(i);
-    }
-    int operator[](int k) const { return idx[static_cast<std::size_t>(k)]; }
-};
-
 // Every candidate group of one box: at most 6 kinds, 30 ordered pairs, 15 straights and a joker.
+// Its room is left unset until a group is added: a box has a few candidates at most.
 struct Groups {
     int n = 0;
-    std::array<Group, 56> list;  // the first n are set
+    union {
+        std::array<Group, 56> list;  // the first n are set
+    };
 
-    Group& add() {
-        Group& g = list[static_cast<std::size_t>(n++)];
-        g.n = 0;
-        return g;
-    }
+    Groups() {}
+    Group& add() { return *new (&list[static_cast<std::size_t>(n++)]) Group; }
 };
-
-// The values as one per die in die order.
-using Values = std::array<int, MAX_EVAL_DICE>;
 
 // Some number occurs at least five times.
 bool five_alike(std::span<const int> vals);
 bool joker_active(const State& st, const Values& vals);
+ByValue by_value(const State& st, const Values& vals);
 void find_groups(const State& st, Kind kind, int face, const Values& vals, Groups& out);
 
 }  // namespace eval

@@ -39,6 +39,8 @@ template <class T>
 bool load(const json& j, IdMap<T>& out);
 template <class T>
 bool load(const json& j, InsertionMap<T>& out);
+template <class T>
+bool load(const json& j, BoxMap<T>& out);
 
 template <class T>
 bool load(const json& j, std::optional<T>& out) {
@@ -85,6 +87,11 @@ bool load(const json& j, IdMap<T>& out) {
 
 template <class T>
 bool load(const json& j, InsertionMap<T>& out) {
+    return load_map(j, out);
+}
+
+template <class T>
+bool load(const json& j, BoxMap<T>& out) {
     return load_map(j, out);
 }
 

@@ -68,8 +68,8 @@ void Run::choose_ticket(Int k) {
             const bool levels = ticket->type == "level" || ticket->type == "jackpot";
             const bool extra = ticket->type == "encore" || ticket->type == "jackpot";
             if (levels) {
-                const auto it = s.levels.find(box);
-                const Int level = it == s.levels.end() ? 1 : it->second;
+                const Int* level_now = s.levels.get(box);
+                const Int level = level_now ? *level_now : 1;
                 s.levels[box] = sat_add(level, ticket->type == "jackpot" ? 2 : 1);
             }
             if (extra) s.encore[box] = sat_add(s.encore[box], 1);

@@ -1,16 +1,48 @@
 #include <algorithm>
 
-#include "rules/box_entries.hpp"
+#include "rules/box_map.hpp"
 #include "rules/data/boxes.hpp"
+#include "rules/die_rules.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
 
 namespace tumbra {
 namespace {
 
-Int count_in(const IdMap<Int>& map, std::string_view key) {
-    const auto it = map.find(key);
-    return it == map.end() ? 0 : it->second;
+// The card's entries of one id: by its place on the card for a box of the card, else by id.
+struct CardEntries {
+    const S& s;
+    int b;  // card index, -1 for an id the card doesn't have
+    std::string_view id;
+
+    template <class V>
+    [[gnu::always_inline]] const V* of(const BoxMap<V>& map) const {
+        return b >= 0 ? map.entry(static_cast<std::size_t>(b)) : map.get(id);
+    }
+    [[gnu::always_inline]] Int count(const BoxMap<Int>& map) const {
+        const Int* n = of(map);
+        return n ? *n : 0;
+    }
+};
+
+[[gnu::always_inline]] inline CardEntries entries_of(const S& s, std::string_view box) {
+    return {s, Data::card_index(box), box};
+}
+[[gnu::always_inline]] inline CardEntries entries_of(const S& s, std::size_t b) {
+    return {s, static_cast<int>(b), Data::CATS[b].id};
+}
+
+// Asked for every box many times a turn: kept inline.
+[[gnu::always_inline]] inline Int uses_of(const CardEntries& e, bool glutton) {
+    const Int extra = glutton ? 0 : e.count(e.s.encore);
+    return sat_add(sat_add(1, extra), e.count(e.s.reopened));
+}
+
+[[gnu::always_inline]] inline Int uses_left_of(const CardEntries& e, bool glutton) {
+    if (!e.s.banned.empty() && e.s.banned == e.id) return 0;
+    const std::vector<Int>* list = e.of(e.s.used);
+    const Int filled = list ? static_cast<Int>(list->size()) : 0;
+    return sat_sub(uses_of(e, glutton), filled);
 }
 
 }  // namespace
@@ -33,26 +65,23 @@ bool Run::avail(std::string_view unlock_key) const {
 }
 
 std::string_view Run::boss() const {
-    const bool in_boss_point = s.blind == 2 || table() == "housefavourite";
-    const bool in_play = s.phase == "play" || s.phase == "over";
-    return in_boss_point && in_play ? std::string_view{s.boss} : std::string_view{};
+    if (s.blind != 2 && table() != "housefavourite") return {};
+    if (s.phase != "play" && s.phase != "over") return {};
+    return s.boss;
 }
 
 Int Run::uses(std::string_view box) const {
-    const Int extra = boss() == "glutton" ? 0 : count_in(s.encore, box);
-    return sat_add(sat_add(1, extra), count_in(s.reopened, box));
+    return uses_of(entries_of(s, box), boss() == "glutton");
 }
 
 Int Run::uses_left(std::string_view box) const {
-    if (!s.banned.empty() && s.banned == box) return 0;
-    const auto it = s.used.find(box);
-    const Int filled = it == s.used.end() ? 0 : static_cast<Int>(it->second.size());
-    return sat_sub(uses(box), filled);
+    return uses_left_of(entries_of(s, box), boss() == "glutton");
 }
 
 std::string_view Run::next_marked() const {
-    for (const Data::Box& box : Data::CATS)
-        if (uses_left(box.id) > 0) return box.id;
+    const bool glutton = boss() == "glutton";
+    for (std::size_t b = 0; b < CARD_BOXES; ++b)
+        if (uses_left_of(entries_of(s, b), glutton) > 0) return Data::CATS[b].id;
     return {};
 }
 
@@ -62,20 +91,10 @@ bool Run::scoreable(std::string_view box) const {
 }
 
 Int Run::open_boxes() const {
-    // uses_left of every box, from one walk of each map.
     const bool glutton = boss() == "glutton";
-    const std::array<Int, CARD_BOXES> encore = per_box(s.encore);
-    const std::array<Int, CARD_BOXES> reopened = per_box(s.reopened);
-    std::array<Int, CARD_BOXES> filled{};
-    for_each_box_entry(s.used, [&](std::size_t b, const std::vector<Int>& list) {
-        filled[b] = static_cast<Int>(list.size());
-    });
     Int open = 0;
-    for (std::size_t b = 0; b < Data::CATS.size() && b < CARD_BOXES; ++b) {
-        if (!s.banned.empty() && s.banned == Data::CATS[b].id) continue;
-        const Int uses = sat_add(sat_add(1, glutton ? 0 : encore[b]), reopened[b]);
-        open = sat_add(open, std::max<Int>(0, sat_sub(uses, filled[b])));
-    }
+    for (std::size_t b = 0; b < CARD_BOXES; ++b)
+        open = sat_add(open, std::max<Int>(0, uses_left_of(entries_of(s, b), glutton)));
     return open;
 }
 
@@ -100,24 +119,19 @@ bool Run::relics_on() const {
 }
 
 std::string_view Run::mod_of(const Die& die) const {
-    return die.fi >= 0 && die.fi < 6 ? std::string_view{die.mods[static_cast<std::size_t>(die.fi)]}
-                                     : std::string_view{};
+    return die_rules::mod_of(die);
 }
 
 std::string_view Run::mod_at(const Die& die) const {
-    return boss() == "blank" ? std::string_view{} : mod_of(die);
+    return die_rules::mod_at(boss(), die);
 }
 
 int Run::shown(int v) const {
-    return v == 6 && boss() == "pit" ? 1 : v;
+    return die_rules::shown(boss(), v);
 }
 
 bool Run::debuffed(int v) const {
-    const std::string_view rule = boss();
-    if (rule == "snake") return v <= 2;
-    if (rule == "taxman") return v == 6;
-    if (rule == "crooked") return v % 2 != 0;
-    return false;
+    return die_rules::debuffed(boss(), v);
 }
 
 int Run::heat_cap() const {

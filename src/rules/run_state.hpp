@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/box_map.hpp"
 #include "rules/data/constants.hpp"
 #include "rules/id_order.hpp"
 #include "rules/insertion_map.hpp"
@@ -168,10 +169,10 @@ struct S {
 
     // The Night's card.
     Int score = 0;
-    IdMap<std::vector<Int>> used;
-    IdMap<Int> levels;
-    IdMap<Int> encore;
-    IdMap<Int> reopened;
+    BoxMap<std::vector<Int>> used;
+    BoxMap<Int> levels;
+    BoxMap<Int> encore;
+    BoxMap<Int> reopened;
     Int scratched = 0;
     std::string lastScratch;
     bool prevScratch = false;

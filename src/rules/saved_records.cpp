@@ -28,6 +28,9 @@ void pin(IdMap<Int>& map, Int lowest) {
 void pin(InsertionMap<Int>& map, Int lowest) {
     pin_values(map, lowest);
 }
+void pin(BoxMap<Int>& map, Int lowest) {
+    pin_values(map, lowest);
+}
 void pin(std::optional<IdMap<Int>>& map, Int lowest) {
     if (map) pin_values(*map, lowest);
 }
@@ -74,8 +77,16 @@ class Writer {
     }
     template <class V>
     void put(const char* key, const InsertionMap<V>& map) {
+        put_map(key, map);
+    }
+    template <class V>
+    void put(const char* key, const BoxMap<V>& map) {
+        put_map(key, map);
+    }
+    template <class Map>
+    void put_map(const char* key, const Map& map) {
         json object = json::object();
-        for (const auto& [id, value] : map) object[id] = value;
+        for (const auto& [id, value] : map) object[std::string(id)] = value;
         j_[key] = std::move(object);
     }
 

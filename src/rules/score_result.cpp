@@ -1,5 +1,6 @@
 #include "rules/score_result.hpp"
 
+#include "rules/box_scoring.hpp"
 #include "rules/json_fields.hpp"
 
 namespace tumbra {
@@ -24,6 +25,25 @@ bool load_step(const json& j, ScoreStep& out) {
 }
 
 }  // namespace
+
+void to_json(json& j, const DiceList& list) {
+    j = std::vector<int>(list.begin(), list.end());
+}
+
+bool load(const json& j, DiceList& out) {
+    std::vector<int> values;
+    if (!load(j, values) || values.size() > DiceList::CAPACITY) return false;
+    out = DiceList(values);
+    return true;
+}
+
+const std::vector<ScoreStep>& ScoreLog::steps() const {
+    if (source_.state) {
+        const Source source = std::exchange(source_, Source{});
+        eval::write_log(source, steps_);
+    }
+    return steps_;
+}
 
 json to_json(const ScoreResult& r) {
     json j = json::object();

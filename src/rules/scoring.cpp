@@ -54,10 +54,9 @@ Int Run::upper_bonus_value() const {
 
 std::array<CardStar, 5> Run::card_stars() const {
     const Int goal = target();
-    const auto tumbra = s.used.find("yatzy");
+    const std::vector<Int>* tumbra = s.used.get("yatzy");
     const bool scored_tumbra =
-        tumbra != s.used.end() &&
-        std::any_of(tumbra->second.begin(), tumbra->second.end(), [](Int v) { return v > 0; });
+        tumbra && std::any_of(tumbra->begin(), tumbra->end(), [](Int v) { return v > 0; });
     return {{
         {"Made the target", s.score >= goal},
         {"Double the target", s.score >= sat_mul(goal, 2)},

@@ -61,8 +61,9 @@ std::string_view Run::_relic_offer(std::string_view rarity, const std::vector<st
     const auto pool_of = [&](std::string_view wanted) {
         std::vector<std::string_view> pool;
         for (const Data::Charm& charm : Data::RELICS) {
-            if (has(charm.id) || contains(avoid, charm.id) || charm.retired) continue;
-            if (!wanted.empty() && charm.rarity != wanted) continue;
+            // The cheap tests first: most charms are of another rarity.
+            if (charm.retired || (!wanted.empty() && charm.rarity != wanted)) continue;
+            if (has(charm.id) || contains(avoid, charm.id)) continue;
             if (scoring_only && Data::is_utility(charm.id)) continue;
             if (!s.locked.empty() && !avail("charm:" + std::string(charm.id))) continue;
             pool.push_back(charm.id);

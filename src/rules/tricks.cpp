@@ -79,13 +79,12 @@ std::string Run::use_trick(Int k, Int a, Int b) {
         text = "+1 roll";
     } else if (id == "dust") {
         const std::string box = s.lastScratch;
-        const auto entry = s.used.find(box);
-        if (box.empty() || entry == s.used.end() || entry->second.empty() || entry->second.back() != 0)
-            return {};
+        std::vector<Int>* entry = s.used.get(box);
+        if (box.empty() || !entry || entry->empty() || entry->back() != 0) return {};
         const Int open_before = open_boxes();
         s.lastScratch.clear();
-        entry->second.pop_back();
-        if (entry->second.empty()) s.used.erase(entry);
+        entry->pop_back();
+        if (entry->empty()) s.used.erase(box);
         s.scratched = std::max<Int>(0, s.scratched - 1);
         follow_open_boxes(*this, open_before);
         text = open_again(box);
@@ -101,9 +100,8 @@ std::string Run::use_box_trick(Int k, std::string_view box) {
     if (s.phase != "play" || !is_index(k, s.tricks.size())) return {};
     const Data::Trick* trick = Data::trick(s.tricks[static_cast<std::size_t>(k)]);
     if (!trick || !trick->box) return {};
-    const auto entry = s.used.find(box);
-    if (Data::cat(box).id.empty() || box == s.banned || entry == s.used.end() || entry->second.empty())
-        return {};
+    const std::vector<Int>* entry = s.used.get(box);
+    if (Data::cat(box).id.empty() || box == s.banned || !entry || entry->empty()) return {};
     const std::string id(box);
     const Int open_before = open_boxes();
     s.reopened[id] = sat_add(s.reopened[id], 1);

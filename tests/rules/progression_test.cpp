@@ -279,7 +279,7 @@ TEST_F(Progression, StudyRaisesTheMostFilledBoxTheFirstFilledOnATie) {
         {{{"n1", 1}, {"yatzy", 1}}, "Ones is now level 3"},
         {{{"n6", 2}, {"three", 4}, {"four", 4}}, "Three of a Kind is now level 3"},
     };
-    const IdMap<Int> start_levels = run.s.levels;
+    const BoxMap<Int> start_levels = run.s.levels;
     for (const auto& c : cases) {
         for (const bool resumed : {false, true}) {
             cleared(0, pay_of(5, 0, false, 0));

@@ -33,8 +33,9 @@ bool succeeded(const std::optional<T>& result) {
     return result.has_value();
 }
 
-bool open(const Run& run, std::string_view box) {
-    return run.scoreable(box);
+bool is_open(const OpenBoxes& open, std::string_view box) {
+    const int b = Data::card_index(box);
+    return b >= 0 && open[static_cast<std::size_t>(b)];
 }
 
 }  // namespace
@@ -52,27 +53,45 @@ double want_chance(const Run& run, const ShopItem& item) {
     return 0.5;
 }
 
+OpenBoxes open_boxes(const Run& run) {
+    OpenBoxes open{};
+    for (std::size_t b = 0; b < open.size(); ++b) open[b] = run.scoreable(Data::CATS[b].id);
+    return open;
+}
+
 bool ready_to_score(const Run& run) {
-    const Choice best = best_box(run);
+    return ready_to_score(run, best_box(run));
+}
+
+bool ready_to_score(const Run& run, const Choice& best) {
     return !run.can_reroll() || (best.total > 0 && worth_stopping_for(best.box));
 }
 
 Choice best_box(const Run& run) {
+    return best_box(run, open_boxes(run));
+}
+
+Choice best_box(const Run& run, const OpenBoxes& open) {
     Choice best;
-    for (const Data::Box& box : Data::CATS) {
-        if (!run.scoreable(box.id)) continue;
-        const Int total = run.evaluate(box.id).total;
-        if (best.box.empty() || total > best.total) best = {std::string(box.id), total};
+    for (std::size_t b = 0; b < open.size(); ++b) {
+        if (!open[b]) continue;
+        const std::string_view box = Data::CATS[b].id;
+        const Int total = run.evaluate(box).total;
+        if (best.box.empty() || total > best.total) best = {std::string(box), total};
     }
     if (best.total > 0) return best;
     for (std::string_view box : SCRATCH_ORDER)
-        if (run.scoreable(box)) return {std::string(box), 0};
+        if (is_open(open, box)) return {std::string(box), 0};
     return best;
 }
 
 // The dice to keep for the most promising box: the number of the one upper box left, a
 // straight run, pairs toward Two Pair or Full House, or the most common number.
 std::vector<bool> keep_plan(const Run& run) {
+    return keep_plan(run, open_boxes(run));
+}
+
+std::vector<bool> keep_plan(const Run& run, const OpenBoxes& open) {
     const auto& dice = run.s.dice;
     std::array<int, 7> count{};
     for (const Die& die : dice)
@@ -81,10 +100,10 @@ std::vector<bool> keep_plan(const Run& run) {
 
     // With one upper box left to fill (as on the Marked Card), only its number is worth keeping.
     int only_face = 0, open_count = 0;
-    for (const Data::Box& box : Data::CATS) {
-        if (!run.scoreable(box.id)) continue;
+    for (std::size_t b = 0; b < open.size(); ++b) {
+        if (!open[b]) continue;
         ++open_count;
-        only_face = box.face;
+        only_face = Data::CATS[b].face;
     }
     if (open_count == 1 && only_face > 0) {
         for (std::size_t i = 0; i < dice.size(); ++i) keep[i] = dice[i].v == only_face;
@@ -103,7 +122,7 @@ std::vector<bool> keep_plan(const Run& run) {
         if (count[static_cast<std::size_t>(v)] > count[static_cast<std::size_t>(common)]) common = v;
     const int most = count[static_cast<std::size_t>(common)];
 
-    const bool straight_open = open(run, "small") || open(run, "large");
+    const bool straight_open = is_open(open, "small") || is_open(open, "large");
     if (straight_open && run_len >= 3 && most <= 2) {
         std::array<bool, 7> taken{};
         for (std::size_t i = 0; i < dice.size(); ++i) {
@@ -113,7 +132,7 @@ std::vector<bool> keep_plan(const Run& run) {
         }
         return keep;
     }
-    const bool pairs_open = open(run, "twopair") || open(run, "full");
+    const bool pairs_open = is_open(open, "twopair") || is_open(open, "full");
     for (std::size_t i = 0; i < dice.size(); ++i) {
         const int v = dice[i].v;
         const bool kept_pair = pairs_open && most == 2 && count[static_cast<std::size_t>(v)] == 2;
@@ -139,17 +158,25 @@ Int Bot::below(Int n) {
     return static_cast<Int>(z % static_cast<std::uint64_t>(n));
 }
 
+void Bot::count(std::string_view kind) {
+    // A kind is named again and again: found without making its text.
+    if (const auto it = usage_.find(kind); it != usage_.end())
+        ++it->second;
+    else
+        usage_.emplace(kind, 1);
+}
+
 template <class Fn>
 auto Bot::act(std::string_view kind, Fn&& fn) {
     ++actions_;
     if constexpr (std::is_void_v<std::invoke_result_t<Fn>>) {
         fn();
-        ++usage_[std::string(kind)];
+        count(kind);
         if (*observer_) (*observer_)(*run_, kind, true);
     } else {
         auto result = fn();
         const bool done = succeeded(result);
-        if (done) ++usage_[std::string(kind)];
+        if (done) count(kind);
         if (*observer_) (*observer_)(*run_, kind, done);
         return result;
     }
@@ -224,21 +251,25 @@ void Bot::night_overview(Run& run) {
 void Bot::turn(Run& run) {
     maybe_use_trick(run);
     if (run.s.phase != "play") return;
+    // Rolling opens and closes no box, and holding changes neither the open boxes nor what
+    // they score: the open boxes are read once a turn, and each roll is weighed once.
+    const OpenBoxes open = open_boxes(run);
+    Choice best;
     for (;;) {
-        if (ready_to_score(run)) break;
-        hold_toward_a_box(run);
+        best = best_box(run, open);
+        if (ready_to_score(run, best)) break;
+        hold_toward_a_box(run, open);
         say("reroll");
         if (!act("reroll", [&] { return run.reroll(); })) break;
     }
-    const Choice best = best_box(run);
     if (best.box.empty()) return;
     say("score", best.box);
     const auto outcome = act("score", [&] { return run.score(best.box); });
-    if (outcome && outcome->t.total == 0) ++usage_["scratch"];
+    if (outcome && outcome->t.total == 0) count("scratch");
 }
 
-void Bot::hold_toward_a_box(Run& run) {
-    const std::vector<bool> keep = keep_plan(run);
+void Bot::hold_toward_a_box(Run& run, const OpenBoxes& open) {
+    const std::vector<bool> keep = keep_plan(run, open);
     for (std::size_t i = 0; i < keep.size() && i < run.s.dice.size(); ++i)
         if (run.s.dice[i].held != keep[i]) {
             say("hold", i);

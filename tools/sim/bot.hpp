@@ -6,6 +6,7 @@
 // from a generator of its own, so a run's draws are the rules' alone and a seed gives
 // the same run every time.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,6 +41,10 @@ struct RunRecord {
     Int actions = 0;
 };
 
+// The boxes that can be filled now, one flag per box of the card: asked once per roll.
+using OpenBoxes = std::array<bool, CARD_BOXES>;
+OpenBoxes open_boxes(const Run& run);
+
 // The box the bot would fill now: the scoreable box that scores most, or the cheapest to give
 // up when none scores (no box when none is open).
 struct Choice {
@@ -47,6 +52,7 @@ struct Choice {
     Int total = 0;
 };
 Choice best_box(const Run& run);
+Choice best_box(const Run& run, const OpenBoxes& open);
 // Boxes worth stopping for as soon as the dice fill them.
 bool worth_stopping_for(std::string_view box);
 // How likely the bot buys an offer it can afford: every scoring charm while a slot is free, now
@@ -54,11 +60,13 @@ bool worth_stopping_for(std::string_view box);
 double want_chance(const Run& run, const ShopItem& item);
 // No reroll is left, or the dice already fill a box worth stopping for.
 bool ready_to_score(const Run& run);
+bool ready_to_score(const Run& run, const Choice& best);
 
 // The dice the bot keeps before a reroll, one flag per die: the number of the one upper box
 // left, a straight run, pairs toward Two Pair or Full House, or the most common number, as
 // the open boxes allow.
 std::vector<bool> keep_plan(const Run& run);
+std::vector<bool> keep_plan(const Run& run, const OpenBoxes& open);
 
 // Successful operations by kind ("reroll", "buy charm", "place_rail", ...).
 using Usage = std::map<std::string, Int, std::less<>>;
@@ -80,13 +88,14 @@ class Bot {
     // Tells the recorder, when there is one, the driver command of the next operation.
     template <class... A>
     void say(std::string_view op, const A&... args);
+    void count(std::string_view kind);
     bool chance(double p);
     Int below(Int n);
 
     void night_overview(Run& run);
     void turn(Run& run);
     void maybe_use_trick(Run& run);
-    void hold_toward_a_box(Run& run);
+    void hold_toward_a_box(Run& run, const OpenBoxes& open);
     void cleared(Run& run);
     void shop(Run& run);
     void open_pack(Run& run);

@@ -218,7 +218,7 @@ void ScreenBot::use_trick() {
     if (!t || !tap(name)) return;
     if (t->box) {
         for (const auto& [box, totals] : r.s.used)
-            if (!totals.empty()) return (void)tap("cell:" + box);
+            if (!totals.empty()) return (void)tap("cell:" + std::string(box));
         tap(name);  // nothing filled yet: put it back
         return;
     }

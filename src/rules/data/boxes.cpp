@@ -1,5 +1,7 @@
 #include "rules/data/boxes.hpp"
 
+#include <iterator>
+
 #include "rules/data/lookup.hpp"
 
 namespace tumbra::Data {
@@ -22,6 +24,8 @@ constexpr Box BOX_ROWS[] = {
     {"four", "Four of a Kind", 0, 60, 7, 30, 3},
     {"yatzy", "TUMBRA!", 0, 100, 10, 35, 3},
 };
+
+static_assert(std::size(BOX_ROWS) == 15, "the card's maps hold one slot per box of fifteen");
 
 struct BoxHelp {
     std::string_view id;

@@ -55,9 +55,11 @@ class RowIndex {
         std::uint32_t row = EMPTY;
     };
 
+    // The product's top bits, which every byte of the id reaches: ids that differ only in
+    // their last byte ("n1" ... "n6") land apart.
     static std::size_t hash(std::uint64_t word, std::size_t size) {
         const std::uint64_t h = (word ^ size) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 40);
+        return static_cast<std::size_t>(h >> 48);
     }
 
     std::span<const Row> rows_;
