@@ -31,7 +31,7 @@ void PlayScreen::felt(ui::Control* page) {
     // Six dice lie in two rows, so they take twice the share of the height.
     felt->set_stretch_ratio(r.s.dice.size() >= 6 ? 2.0f : 1.0f);
     felt->set_custom_min_size({0, 110});
-    if (r.heat() >= 3) felt->self_modulate = {1.12f, 0.98f, 0.88f, 1};
+    if (felt_warm(r)) felt->self_modulate = {1.12f, 0.98f, 0.88f, 1};
     auto* box = kit._vbox(felt, 4);
     box->add_child(table_);
     table_->size_flags_h = ui::EXPAND_FILL;
