@@ -1,8 +1,8 @@
 // Screenshots of the play screen drawn by the GL renderer on a hidden window (run under
 // xvfb-run), at a tall and a short phone size: mid-turn with five and with six dice, with a
-// split face and a Wild Face, under a boss rule, during a replay and as the box filled pops. Each is written to
-// SCREENSHOT_DIR for a person to look at; the test checks that the dice were drawn and that no
-// build shifted or overflowed the window.
+// split face and a Wild Face, under a boss rule, during a replay and as the box filled pops. Each is written
+// to SCREENSHOT_DIR for a person to look at; the test checks that the dice were drawn and that no build
+// shifted or overflowed the window.
 #include "dice/dice_table.hpp"
 #include "meta/meta.hpp"
 #include "screens/play/play_screen.hpp"
