@@ -135,6 +135,9 @@ class Control : public std::enable_shared_from_this<Control> {
     Color modulate = gfx::WHITE;       // multiplies this control and its children
     Color self_modulate = gfx::WHITE;  // multiplies this control only
     bool clip_contents = false;
+    // Drawn (and hit) after its siblings without moving in the layout, so a control that grows
+    // for a moment covers its neighbours; raise its ancestors too to cover theirs.
+    bool raised = false;
     // A shader material for this control's own drawing (not its children's).
     std::shared_ptr<const gfx::Material> material;
 
@@ -184,6 +187,20 @@ class Control : public std::enable_shared_from_this<Control> {
     static void fit_child_in_rect(Control& child, const Rect& slot);
     // The visible children (containers place only those).
     std::vector<Control*> visible_children() const;
+    // Calls f on the children in the order they are drawn: the raised ones after the rest, each
+    // group in tree order; backwards is the order hits are looked for. Stops when f returns true.
+    template <class F>
+    bool each_child_in_draw_order(F&& f, bool backwards = false) const {
+        const std::size_t n = children_.size();
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool raised_pass = (pass == 0) == backwards;
+            for (std::size_t i = 0; i < n; ++i) {
+                Control* c = children_[backwards ? n - 1 - i : i].get();
+                if (c->raised == raised_pass && f(c)) return true;
+            }
+        }
+        return false;
+    }
 
   protected:
     virtual void size_changed() {}

@@ -184,9 +184,9 @@ Control* Ui::hit(glm::vec2 window_pos) {
             if (!c->visible()) return nullptr;
             const glm::vec2 p = into(c, parent_local);
             if (c->clip_contents && !c->has_point(p)) return nullptr;
-            const auto& kids = c->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-                if (Control* h = run(it->get(), p)) return h;
+            Control* found = nullptr;
+            c->each_child_in_draw_order([&](Control* k) { return (found = run(k, p)) != nullptr; }, true);
+            if (found) return found;
             if (c->mouse_filter != MouseFilter::Ignore && c->has_point(p)) return c;
             return nullptr;
         }
@@ -329,7 +329,10 @@ void Ui::draw_tree(Control* c, gfx::DrawList& list, glm::vec2 origin) {
     if (c->material) list.pop_material();
     if (self_tinted) list.pop_modulate();
     if (c->clip_contents) list.push_clip(r);
-    for (auto& child : c->children()) draw_tree(child.get(), list, origin);
+    c->each_child_in_draw_order([&](Control* child) {
+        draw_tree(child, list, origin);
+        return false;
+    });
     if (c->clip_contents) list.pop_clip();
     if (tinted) list.pop_modulate();
     if (transformed) list.pop_transform();

@@ -181,6 +181,25 @@ TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
     for (const auto& w : game->layout_checks().warnings()) ADD_FAILURE() << w;
 }
 
+// The free felt is shared on purpose: the Points sit a third of the way down it, with the charms
+// at the foot of the page, however tall the window.
+TEST_P(LayoutTest, ThePointsSitAThirdOfTheWayDownTheFreeFelt) {
+    game->run = std::make_unique<tumbra::Run>();
+    game->run->start("standard", 1, 42);
+    game->set_view(screens::View::Game);
+    visit();
+    const gfx::Rect strip = named("strip")->global_rect();
+    const gfx::Rect point = named("point")->global_rect();
+    const gfx::Rect boss = game->marked("boss")->global_rect();
+    const gfx::Rect charms = text("YOUR CHARMS")->global_rect();
+    // Each gap is its share of the free height and the page's spacing either side of it.
+    const float spacing = 2 * (game->_short() ? 3.0f : 6.0f);
+    const float above = point.pos.y - strip.end().y - spacing;
+    const float below = charms.pos.y - boss.end().y - spacing;
+    EXPECT_GT(above, 12.0f);
+    EXPECT_NEAR(below, 2 * above, 2.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, LayoutTest, ::testing::Values(glm::vec2(390, 844), glm::vec2(360, 640)));
 
 // Money far out of range (a hand-edited file) or owed never breaks the Night overview's header or

@@ -108,6 +108,15 @@ TEST_P(PlayLayoutTest, TheNightOverviewAtItsFullestFits) {
     expect_fits("the Pit Boss up next, two tags waiting, three tricks and five charms");
 }
 
+// Even on the shortest phone five dice get a table tall enough to read them, and every box row
+// keeps room for its name and value.
+TEST_P(PlayLayoutTest, TheDiceAndTheBoxesBothHaveRoom) {
+    show_play([](tumbra::Run& r) { r.s.tricks = {"up"}; });
+    EXPECT_GE(named("dice")->size().y, 64.0f);
+    EXPECT_GE(named("cell:chance")->size().y, 27.0f);
+    expect_fits("five dice and a trick");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, PlayLayoutTest,
                          ::testing::Values(glm::vec2(360, 640), glm::vec2(390, 844), glm::vec2(768, 1024)),
                          [](const ::testing::TestParamInfo<glm::vec2>& p) {

@@ -1,8 +1,8 @@
 // Screenshots of the play screen drawn by the GL renderer on a hidden window (run under
 // xvfb-run), at a tall and a short phone size: mid-turn with five and with six dice, with a
-// split face and a Wild Face, under a boss rule, and during a replay. Each is written to
-// SCREENSHOT_DIR for a person to look at; the test checks that the dice were drawn and that no
-// build shifted or overflowed the window.
+// split face and a Wild Face, under a boss rule, during a replay and as the box filled pops. Each is written
+// to SCREENSHOT_DIR for a person to look at; the test checks that the dice were drawn and that no build
+// shifted or overflowed the window.
 #include "dice/dice_table.hpp"
 #include "meta/meta.hpp"
 #include "screens/play/play_screen.hpp"
@@ -83,6 +83,13 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
     frames(24.0f / 60);
     snap("play_replay");
     frames(5.0f);
+
+    // The box just filled, caught early in its pop: it grows over the boxes around it.
+    play.choices.just_filled = "three";
+    m.refresh();
+    play.choices.just_filled.clear();
+    frames(4.0f / 60);
+    snap("play_filled");
 }
 
 TUMBRA_PHONE_SHOTS(PlayShots);

@@ -193,3 +193,54 @@ TEST_F(PlayTest, TheUpperBonusAndTheTargetSlamOneSecondApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box just filled grows over the boxes beside and below it while it pops, then lies among
+// them again.
+TEST_F(PlayTest, TheBoxJustFilledPopsAboveItsNeighbours) {
+    show_play([](tumbra::Run& r) { set_dice(r, {3, 3, 3, 5, 6}); });
+    tap_box("n3");
+    tap_box("n3");
+    while (game->busy) driver->advance(0.02f);
+    ui::Control* cell = named("cell:n3");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_GT(cell->scale.x, 1.0f);
+    EXPECT_TRUE(cell->raised);
+    EXPECT_TRUE(cell->parent()->raised);
+    EXPECT_FALSE(named("cell:n2")->raised);
+    driver->advance(0.6f);
+    cell = named("cell:n3");
+    EXPECT_EQ(cell->scale, glm::vec2(1.0f));
+    EXPECT_FALSE(cell->raised);
+    EXPECT_FALSE(cell->parent()->raised);
+}
+
+// The warm felt goes with the Heat meter: Heat 3 warms it only where the meter shows.
+struct WarmCase {
+    const char* why;
+    const char* charm;  // "" for none
+    int heat;
+    bool warm;
+};
+const WarmCase WARM_CASES[] = {
+    {"a fire charm at Heat 3", "kindling", 3, true},
+    {"a fire charm at Heat 2", "kindling", 2, false},
+    {"no meter at Heat 3", "", 3, false},
+};
+
+TEST_F(PlayTest, TheFeltWarmsAtHeatThreeOnlyWithTheMeter) {
+    for (const auto& c : WARM_CASES) {
+        show_play([&](tumbra::Run& r) {
+            r.s.relics.clear();
+            if (*c.charm) r.s.relics = {{c.charm, 0}};
+            r.s.locked.push_back("system:bets");  // the Rail, which shows the meter too, is shut
+            r.s.streak = c.heat;
+        });
+        ASSERT_EQ(run().heat(), c.heat) << c.why;
+        EXPECT_EQ(named("heat") != nullptr, *c.charm != 0) << c.why;
+        EXPECT_EQ(named("felt")->self_modulate != gfx::WHITE, c.warm) << c.why;
+    }
+}
+
+}  // namespace

@@ -118,9 +118,11 @@ class Kit {
     // The run's seed code as a small button that copies it (nothing for the tutorial, or a seed
     // too large for a code); a run dealt from a code says so.
     void _seed_line(ui::Control* parent);
-    // A button showing the icon "ui/icons/<icon>.png" (or the glyph without it) before its text.
+    // A button showing the icon "ui/icons/<icon>.png" (or the glyph without it, if any) before
+    // its text.
     ui::Button* _icon_button(ui::Control* parent, const std::string& text, const std::string& icon,
-                             const std::string& glyph, std::string_view kind, std::function<void()> action);
+                             const std::string& glyph, std::string_view kind, std::function<void()> action,
+                             float size = T_B);
 
     // Motion (kit_motion.cpp).
     // The cash of the run; it counts from the amount it showed last when that changed.

@@ -51,13 +51,15 @@ ui::Control* Kit::_face_tile(ui::Control* parent, const tumbra::Die& die, int f)
 }
 
 ui::Button* Kit::_icon_button(ui::Control* parent, const std::string& text, const std::string& icon,
-                              const std::string& glyph, std::string_view kind, std::function<void()> action) {
-    auto* b = _button(parent, "", kind, std::move(action));
+                              const std::string& glyph, std::string_view kind, std::function<void()> action,
+                              float size) {
+    auto* b = _button(parent, "", kind, std::move(action), size);
     auto* row = _hbox(b, 6);
     row->set_alignment(ui::Align::Center);
     _ignore_mouse(row);
-    if (!_pic(row, "ui/icons/" + icon + ".png", 18)) _label(row, glyph, T_B, BTN(kind).text);
-    if (!text.empty()) _label(row, text, T_B, BTN(kind).text);
+    if (!_pic(row, "ui/icons/" + icon + ".png", 18) && !glyph.empty())
+        _label(row, glyph, size, BTN(kind).text);
+    if (!text.empty()) _label(row, text, size, BTN(kind).text);
     for (auto& c : row->children()) c->mouse_filter = ui::MouseFilter::Ignore;
     return b;
 }

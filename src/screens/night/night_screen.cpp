@@ -20,7 +20,8 @@ void NightScreen::_select() {
     page->name = "night";
     _night_header(page);
     _card_strip(page);
-    kit._grow(page, 2, 0.1f);
+    // The Points sit a third of the way down the free felt, the charms at the foot of the page.
+    kit._grow(page, 2, 0.5f);
 
     const auto& s = run().s;
     std::vector<ui::Control*> upcoming;

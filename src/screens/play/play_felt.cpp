@@ -31,12 +31,14 @@ void PlayScreen::felt(ui::Control* page) {
     // Six dice lie in two rows, so they take twice the share of the height.
     felt->set_stretch_ratio(r.s.dice.size() >= 6 ? 2.0f : 1.0f);
     felt->set_custom_min_size({0, 110});
-    if (r.heat() >= 3) felt->self_modulate = {1.12f, 0.98f, 0.88f, 1};
-    auto* box = kit._vbox(felt, 4);
+    if (felt_warm(r)) felt->self_modulate = {1.12f, 0.98f, 0.88f, 1};
+    // On a short phone the table keeps the page's tight spacing and takes a little of the card's
+    // spare height, so the dice stay big enough to read.
+    auto* box = kit._vbox(felt, main._short() ? 3 : 4);
     box->add_child(table_);
     table_->size_flags_h = ui::EXPAND_FILL;
     table_->size_flags_v = ui::EXPAND_FILL;
-    table_->set_custom_min_size({0, main._short() ? 56.0f : 70.0f});
+    table_->set_custom_min_size({0, main._short() ? 64.0f : 70.0f});
     main._mark("dice", table_.get());
     sync_dice();
     auto* row = kit._hbox(box, 6);

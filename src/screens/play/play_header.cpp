@@ -60,8 +60,9 @@ void PlayScreen::header(ui::Control* page) {
         },
         T_H);
     help->set_custom_min_size({40, 0});
-    kit._button(
-        top, "BUILD", "dark",
+    // Its picture leads the word where the art has one; the word alone says it otherwise.
+    kit._icon_button(
+        top, "BUILD", "build", "", "dark",
         [this] {
             if (!main.busy) main.go(View::Build, View::Game);
         },

@@ -97,6 +97,10 @@ bool heat_meter_shown(const tumbra::Run& run) {
            run.has("inferno");
 }
 
+bool felt_warm(const tumbra::Run& run) {
+    return heat_meter_shown(run) && run.heat() >= 3;
+}
+
 float replay_step_time(std::size_t steps, bool fast) {
     const float each = steps == 0 ? 0.26f : std::clamp(2.6f / static_cast<float>(steps), 0.09f, 0.26f);
     return fast ? each * 0.45f : each;

@@ -45,6 +45,8 @@ std::string boss_line(const tumbra::Run& run);
 
 // The Heat meter shows outside the tutorial when the Rail is open or a fire charm is held.
 bool heat_meter_shown(const tumbra::Run& run);
+// The felt under the dice warms at Heat 3 and above, while the meter is there to explain it.
+bool felt_warm(const tumbra::Run& run);
 
 // Seconds per step of the score replay: 2.6 s shared by the steps, kept between 0.09 and 0.26,
 // and a little under half that with the "fast" setting.

@@ -224,15 +224,18 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     }
     if (open && !r.scoreable(box)) cell->modulate.a = 0.7f;
     if (choices.just_filled == box && !scratched) {
+        // The box just filled pops and glows over its neighbours, then settles back among them.
+        cell->raised = row->raised = true;
         cell->pivot_at_center = true;
         cell->scale = glm::vec2(1.12f);
-        main.ui()
-            .tween(cell)
-            ->property(ui::props::scale(cell), glm::vec2(1.0f), 0.3f)
+        auto pop = main.ui().tween(cell);
+        pop->set_parallel();
+        pop->property(ui::props::scale(cell), glm::vec2(1.0f), 0.3f)
             .trans(ui::Trans::Back)
             .ease(ui::Ease::Out);
         b->self_modulate = {1.5f, 1.3f, 0.7f, 1};
-        main.ui().tween(b)->property(ui::props::self_modulate(b), gfx::WHITE, 0.5f);
+        pop->property(ui::props::self_modulate(b), gfx::WHITE, 0.5f);
+        pop->on_finished = [cell, row] { cell->raised = row->raised = false; };
     }
     if (selected) kit._breathe(b, 0.06f);
 
