@@ -1,8 +1,8 @@
 #pragma once
 // A texture the renderer can draw: either a CPU image (uploaded, and uploaded again after
 // pixel writes) or an off-screen render target (GPU only). Needs no GL context to create:
-// the renderer makes the GL objects when it first meets the texture and frees them after the
-// texture is gone.
+// each renderer makes its GL objects when it first meets the texture and frees them after the
+// texture is gone, or when the renderer itself goes; a texture may outlive many renderers.
 //   auto tex = gfx::Texture::from_image(std::move(img), gfx::Filter::Nearest);
 //   tex->image().set_pixel(0, 0, gfx::WHITE); tex->mark_dirty();   // re-uploaded next frame
 //   auto target = gfx::Texture::render_target(256, 256);            // draw into it with begin_target
@@ -16,8 +16,10 @@ namespace gfx {
 
 enum class Filter : std::uint8_t { Linear, Nearest };
 
-// The GL names behind a texture, owned by the renderer.
+// The GL names behind a texture, owned by the renderer that made them: another renderer (a new
+// window, a context lost and restored) makes its own and never touches these.
 struct GpuTexture {
+    std::uint32_t renderer = 0;  // the serial number of that renderer; 0: none yet
     std::uint32_t texture = 0;
     std::uint32_t framebuffer = 0;
     std::uint32_t depth = 0;

@@ -10,14 +10,14 @@
 namespace screens {
 namespace {
 
-void collect(ui::Control* c, const std::string& path, std::map<std::string, std::string>& texts,
+void collect(ui::Control* c, const std::string& path, float moved, std::map<std::string, std::string>& texts,
              std::map<std::string, std::pair<float, float>>& places) {
     if (!c->visible()) return;
     // Controls being scaled (pressed buttons, entrances) would report a moving place.
     if (c->scale != glm::vec2(1.0f)) return;
     const auto r = c->global_rect();
     if (r.size.x > 4 && r.size.y > 4) {
-        places[path] = {r.pos.x, r.size.x};
+        places[path] = {r.pos.x - moved, r.size.x};
         texts[path] = LayoutChecks::first_chars(c->text());
     }
     // A control that moves its own children every frame (the dice table's tap targets follow
@@ -27,7 +27,7 @@ void collect(ui::Control* c, const std::string& path, std::map<std::string, std:
     int i = 0;
     for (auto& child : c->children()) {
         const ui::Control& kid = *child;
-        collect(child.get(), path + "/" + typeid(kid).name() + std::to_string(i++), texts, places);
+        collect(child.get(), path + "/" + typeid(kid).name() + std::to_string(i++), moved, texts, places);
     }
 }
 
@@ -49,7 +49,11 @@ void LayoutChecks::check_shift(const std::string& key, ui::Control* page) {
     if (!page) return;
     std::map<std::string, std::string> texts;
     std::map<std::string, std::pair<float, float>> places;
-    collect(page, "page", texts, places);
+    // What holds the page may be moved as a whole (the screen shakes): places are measured as if
+    // it stood still.
+    float moved = 0;
+    for (const ui::Control* c = page->parent(); c; c = c->parent()) moved += c->translation.x;
+    collect(page, "page", moved, texts, places);
     auto& before = last_[key];
     for (const auto& [path, place] : places) {
         auto it = before.find(path);

@@ -41,7 +41,6 @@ class TableShots : public GlTest, public ::testing::WithParamInterface<Size> {
         GlTest::SetUp();
         if (!renderer_) return;
         art::install_art(std::make_unique<art::Art>([](std::string_view) { return std::nullopt; }));
-        dice::clear_face_cache();
         const Size s = GetParam();
         u = std::make_unique<ui::Ui>(glm::vec2(s.w, s.h));
         auto* felt = u->root()->add<ui::ColorRect>(art::PAL::felt);
@@ -54,7 +53,6 @@ class TableShots : public GlTest, public ::testing::WithParamInterface<Size> {
     }
     void TearDown() override {
         u.reset();
-        dice::clear_face_cache();
         art::install_art(nullptr);
     }
     void run(float seconds) {

@@ -1,7 +1,8 @@
 // The screens between Points hold still while their numbers and badges change: the Back Room as
 // the cash counts, offers sell out and other tricks fill the slots, the face application as it
 // comes and goes with other cash, the Back Alley's header with any cash, and the Rail's stake row
-// as its return grows past $100; at a tall and a short phone size, no layout warning at all.
+// as its return grows past $100, and the Back Room rebuilt while the screen shakes; at a tall and
+// a short phone size, no layout warning at all.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +53,17 @@ TEST_P(ShopStillTest, TheBackRoomHoldsStill) {
     for (const auto& change : changes) rebuild(change);
     EXPECT_EQ(game->screen_id(), screens::ScreenId::Apply);
     EXPECT_TRUE(shows("$12,345"));
+    EXPECT_EQ(warnings(*game), "");
+}
+
+// A rebuild while the screen shakes (a slam, a torn pack) is compared as if it stood still.
+TEST_P(ShopStillTest, TheBackRoomHoldsStillThroughAShake) {
+    open_shop();
+    for (int i = 0; i < 4; ++i) {
+        game->shake(6.0f, 0.3f);
+        driver->advance(0.05f);
+        rebuild([](tumbra::S& s) { s.money += 3; });
+    }
     EXPECT_EQ(warnings(*game), "");
 }
 

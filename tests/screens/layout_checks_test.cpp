@@ -1,6 +1,6 @@
 // The layout check compares two builds of a screen: a control that moves sideways is reported,
 // while the dice table counts as one place, resting or rolling, since it places its dice's tap
-// targets itself.
+// targets itself; and the shake of the screen area is no move.
 #include "screens/layout_checks.hpp"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,41 @@ TEST_F(LayoutCheckTest, AMovedControlIsReportedTheRestingTablesDiceAreNot) {
     checks.check_shift("play", build(30, 320));
     ASSERT_EQ(checks.warnings().size(), 1u);
     EXPECT_NE(checks.warnings()[0].find("LAYOUT SHIFT on play"), std::string::npos);
+}
+
+// The screen area is moved as a whole by the shake: a page built while it shakes holds still,
+// while a control that really moves is reported with its places as if nothing shook.
+TEST(LayoutCheck, TheShakeOfWhatHoldsThePageIsNotAMove) {
+    struct Build {
+        float box_x;
+        glm::vec2 shake;
+    };
+    const struct {
+        Build first, second;
+        std::string warning;
+    } cases[] = {
+        {{10, {0, 0}}, {10, {4, -3}}, ""},
+        {{10, {-4, 2}}, {10, {0, 0}}, ""},
+        {{10, {-4, 2}}, {30, {3, 0}}, "LAYOUT SHIFT on play: page/N2ui7ControlE0 '' x 10 w 50 -> x 30 w 50"},
+    };
+    for (const auto& c : cases) {
+        ui::UiTest t{{390, 844}};
+        auto* area = t.ui().root()->add<ui::Control>();
+        area->set_place({0, 0}, {390, 844});
+        screens::LayoutChecks checks;
+        for (const Build& b : {c.first, c.second}) {
+            area->remove_all_children();
+            auto* page = area->add<ui::Control>();
+            page->set_place({0, 0}, {390, 844});
+            page->add<ui::Control>()->set_place({b.box_x, 10}, {50, 20});
+            area->translation = b.shake;
+            t.advance(0.1f);
+            checks.check_shift("play", page);
+        }
+        std::string got;
+        for (const auto& w : checks.warnings()) got += w;
+        EXPECT_EQ(got, c.warning) << c.first.box_x << " -> " << c.second.box_x;
+    }
 }
 
 }  // namespace

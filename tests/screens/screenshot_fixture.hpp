@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/game_app.hpp"
-#include "dice/face_texture.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
@@ -40,9 +39,6 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
             if (std::getenv("TUMBRA_NO_GL")) GTEST_SKIP() << "no GL display (TUMBRA_NO_GL is set)";
             FAIL() << "no GL ES 3.0 window: run under xvfb-run, or set TUMBRA_NO_GL to skip";
         }
-        // The face pictures are shared by the whole process; their GPU copies belong to the last
-        // window's renderer.
-        dice::clear_face_cache();
         auto shader = platform->resources().find("shaders/screen.frag");
         renderer = std::make_unique<gfx::gl::Renderer>(
             gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));

@@ -1,5 +1,6 @@
 #include "gfx/gl/renderer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,23 @@ void main() {
 
 constexpr int SCREEN_UNIT = MAX_TEXTURE_SLOTS;
 constexpr int FIRST_PARAM_UNIT = MAX_TEXTURE_SLOTS + 1;
+// The serial numbers of the renderers alive now; a serial is never given twice.
+std::vector<std::uint32_t>& living_renderers() {
+    static std::vector<std::uint32_t> living;
+    return living;
+}
+
+std::uint32_t next_serial() {
+    static std::uint32_t last = 0;
+    living_renderers().push_back(++last);
+    return last;
+}
+
+bool is_living(std::uint32_t serial) {
+    const auto& living = living_renderers();
+    return std::find(living.begin(), living.end(), serial) != living.end();
+}
+
 const char* const SLOT_NAMES[MAX_TEXTURE_SLOTS] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3",
                                                    "u_tex4", "u_tex5", "u_tex6", "u_tex7"};
 
@@ -77,7 +95,7 @@ ShaderSource shader_files(const std::string& dir) {
     };
 }
 
-Renderer::Renderer(ShaderSource shaders) : shaders_(std::move(shaders)) {
+Renderer::Renderer(ShaderSource shaders) : serial_(next_serial()), shaders_(std::move(shaders)) {
     plain_ = ShaderProgram::build(VERTEX_SHADER, PLAIN_FRAGMENT, error_);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -114,6 +132,9 @@ Renderer::Renderer(ShaderSource shaders) : shaders_(std::move(shaders)) {
 
 Renderer::~Renderer() {
     release_dead_textures();
+    // Textures that live on (cached face images) get new names from the next renderer.
+    for (const auto& [name, g] : made_) delete_names(g);
+    std::erase(living_renderers(), serial_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
@@ -129,13 +150,21 @@ Renderer::~Renderer() {
     }
 }
 
+// Frees the names of textures gone since the last frame. Names another renderer made are not
+// ours to free, even where the numbers match: that renderer frees them, or already did when it went.
 void Renderer::release_dead_textures() {
-    for (const GpuTexture& g : released_gpu_textures()) {
-        if (g.framebuffer) glDeleteFramebuffers(1, &g.framebuffer);
-        if (g.depth) glDeleteRenderbuffers(1, &g.depth);
-        if (g.texture) glDeleteTextures(1, &g.texture);
-    }
-    released_gpu_textures().clear();
+    std::erase_if(released_gpu_textures(), [this](const GpuTexture& g) {
+        if (g.renderer != serial_) return !is_living(g.renderer);
+        delete_names(g);
+        made_.erase(g.texture);
+        return true;
+    });
+}
+
+void Renderer::delete_names(const GpuTexture& g) {
+    if (g.framebuffer) glDeleteFramebuffers(1, &g.framebuffer);
+    if (g.depth) glDeleteRenderbuffers(1, &g.depth);
+    if (g.texture) glDeleteTextures(1, &g.texture);
 }
 
 bool Renderer::has_shader(const std::string& name) {
@@ -165,10 +194,12 @@ const ShaderProgram& Renderer::material_program(const Material* m, const char* v
     return it->second ? *it->second : plain;
 }
 
-// Makes the GL objects of a texture, and uploads its pixels when they changed.
+// Makes the GL objects of a texture (again, when another renderer made the ones it has), and
+// uploads its pixels when they changed.
 void Renderer::prepare(const Texture& t) {
     GpuTexture& g = t.gpu();
-    if (!g.texture) {
+    if (g.renderer != serial_) {
+        g = GpuTexture{.renderer = serial_};
         glGenTextures(1, &g.texture);
         glBindTexture(GL_TEXTURE_2D, g.texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -186,7 +217,7 @@ void Renderer::prepare(const Texture& t) {
             }
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
-        g.uploaded_version = 0;
+        made_[g.texture] = g;
     }
     if (!t.is_render_target() && g.uploaded_version != t.version() && !t.image().empty()) {
         glBindTexture(GL_TEXTURE_2D, g.texture);

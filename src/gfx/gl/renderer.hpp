@@ -79,11 +79,14 @@ class Renderer {
     void begin_pass(const Pass& pass);
     void draw_batch(const Batch& b, const Pass& pass, float time);
     void release_dead_textures();
+    void delete_names(const GpuTexture& g);
     // The 3D pass (renderer_scene.cpp).
     void draw_scene(const Scene3D& scene, float time);
     const ShaderProgram& scene_program_for(const Material* m);
     void make_scene_meshes();
 
+    const std::uint32_t serial_;                          // stamped on every GL name it makes
+    std::unordered_map<std::uint32_t, GpuTexture> made_;  // the living textures' names, by texture name
     ShaderSource shaders_;
     GlyphAtlas atlas_;
     Tessellator tessellator_{atlas_};

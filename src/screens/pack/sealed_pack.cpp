@@ -105,7 +105,7 @@ void PackScreen::_tear_pack() {
     squash->property(ui::props::scale(p), glm::vec2(0.2f), 0.14f);
     squash->parallel().property(ui::props::opacity(p), 0.0f, 0.14f);
     done();
-    rebuild_after(0.36f);  // once the shake has settled too
+    rebuild_after(0.36f);
 }
 
 }  // namespace screens
