@@ -76,6 +76,9 @@ TEST_F(PackTest, KeepWaitsForAPickAndASecondTapClearsIt) {
     tap("ticket:0");
     EXPECT_EQ(choices().pack_pick, -1);
     EXPECT_TRUE(disabled("KEEP THIS TICKET"));
+    // The picked card lies on top of its neighbours without leaving its place in the fan.
+    tap("ticket:1");
+    EXPECT_TRUE(game->layout_checks().warnings().empty());
 }
 
 TEST_F(PackTest, SkipOnASealedPackDropsItAndNothingElse) {

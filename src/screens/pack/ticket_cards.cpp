@@ -48,7 +48,6 @@ ui::Control* PackScreen::card_row(ui::Control* parent, int first, int count, boo
     fan->mouse_filter = ui::MouseFilter::Pass;
     fan->size_flags_h = ui::SHRINK_CENTER;
     fan->set_custom_min_size({count * size.x + (count - 1) * GAP, size.y + 16});
-    ui::Control* picked = nullptr;
     for (int j = 0; j < count; ++j) {
         const int k = first + j;
         const auto& t = run().s.pack[static_cast<std::size_t>(k)];
@@ -56,9 +55,9 @@ ui::Control* PackScreen::card_row(ui::Control* parent, int first, int count, boo
         auto* card = face ? _face_ticket_card(fan, k, size) : _ticket_card(fan, k, size);
         card->set_place({j * (size.x + GAP), 8}, size);
         card->rotation = radians((static_cast<float>(j) - static_cast<float>(count - 1) / 2) * 5);
-        if (k == choices.pack_pick) picked = card;
+        // Raised rather than moved to the end, so each card keeps its place among its siblings.
+        card->raised = k == choices.pack_pick;
     }
-    if (picked) fan->move_child(picked, fan->children().size() - 1);
     return fan;
 }
 
