@@ -70,6 +70,14 @@ std::int64_t hundredths_by_digits(double magnitude) {
     return pin(rest * 2 >= div ? whole + 1 : whole);
 }
 
+// Hundredths to whole chips, rounded down (floor, not truncation).
+template <class Int>
+Int floor_hundredths(Int product) {
+    Int q = product / 100;
+    if (product % 100 != 0 && product < 0) --q;
+    return q;
+}
+
 }  // namespace
 
 std::int64_t mult_hundredths(double mult) {
@@ -93,10 +101,10 @@ double mult_from_hundredths(std::int64_t hundredths) {
 }
 
 std::int64_t box_total(std::int64_t chips, std::int64_t hundredths) {
-    const i128 product = static_cast<i128>(chips) * hundredths;
-    i128 q = product / 100;
-    if (product % 100 != 0 && product < 0) --q;  // floor, not truncation
-    return pin(q);
+    // Nearly every product fits in 64 bits, where dividing by 100 is a multiply.
+    if (std::int64_t product = 0; !__builtin_mul_overflow(chips, hundredths, &product))
+        return floor_hundredths(product);
+    return pin(floor_hundredths(static_cast<i128>(chips) * hundredths));
 }
 
 double Run::fmt(double value) {

@@ -75,7 +75,7 @@ void Run::_earn(Int dollars, std::string note, std::vector<std::string>& notes) 
 std::optional<ScoreOutcome> Run::score(std::string_view box) {
     const StateWrite writes(eval_cache);
     // A box the card doesn't have is refused too, so no stray entry is ever written.
-    if (s.phase != "play" || !Data::find_row(Data::CATS, box) || !scoreable(box)) return std::nullopt;
+    if (s.phase != "play" || Data::card_index(box) < 0 || !scoreable(box)) return std::nullopt;
     ScoreOutcome out;
     out.t = evaluate(box);
     const ScoreResult& t = out.t;

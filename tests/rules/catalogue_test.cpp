@@ -130,6 +130,15 @@ TEST(Catalogue, CatFindsBoxesAndAnEmptyRecordOtherwise) {
     EXPECT_EQ(cat_help("nope"), "");
 }
 
+TEST(Catalogue, CardIndexIsEachBoxsPlaceAndNothingForNearMisses) {
+    for (std::size_t i = 0; i < CATS.size(); ++i)
+        EXPECT_EQ(card_index(CATS[i].id), static_cast<int>(i)) << CATS[i].id;
+    // Ids that share a box's first bytes, or its bytes with another length, are no box.
+    for (std::string_view id : {"", "n", "n7", "n1 ", "pai", "pairs", "twopairs", "yatzyyyyy"})
+        EXPECT_EQ(card_index(id), -1) << id;
+    EXPECT_EQ(card_index(std::string_view("four\0", 5)), -1);
+}
+
 TEST(Catalogue, KeyNames) {
     const struct {
         std::string_view key, name;

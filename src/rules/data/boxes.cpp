@@ -1,5 +1,7 @@
 #include "rules/data/boxes.hpp"
 
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "rules/data/lookup.hpp"
@@ -52,18 +54,73 @@ constexpr BoxHelp HELP_ROWS[] = {
 
 constexpr Box NO_BOX{};
 
+// The rules ask a box's place on the card by its id all the time, so the card has its own
+// table: every box id fits in eight bytes, read as one number (as IdLess reads them), and a
+// multiplier chosen here sends the fifteen to fifteen different slots of thirty-two.
+constexpr std::uint64_t id_word(std::string_view id) {
+    std::uint64_t w = 0;
+    for (std::size_t i = 0; i < 8; ++i) w = w << 8 | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0u);
+    return w;
+}
+
+constexpr std::size_t card_slot(std::uint64_t word, std::uint64_t mult) {
+    return (word * mult) >> 59;
+}
+
+constexpr std::uint64_t card_mult() {
+    for (std::uint64_t mult = 0x9E3779B97F4A7C15ull;; mult += 2) {
+        std::uint32_t taken = 0;
+        bool apart = true;
+        for (const Box& box : BOX_ROWS) {
+            const std::uint32_t bit = 1u << card_slot(id_word(box.id), mult);
+            apart = apart && (taken & bit) == 0;
+            taken |= bit;
+        }
+        if (apart) return mult;
+    }
+}
+
+constexpr std::uint64_t CARD_MULT = card_mult();
+
+struct CardSlot {
+    std::uint64_t word = 0;
+    std::size_t size = 0;
+    int index = -1;
+};
+
+constexpr std::array<CardSlot, 32> card_slots() {
+    std::array<CardSlot, 32> slots{};
+    for (std::size_t i = 0; i < std::size(BOX_ROWS); ++i) {
+        const std::string_view id = BOX_ROWS[i].id;
+        slots[card_slot(id_word(id), CARD_MULT)] = CardSlot{id_word(id), id.size(), static_cast<int>(i)};
+    }
+    return slots;
+}
+
+constexpr std::array<CardSlot, 32> CARD_SLOTS = card_slots();
+
+static_assert(
+    [] {
+        for (const Box& box : BOX_ROWS)
+            if (box.id.empty() || box.id.size() > 8) return false;
+        return true;
+    }(),
+    "the card's table reads every box id as one eight-byte number");
+
 }  // namespace
 
 constinit const std::span<const Box> CATS{BOX_ROWS};
 
 const Box& cat(std::string_view id) {
-    const Box* row = find_row(CATS, id);
-    return row ? *row : NO_BOX;
+    const int b = card_index(id);
+    return b < 0 ? NO_BOX : BOX_ROWS[b];
 }
 
 int card_index(std::string_view id) {
-    const Box* row = find_row(CATS, id);
-    return row ? static_cast<int>(row - CATS.data()) : -1;
+    if (id.size() > 8) return -1;
+    const std::uint64_t word = IdLess::prefix(id);
+    const CardSlot& slot = CARD_SLOTS[card_slot(word, CARD_MULT)];
+    return slot.word == word && slot.size == id.size() ? slot.index : -1;
 }
 
 std::string_view cat_help(std::string_view id) {
