@@ -74,11 +74,18 @@ void add_facts(const Run& run, std::string_view boss, State& st) {
     if (!run.s.dice.empty()) st.last_showing = run.s.dice.back().v;
 }
 
-void add_charms(const Run& run, State& st) {
+void read_charms(const Run& run, bool mirror, CharmFacts& st) {
     const auto& relics = run.s.relics;
+    // The lists keep their room from one reading to the next.
+    st.die_hooks.clear();
+    st.hand_hooks.clear();
+    st.echo_slot = -1;
+    st.forger_slot = -1;
+    st.read_from = relics;
+    st.mirrored = mirror;
     const int count = static_cast<int>(relics.size());
     for (int k = 0; k < count; ++k) {
-        const int slot = st.mirror ? count - 1 - k : k;
+        const int slot = mirror ? count - 1 - k : k;
         const CharmSlot& c = relics[static_cast<std::size_t>(slot)];
         const CharmHooks* hooks = charm_hooks(c.id);
         if (!hooks) continue;
@@ -122,14 +129,9 @@ void add_run(const Run& run, State& st) {
 }  // namespace
 
 void build_state(const Run& run, State& st) {
-    // The charm lists keep their room from one state to the next.
-    std::vector<CharmRef> die_hooks = std::move(st.die_hooks);
-    std::vector<CharmRef> hand_hooks = std::move(st.hand_hooks);
-    die_hooks.clear();
-    hand_hooks.clear();
+    CharmFacts charms = std::move(static_cast<CharmFacts&>(st));
     st = State{};
-    st.die_hooks = std::move(die_hooks);
-    st.hand_hooks = std::move(hand_hooks);
+    static_cast<CharmFacts&>(st) = std::move(charms);
 
     const std::string_view boss = run.boss();
     for (int v = 1; v <= 6; ++v)
@@ -148,7 +150,7 @@ void build_state(const Run& run, State& st) {
     st.blackjack = table == "blackjack";
     st.shortnight = table == "shortnight";
     add_facts(run, boss, st);
-    add_charms(run, st);
+    if (st.mirrored != st.mirror || st.read_from != run.s.relics) read_charms(run, st.mirror, st);
     add_run(run, st);
     for (int i = 0; i < st.ndice; ++i)
         st.base_vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;

@@ -76,7 +76,20 @@ struct ByValue {
     const Group& operator[](int v) const { return of[static_cast<std::size_t>(v)]; }
 };
 
-struct State {
+// The charms as a state reads them: hook pointers in the order they act and the few
+// charms the rules ask after by name. Kept from one state to the next while the charms
+// held, their counters and The Mirror's turning stay: they change between Points mostly.
+struct CharmFacts {
+    std::vector<CharmRef> die_hooks;   // in the order charms act
+    std::vector<CharmRef> hand_hooks;  // in the order charms act
+    int echo_slot = -1;                // the last slot holding the Echo Chamber
+    int forger_slot = -1;              // the first slot holding the Master Forger
+    bool blower = false, bridgeb = false, fullrules = false, jokerwild = false;
+    std::vector<CharmSlot> read_from;  // the charms held when these were read
+    bool mirrored = false;             // read in The Mirror's order
+};
+
+struct State : CharmFacts {
     int ndice = 0;
     std::array<DieFacts, MAX_EVAL_DICE> dice{};
     int last_showing = 0;  // the right-most die, scoring or not
@@ -86,13 +99,8 @@ struct State {
     bool straightener = false, mirror = false, leveler = false, houseedge = false;
     bool brokenrung = false, bouncer = false, auditor = false, miser = false;
 
-    // Charms.
+    // Charms, beside the facts above.
     bool relics_on = true;
-    std::vector<CharmRef> die_hooks;   // in the order charms act
-    std::vector<CharmRef> hand_hooks;  // in the order charms act
-    int echo_slot = -1;                // the last slot holding the Echo Chamber
-    int forger_slot = -1;              // the first slot holding the Master Forger
-    bool blower = false, bridgeb = false, fullrules = false, jokerwild = false;
     bool tumbra_scored = false;
 
     // Tables.
