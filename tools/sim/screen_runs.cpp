@@ -123,10 +123,6 @@ void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
     const ScreenOptions& o = s.options;
     nlohmann::json nights = nlohmann::json::object();
     for (const auto& [night, runs] : s.nights) nights[std::to_string(night)] = runs;
-    nlohmann::json failures = nlohmann::json::array();
-    for (const auto& f : s.failures)
-        failures.push_back(
-            {{"seed", f.seed}, {"what", f.what}, {"reproduce", reproduce(s, f)}, {"actions", f.actions}});
     const nlohmann::json j = {
         {"runs", s.runs},
         {"seed", o.seed},

@@ -3,11 +3,11 @@
 #include "screens/end/end_screen.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
 #include "screens/kit/card_summary.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
@@ -75,8 +75,7 @@ void EndScreen::_end_title(ui::Control* page, bool won) {
     // On a narrow phone the title shrinks to one line rather than wrap, so the figures stay in view.
     // The page's margins and the frame's.
     const float room = std::min(main.column().size.x - 2 * M, READING_WIDTH) - 32;
-    if (const auto font = font_for(T_X); font && font->measure(title, T_X) > room) {
-        const float size = std::max(T_H, std::floor(T_X * room / font->measure(title, T_X)));
+    if (const float size = fit_size(title, T_X, room, T_H); size != T_X) {
         t->set_font_size(size);
         t->set_font(font_for(size));
     }

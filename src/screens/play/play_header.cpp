@@ -6,10 +6,10 @@
 #include "art/art.hpp"
 #include "art/palette.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
-#include "screens/play/fit_text.hpp"
 #include "screens/play/play_screen.hpp"
 #include "ui/widgets.hpp"
 

@@ -79,9 +79,11 @@ void PlayScreen::after_replay(const std::string& box) {
     tumbra::Run& r = *main.run;
     const tumbra::Int before = r.s.score, target = r.target();
     const auto out = r.score(box);
-    main.save_run();
     const std::string& phase = r.s.phase;
-    const bool won = phase == "won";
+    const bool won = phase == "won", slams = phase == "cleared" || won;
+    // A slam holds the rebuild (and its save) back, so the run goes to disk now; without one the
+    // rebuild below saves it.
+    if (slams) main.save_run();
     const auto feats = main.meta().check(&r, won);
     choices.selected.clear();
     main.busy = false;
@@ -92,7 +94,7 @@ void PlayScreen::after_replay(const std::string& box) {
     if (pit_cleared && !r.s.tutorial.value_or(false))
         send("night_cleared", {{"night", r.s.ante}, {"level", r.s.level}, {"table", r.s.table}});
     if (won || phase == "over") record_run_end(main, r, won, feats);
-    if (phase == "cleared" || won) {
+    if (slams) {
         const std::string slam = won ? "YOU BEAT THE HOUSE" : pit_cleared ? "NIGHT CLEARED!" : "POINT DONE!";
         _slam(main, slam, [this, box, out, target_made, feats] { after_slam(box, out, target_made, feats); });
         return;

@@ -2,10 +2,10 @@
 // the Rail chip in slots at its sides.
 #include <algorithm>
 
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
-#include "screens/play/fit_text.hpp"
 #include "screens/play/play_hooks.hpp"
 #include "screens/play/play_screen.hpp"
 

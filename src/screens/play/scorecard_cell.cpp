@@ -4,10 +4,10 @@
 
 #include "gfx/utf8.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
-#include "screens/play/fit_text.hpp"
 #include "screens/play/need_row.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/sound.hpp"

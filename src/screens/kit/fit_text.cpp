@@ -1,4 +1,4 @@
-#include "screens/play/fit_text.hpp"
+#include "screens/kit/fit_text.hpp"
 
 #include <algorithm>
 #include <cmath>
