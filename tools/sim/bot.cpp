@@ -38,10 +38,20 @@ bool is_open(const OpenBoxes& open, std::string_view box) {
     return b >= 0 && open[static_cast<std::size_t>(b)];
 }
 
+// The boxes worth stopping the rolls for.
+constexpr std::array<std::string_view, 4> BIG_BOXES = {"yatzy", "large", "full", "four"};
+
+// Some big box still open scores with the dice as they lie.
+bool big_box_scores(const Run& run, const OpenBoxes& open) {
+    return std::any_of(BIG_BOXES.begin(), BIG_BOXES.end(), [&](std::string_view box) {
+        return is_open(open, box) && run.evaluate(box).total > 0;
+    });
+}
+
 }  // namespace
 
 bool worth_stopping_for(std::string_view box) {
-    return box == "yatzy" || box == "large" || box == "full" || box == "four";
+    return std::find(BIG_BOXES.begin(), BIG_BOXES.end(), box) != BIG_BOXES.end();
 }
 
 double want_chance(const Run& run, const ShopItem& item) {
@@ -256,11 +266,18 @@ void Bot::turn(Run& run) {
     const OpenBoxes open = open_boxes(run);
     Choice best;
     for (;;) {
-        best = best_box(run, open);
-        if (ready_to_score(run, best)) break;
+        // With a roll to come, the bot stops only for a big box that scores: a roll where none
+        // does is not weighed box by box.
+        if (!run.can_reroll() || big_box_scores(run, open)) {
+            best = best_box(run, open);
+            if (ready_to_score(run, best)) break;
+        }
         hold_toward_a_box(run, open);
         say("reroll");
-        if (!act("reroll", [&] { return run.reroll(); })) break;
+        if (!act("reroll", [&] { return run.reroll(); })) {
+            best = best_box(run, open);  // a refused roll changed nothing
+            break;
+        }
     }
     if (best.box.empty()) return;
     say("score", best.box);
