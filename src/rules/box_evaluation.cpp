@@ -59,6 +59,14 @@ ScoreResult evaluate_box(const std::shared_ptr<const eval::State>& state, const 
     return eval::group_result(state, box, best_vals, best_group, best.outcome);
 }
 
+// A box's result as it is made, so that the cache's slot is built from it in place.
+struct Evaluation {
+    const std::shared_ptr<const eval::State>& state;
+    const eval::BoxRef& box;
+
+    operator ScoreResult() const { return evaluate_box(state, box); }
+};
+
 // Values given from outside, one per die; false when the count doesn't match the dice.
 bool take_values(const eval::State& st, std::span<const int> values, Values& out) {
     if (values.size() != static_cast<std::size_t>(st.ndice)) return false;
@@ -84,7 +92,7 @@ const ScoreResult& Run::evaluate(std::string_view box) const {
         return c.other;
     }
     auto& slot = c.results[static_cast<std::size_t>(ref.card_index)];
-    if (!slot) slot = evaluate_box(c.state, ref);
+    if (!slot) slot.emplace(Evaluation{c.state, ref});
     return *slot;
 }
 

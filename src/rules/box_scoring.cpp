@@ -25,9 +25,14 @@ class Log {
     void relic(int slot, std::string_view text, const char* cls) { add(std::nullopt, slot, text, cls); }
     void box(std::string_view text) { add(std::nullopt, std::nullopt, text, "x"); }
 
-    // After a charm's hook: a step for its Chips, then one for its Mult.
+    // After a charm's hook: a step for its Chips, then one for its Mult. Called for every
+    // charm on every die, logging or not: the test stays where it is called.
     void charm(const CharmRef& c, Int chips_before, double mult_before, const Tally& t) {
-        if (!on()) return;
+        if (on()) charm_steps(c, chips_before, mult_before, t);
+    }
+
+  private:
+    void charm_steps(const CharmRef& c, Int chips_before, double mult_before, const Tally& t) {
         if (t.chips != chips_before) relic(c.slot, plus_text(sat_sub(t.chips, chips_before)), "c");
         if (t.mult == mult_before) return;
         if (c.x)
@@ -36,7 +41,6 @@ class Log {
             relic(c.slot, "+" + Run::num(Run::fmt(t.mult - mult_before)) + " Mult", "m");
     }
 
-  private:
     void add(std::optional<int> die, std::optional<int> relic, std::string_view text, const char* cls) {
         if (out_) out_->push_back(ScoreStep{die, relic, std::string(text), cls});
     }

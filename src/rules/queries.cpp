@@ -3,6 +3,7 @@
 #include "rules/box_map.hpp"
 #include "rules/data/boxes.hpp"
 #include "rules/die_rules.hpp"
+#include "rules/id_order.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
 
@@ -45,6 +46,11 @@ struct CardEntries {
     return sat_sub(uses_of(e, glutton), filled);
 }
 
+// The Heat with the cap it can't pass.
+Int heat_under(const S& s, int cap) {
+    return std::min<Int>(s.streak.value_or(0), cap);
+}
+
 }  // namespace
 
 bool Run::lvl(int n) const {
@@ -66,7 +72,8 @@ bool Run::avail(std::string_view unlock_key) const {
 
 std::string_view Run::boss() const {
     if (s.blind != 2 && table() != "housefavourite") return {};
-    if (s.phase != "play" && s.phase != "over") return {};
+    // Asked all the time: the phase is compared as an id.
+    if (!same_id(s.phase, "play") && !same_id(s.phase, "over")) return {};
     return s.boss;
 }
 
@@ -139,11 +146,13 @@ int Run::heat_cap() const {
 }
 
 Int Run::heat() const {
-    return std::min<Int>(s.streak.value_or(0), heat_cap());
+    return heat_under(s, heat_cap());
 }
 
 bool Run::on_fire() const {
-    return heat() >= heat_cap();
+    // The cap is looked up once: this is asked at every hold and roll.
+    const int cap = heat_cap();
+    return heat_under(s, cap) >= cap;
 }
 
 }  // namespace tumbra

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "rules/data/charms.hpp"
 #include "rules/data/tricks.hpp"
@@ -36,6 +39,49 @@ std::string_view charm_rarity(std::string_view id) {
     return charm ? charm->rarity : std::string_view{};
 }
 
+// The charms still offered, of each rarity in the rarity draw's order and then of any
+// rarity, in catalogue order. Every charm is of a rarity the draw knows.
+constexpr std::size_t ANY_RARITY = 4;
+const std::array<std::vector<const Data::Charm*>, ANY_RARITY + 1>& offered_charms() {
+    static const auto lists = [] {
+        std::array<std::vector<const Data::Charm*>, ANY_RARITY + 1> out;
+        for (const Data::Charm& charm : Data::RELICS) {
+            if (charm.retired) continue;
+            out[ANY_RARITY].push_back(&charm);
+            for (std::size_t r = 0; r < ANY_RARITY && r < Data::RARITY.size(); ++r)
+                if (Data::RARITY[r].id == charm.rarity) out[r].push_back(&charm);
+        }
+        return out;
+    }();
+    return lists;
+}
+
+std::span<const Data::Charm* const> offered_charms(std::string_view rarity) {
+    const auto& lists = offered_charms();
+    if (rarity.empty()) return lists[ANY_RARITY];
+    for (std::size_t r = 0; r < ANY_RARITY && r < Data::RARITY.size(); ++r)
+        if (Data::RARITY[r].id == rarity) return lists[r];
+    return {};
+}
+
+std::size_t place_of(const Data::Charm& charm) {
+    return static_cast<std::size_t>(&charm - Data::RELICS.data());
+}
+
+// By catalogue place, the charms that can't be offered: those held (`has`) and those
+// still locked (`avail` of "charm:" + id). Read once for a whole walk of the catalogue.
+std::vector<bool> held_or_locked(const S& s) {
+    std::vector<bool> barred(Data::RELICS.size(), false);
+    const auto bar = [&](std::string_view id) {
+        if (const Data::Charm* charm = Data::relic(id)) barred[place_of(*charm)] = true;
+    };
+    for (const CharmSlot& slot : s.relics) bar(slot.id);
+    constexpr std::string_view CHARM_KEY = "charm:";
+    for (std::string_view key : s.locked)
+        if (key.starts_with(CHARM_KEY)) bar(key.substr(CHARM_KEY.size()));
+    return barred;
+}
+
 ShopItem charm_offer(std::string_view id) {
     const Data::Charm* charm = Data::relic(id);
     return ShopItem{"relic", std::string(id), 0, charm ? charm->price : 0};
@@ -58,17 +104,17 @@ std::string_view Run::_relic_offer(std::string_view rarity, const std::vector<st
     for (const CharmSlot& slot : s.relics)
         if (const Data::Charm* charm = Data::relic(slot.id); charm && _family_count(charm->family) >= 2)
             collected.push_back(charm->family);
+    const std::vector<bool> barred = held_or_locked(s);
     const auto pool_of = [&](std::string_view wanted) {
+        const std::span<const Data::Charm* const> charms = offered_charms(wanted);
         std::vector<std::string_view> pool;
-        for (const Data::Charm& charm : Data::RELICS) {
-            // The cheap tests first: most charms are of another rarity.
-            if (charm.retired || (!wanted.empty() && charm.rarity != wanted)) continue;
-            if (has(charm.id) || contains(avoid, charm.id)) continue;
-            if (scoring_only && Data::is_utility(charm.id)) continue;
-            if (!s.locked.empty() && !avail("charm:" + std::string(charm.id))) continue;
-            pool.push_back(charm.id);
-            if (std::find(collected.begin(), collected.end(), charm.family) != collected.end())
-                pool.push_back(charm.id);
+        pool.reserve(2 * charms.size());
+        for (const Data::Charm* charm : charms) {
+            if (barred[place_of(*charm)] || contains(avoid, charm->id)) continue;
+            if (scoring_only && Data::is_utility(charm->id)) continue;
+            pool.push_back(charm->id);
+            if (std::find(collected.begin(), collected.end(), charm->family) != collected.end())
+                pool.push_back(charm->id);
         }
         return pool;
     };
