@@ -1,6 +1,8 @@
 // Evaluating all fifteen boxes, as the play screen does on every rebuild: from a cold
 // cache for plain dice, scoring charms, the heuristic list of wild and split faces and
-// six split dice on the Crooked Table; and a cached re-evaluation.
+// six split dice on the Crooked Table; and a cached re-evaluation. Fifteen boxes from a cold
+// cache must take at most 5 µs for plain dice and 50 µs for the Crooked Table's six split dice
+// with five charms; a cached box at most 50 ns.
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,6 @@
-// Whole runs per second with the bot, and driver commands per second.
+// Whole runs per second with the bot, and driver commands per second. The bot must play at
+// least 2,000 whole runs a second on the standard table at level 1, and the driver answer at
+// least 500,000 simple queries a second.
 
 #include <benchmark/benchmark.h>
 

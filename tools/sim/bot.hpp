@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "rules/id_order.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra::sim {
@@ -69,9 +68,8 @@ bool ready_to_score(const Run& run, const Choice& best);
 std::vector<bool> keep_plan(const Run& run);
 std::vector<bool> keep_plan(const Run& run, const OpenBoxes& open);
 
-// Successful operations by kind ("reroll", "buy charm", "place_rail", ...), in the order of
-// their texts. Counted at every operation: kinds are compared as ids are.
-using Usage = std::map<std::string, Int, IdLess>;
+// Successful operations by kind ("reroll", "buy charm", "place_rail", ...).
+using Usage = std::map<std::string, Int, std::less<>>;
 
 class Bot {
   public:
