@@ -17,12 +17,6 @@ namespace {
 
 using eval::Values;
 
-#if !defined(NDEBUG) || defined(TUMBRA_SANITIZED)
-constexpr bool CHECK_CACHE = true;
-#else
-constexpr bool CHECK_CACHE = false;
-#endif
-
 // The free dice's numbers of a, read in die order, come before b's.
 bool smaller(const eval::Assignments& a, const Values& x, const Values& y) {
     for (int p = 0; p < a.nfree; ++p) {
@@ -78,10 +72,10 @@ bool take_values(const eval::State& st, std::span<const int> values, Values& out
 
 const ScoreResult& Run::evaluate(std::string_view box) const {
     EvaluationCache& c = eval_cache;
-    if (c.stale || !c.state) {
-        if (CHECK_CACHE) update_evaluation_key(*this, c.key);
+    if (c.stale != EvaluationCache::Stale::no || !c.state) {
+        if (CHECKED_BUILD) update_evaluation_key(*this, c.key);
         c.renew(*this);
-    } else if (CHECK_CACHE && update_evaluation_key(*this, c.key)) {
+    } else if (CHECKED_BUILD && update_evaluation_key(*this, c.key)) {
         std::fputs("evaluate: the run state changed, yet no operation marked the evaluation cache stale\n",
                    stderr);
         std::abort();

@@ -18,6 +18,8 @@ struct DieOptions {
     int size() const { return count; }
     const int* begin() const { return values.data(); }
     const int* end() const { return values.data() + count; }
+
+    bool operator==(const DieOptions&) const = default;
 };
 
 }  // namespace tumbra

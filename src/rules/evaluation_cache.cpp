@@ -1,5 +1,7 @@
 #include "rules/evaluation_cache.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "rules/evaluation_state.hpp"
@@ -84,15 +86,30 @@ class KeyWriter {
     bool changed_ = false;
 };
 
+// A state whose dice were read again is the state read whole: the roll wrote nothing else.
+void check_roll_read(const Run& run, const eval::State& rolled) {
+    eval::State whole = rolled;
+    eval::build_state(run, whole);
+    if (whole == rolled) return;
+    std::fputs("evaluate: a roll changed more of the run than the dice, the rerolls and the money\n", stderr);
+    std::abort();
+}
+
 }  // namespace
 
 void EvaluationCache::renew(const Run& run) {
     for (auto& r : results) r.reset();
     other = ScoreResult{};
     // The state is read into the same record unless a result kept elsewhere still refers to it.
-    if (!state || state.use_count() > 1) state = std::make_shared<eval::State>();
-    eval::build_state(run, *state);
-    stale = false;
+    const bool same_record = state && state.use_count() == 1;
+    if (!same_record) state = std::make_shared<eval::State>();
+    if (same_record && stale == Stale::roll) {
+        eval::read_roll(run, *state);
+        if (CHECKED_BUILD) check_roll_read(run, *state);
+    } else {
+        eval::build_state(run, *state);
+    }
+    stale = Stale::no;
 }
 
 bool update_evaluation_key(const Run& run, std::vector<std::uint64_t>& key) {

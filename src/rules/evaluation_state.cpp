@@ -56,7 +56,7 @@ int rank_of(Mod mod) {
 
 namespace {
 
-void add_facts(const Run& run, std::string_view boss, State& st) {
+void add_facts(const Run& run, std::string_view boss, RollFacts& st) {
     st.ndice = std::min<int>(static_cast<int>(run.s.dice.size()), MAX_EVAL_DICE);
     for (int i = 0; i < st.ndice; ++i) {
         const Die& die = run.s.dice[static_cast<std::size_t>(i)];
@@ -72,6 +72,17 @@ void add_facts(const Run& run, std::string_view boss, State& st) {
         for (int v : die_rules::die_options(boss, die)) d.options.add(die_rules::shown(boss, v));
     }
     if (!run.s.dice.empty()) st.last_showing = run.s.dice.back().v;
+    for (int i = 0; i < st.ndice; ++i)
+        st.base_vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;
+}
+
+// What a roll changes: the dice, the rerolls used and the money.
+void add_roll(const Run& run, std::string_view boss, State& st) {
+    static_cast<RollFacts&>(st) = RollFacts{};
+    add_facts(run, boss, st);
+    st.base_by = by_value(st, st.base_vals);
+    st.money = run.s.money;
+    st.rerolls_used = run.s.rerollsUsed;
 }
 
 void read_charms(const Run& run, bool mirror, CharmFacts& st) {
@@ -106,8 +117,6 @@ void read_charms(const Run& run, bool mirror, CharmFacts& st) {
 }
 
 void add_run(const Run& run, State& st) {
-    st.money = run.s.money;
-    st.rerolls_used = run.s.rerollsUsed;
     st.hands = run.s.hands;
     st.point_turn = run.s.pointTurn;
     st.heat = run.heat();
@@ -129,9 +138,8 @@ void add_run(const Run& run, State& st) {
 }  // namespace
 
 void build_state(const Run& run, State& st) {
-    CharmFacts charms = std::move(static_cast<CharmFacts&>(st));
-    st = State{};
-    static_cast<CharmFacts&>(st) = std::move(charms);
+    // The charms' facts stay while the charms do; the rest is read anew.
+    static_cast<RunFacts&>(st) = RunFacts{};
 
     const std::string_view boss = run.boss();
     for (int v = 1; v <= 6; ++v)
@@ -149,12 +157,13 @@ void build_state(const Run& run, State& st) {
     st.oneshot = table == "oneshot";
     st.blackjack = table == "blackjack";
     st.shortnight = table == "shortnight";
-    add_facts(run, boss, st);
     if (st.mirrored != st.mirror || st.read_from != run.s.relics) read_charms(run, st.mirror, st);
     add_run(run, st);
-    for (int i = 0; i < st.ndice; ++i)
-        st.base_vals[static_cast<std::size_t>(i)] = st.dice[static_cast<std::size_t>(i)].base;
-    st.base_by = by_value(st, st.base_vals);
+    add_roll(run, boss, st);
+}
+
+void read_roll(const Run& run, State& st) {
+    add_roll(run, run.boss(), st);
 }
 
 std::shared_ptr<const State> build_state(const Run& run) {

@@ -4,6 +4,7 @@
 // order they act. Box matching, scoring and the choice of wild numbers work on this,
 // so the inner loops compare no texts and touch no heap.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,8 @@ struct DieFacts {
     bool rr = false;
     int rank = 99;
     DieOptions options;  // what it may count as, already through the boss
+
+    bool operator==(const DieFacts&) const = default;
 };
 
 struct CharmRef {
@@ -53,6 +56,8 @@ struct CharmRef {
     Int n = 0;
     bool x = false;  // multiplies Mult: its steps read "×..."
     const CharmHooks* hooks = nullptr;
+
+    bool operator==(const CharmRef&) const = default;
 };
 
 // One scoring group: die indexes in scoring order.
@@ -64,6 +69,10 @@ struct Group {
         if (n < MAX_EVAL_DICE) idx[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(i);
     }
     int operator[](int k) const { return idx[static_cast<std::size_t>(k)]; }
+    // The same dice in the same order.
+    bool operator==(const Group& o) const {
+        return n == o.n && std::equal(idx.begin(), idx.begin() + n, o.idx.begin());
+    }
 };
 
 // The values as one per die in die order.
@@ -74,6 +83,8 @@ struct ByValue {
     std::array<Group, 7> of{};
 
     const Group& operator[](int v) const { return of[static_cast<std::size_t>(v)]; }
+
+    bool operator==(const ByValue&) const = default;
 };
 
 // The charms as a state reads them: hook pointers in the order they act and the few
@@ -87,19 +98,32 @@ struct CharmFacts {
     bool blower = false, bridgeb = false, fullrules = false, jokerwild = false;
     std::vector<CharmSlot> read_from;  // the charms held when these were read
     bool mirrored = false;             // read in The Mirror's order
+
+    bool operator==(const CharmFacts&) const = default;
 };
 
-struct State : CharmFacts {
+// The dice as a state reads them: all a roll changes, with the rerolls used and the money
+// (The Tithe takes a dollar a reroll).
+struct RollFacts {
     int ndice = 0;
     std::array<DieFacts, MAX_EVAL_DICE> dice{};
     int last_showing = 0;  // the right-most die, scoring or not
+    // The dice as they show (through the boss), grouped once for every box that takes them so.
+    Values base_vals{};
+    ByValue base_by;
+    Int money = 0, rerolls_used = 0;
 
+    bool operator==(const RollFacts&) const = default;
+};
+
+// The rest of the run as a state reads it: what changes from turn to turn, not roll to roll.
+struct RunFacts {
     // Boss rules acting now.
     std::uint8_t dead_mask = 0;  // bit v: a die counting v (1..6) scores nothing
     bool straightener = false, mirror = false, leveler = false, houseedge = false;
     bool brokenrung = false, bouncer = false, auditor = false, miser = false;
 
-    // Charms, beside the facts above.
+    // Charms, beside their own facts.
     bool relics_on = true;
     bool tumbra_scored = false;
 
@@ -107,21 +131,24 @@ struct State : CharmFacts {
     bool oneshot = false, blackjack = false, shortnight = false;
 
     // The rest of the run that charms read.
-    Int money = 0, rerolls_used = 0, hands = 0, point_turn = 0, heat = 0;
+    Int hands = 0, point_turn = 0, heat = 0;
     bool on_fire = false;
     Int scratched = 0, open_boxes = 0, tricks = 0, uppers_filled = 0, spent_last = 0;
     bool upper_bonus = false, prev_scratch = false;
     std::array<Int, BOX_COUNT> level_above_one{};  // per box of the card, in card order
 
-    // The dice as they show (through the boss), grouped once for every box that takes them so.
-    Values base_vals{};
-    ByValue base_by;
-
     bool dead(int v) const { return v >= 1 && v <= 6 && (dead_mask >> v & 1u); }
+    bool operator==(const RunFacts&) const = default;
+};
+
+struct State : CharmFacts, RollFacts, RunFacts {
+    bool operator==(const State&) const = default;
 };
 
 // Reads what an evaluation needs from the run into st.
 void build_state(const Run& run, State& st);
+// Reads the dice again into a state of the same run after a roll changed only them.
+void read_roll(const Run& run, State& st);
 std::shared_ptr<const State> build_state(const Run& run);
 
 // Every candidate group of one box: at most 6 kinds, 30 ordered pairs, 15 straights and a joker.

@@ -85,6 +85,7 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
 
     // The joker bonus reads the dice as they show, before The Pit's reading.
     std::vector<int> shown_values;
+    shown_values.reserve(s.dice.size());
     for (const Die& die : s.dice) shown_values.push_back(die.v);
     Int joker = 0;
     if (box != "yatzy" && tumbra_scored() && joker_active(shown_values) && !evaluate("yatzy").idx.empty())
@@ -183,16 +184,17 @@ Int Run::_box_charms(const ScoreResult& t, std::vector<std::string>& notes) {
 void Run::_remember(const ScoreResult& t, bool scratch, Int joker) {
     const StateWrite writes(eval_cache);
     const std::string_view name = Data::cat(t.cat).name;
-    LastScore last;
-    last.name = std::string(name);
+    // Every field of the last score's record is written anew; its room is kept.
+    LastScore& last = s.last ? *s.last : s.last.emplace();
+    last.name = name;
     last.id = t.cat;
     last.chips = t.chips;
     last.mult = t.mult;
     last.total = t.total;
     last.scratch = scratch;
     last.rerolls = s.rerollsUsed;
+    last.vals.clear();
     for (const int i : t.idx) last.vals.push_back(t.vals[static_cast<std::size_t>(i)]);
-    s.last = std::move(last);
 
     RunStats& stats = s.run;
     if (is_straight(t.cat) && t.total > 0) stats.straights = stats.straights.value_or(0) + 1;

@@ -68,7 +68,7 @@ const std::vector<Int>* Run::_roll_plan() const {
 }
 
 void Run::roll(Rolled which) {
-    const StateWrite writes(eval_cache);
+    const StateWrite writes(eval_cache, EvaluationCache::Stale::roll);
     if (s.phase != "play") return;
     fresh.clear();
     const std::vector<Int>* plan = _roll_plan();
@@ -136,7 +136,7 @@ bool Run::can_reroll() const {
 }
 
 bool Run::reroll() {
-    const StateWrite writes(eval_cache);
+    const StateWrite writes(eval_cache, EvaluationCache::Stale::roll);
     if (!can_reroll()) return false;
     if (boss() == "tithe") --s.money;
     for (Die& die : s.dice)
