@@ -1,5 +1,6 @@
 #include "rules/die_rules.hpp"
 
+#include "rules/id_order.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra::die_rules {
@@ -27,7 +28,7 @@ bool debuffed(std::string_view boss, int v) {
 DieOptions die_options(std::string_view boss, const Die& die) {
     DieOptions options;
     if (boss != "straightener") {
-        if (mod_at(boss, die) == "wild") {
+        if (same_id(mod_at(boss, die), "wild")) {
             for (int v = 1; v <= 6; ++v) options.add(v);
             return options;
         }

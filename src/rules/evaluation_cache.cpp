@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "rules/evaluation_state.hpp"
+#include "rules/id_order.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra {
@@ -36,13 +36,13 @@ class KeyWriter {
     // eight to a word. So no two texts give the same words.
     [[gnu::always_inline]] void text(std::string_view t) {
         if (t.size() <= 7) {
-            word(pack(t) | static_cast<std::uint64_t>(t.size()) << 56);
+            word(id_word(t) | static_cast<std::uint64_t>(t.size()) << 56);
             return;
         }
         word(t.size());
         std::size_t at = 0;
-        for (; at + 8 <= t.size(); at += 8) word(pack(t.substr(at, 8)));
-        if (at < t.size()) word(pack(t.substr(at)));
+        for (; at + 8 <= t.size(); at += 8) word(id_word(t.substr(at, 8)));
+        if (at < t.size()) word(id_word(t.substr(at)));
     }
 
     template <class Map, class F>
@@ -55,24 +55,6 @@ class KeyWriter {
     }
 
   private:
-    // Up to eight bytes in one word, byte i at byte i; two overlapping loads, no loop.
-    static std::uint64_t pack(std::string_view t) {
-        const char* p = t.data();
-        const std::size_t n = t.size();
-        if (n >= 4) {
-            std::uint32_t lo = 0;
-            std::uint32_t hi = 0;
-            std::memcpy(&lo, p, 4);
-            std::memcpy(&hi, p + n - 4, 4);
-            return lo | static_cast<std::uint64_t>(hi) << (8 * (n - 4));
-        }
-        if (n == 0) return 0;
-        const auto byte = [&](std::size_t i) {
-            return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
-        };
-        return byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
-    }
-
     // From here on the key is written anew.
     [[gnu::noinline]] void differ(std::uint64_t w) {
         key_.resize(at_);

@@ -6,24 +6,28 @@
 #include "rules/charm_hooks.hpp"
 #include "rules/data/charms.hpp"
 #include "rules/die_rules.hpp"
+#include "rules/id_order.hpp"
 #include "rules/run.hpp"
 #include "rules/saturating.hpp"
 
 namespace tumbra::eval {
 
+// Read for every die of every state: compared as ids, a word at a time.
 Mod mod_kind(std::string_view mod) {
-    if (mod == "mult") return Mod::mult;
-    if (mod == "chips") return Mod::chips;
-    if (mod == "gold") return Mod::gold;
-    if (mod == "glass") return Mod::glass;
-    if (mod == "wild") return Mod::wild;
+    if (mod.empty()) return Mod::none;
+    if (same_id(mod, "mult")) return Mod::mult;
+    if (same_id(mod, "chips")) return Mod::chips;
+    if (same_id(mod, "gold")) return Mod::gold;
+    if (same_id(mod, "glass")) return Mod::glass;
+    if (same_id(mod, "wild")) return Mod::wild;
     return Mod::none;
 }
 
 Split split_kind(std::string_view split) {
-    if (split == "load") return Split::load;
-    if (split == "shave") return Split::shave;
-    if (split == "bridge") return Split::bridge;
+    if (split.empty()) return Split::none;
+    if (same_id(split, "load")) return Split::load;
+    if (same_id(split, "shave")) return Split::shave;
+    if (same_id(split, "bridge")) return Split::bridge;
     return Split::none;
 }
 

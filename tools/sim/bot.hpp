@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,7 @@ class Bot {
     // Plays the started run until it is lost, or won and played past the win.
     RunRecord play(Run& run, const Observer& observer = {});
     void record_to(Recorder recorder) { recorder_ = std::move(recorder); }
-    const Usage& usage() const { return usage_; }
+    Usage usage() const { return Usage(usage_.begin(), usage_.end()); }
 
   private:
     // Makes one operation; counts it under the kind when it did something, tells the observer.
@@ -104,7 +105,12 @@ class Bot {
 
     std::uint64_t state_;
     Int endless_nights_;
-    Usage usage_;
+    // Counted at every operation: found by hash, put in order when asked for.
+    struct KindHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view kind) const { return std::hash<std::string_view>{}(kind); }
+    };
+    std::unordered_map<std::string, Int, KindHash, std::equal_to<>> usage_;
     Run* run_ = nullptr;
     const Observer* observer_ = nullptr;
     Recorder recorder_;
