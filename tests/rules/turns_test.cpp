@@ -1,5 +1,5 @@
 // The turn loop: rolls (the tutorial's script, Tumbra Cup, Magnet, Weighted), holds with
-// the Spotter, and rerolls with The Tithe.
+// the Spotter, and rerolls with The Tithe and as the evaluation reads them.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/data/boxes.hpp"
 #include "rules/run.hpp"
 
 namespace tumbra {
@@ -269,6 +270,41 @@ TEST(Turns, TheTitheChargesADollarARerollAndRefusesAnEmptyPurse) {
     free_point.play();
     EXPECT_TRUE(free_point.reroll());
     EXPECT_EQ(free_point.s.money, 0);
+}
+
+// A roll makes the evaluation read the dice, the rerolls used and the money again, and no
+// more: after a reroll every box scores as a cold reading of the run scores it. The Tithe
+// takes a dollar (the Piggy Bank counts it), the Steady Hand loses its ×3 with the first
+// reroll, The Blank hides the Red faces, and the first die's faces are split.
+TEST(Turns, ARerollIsEvaluatedAsAColdReadingOfTheRun) {
+    struct Case {
+        const char* boss;
+        std::vector<std::string> charms;
+    };
+    const Case cases[] = {
+        {"tithe", {"piggy", "steady"}},
+        {"", {"steady", "savings"}},
+        {"blank", {"piggy", "steady"}},
+        {"crooked", {"steady"}},
+    };
+    for (const Case& c : cases) {
+        tumbra::Run run;
+        run.start("standard", 1, 6);
+        run.s.blind = 2;
+        run.s.boss = c.boss;
+        run.s.money = 9;
+        for (const std::string& id : c.charms) run.s.relics.push_back({id, 0});
+        for (std::string& kind : run.s.dice[0].split) kind = "load";
+        for (std::string& mod : run.s.dice[1].mods) mod = "mult";
+        run.play();
+        for (const Data::Box& box : Data::CATS) run.evaluate(box.id);  // a warm cache
+
+        ASSERT_TRUE(run.reroll()) << c.boss;
+        tumbra::Run cold = run;
+        cold.eval_cache.mark_stale();
+        for (const Data::Box& box : Data::CATS)
+            EXPECT_EQ(run.evaluate(box.id), cold.evaluate(box.id)) << c.boss << ", " << box.id;
+    }
 }
 
 }  // namespace
