@@ -39,29 +39,29 @@ std::string_view charm_rarity(std::string_view id) {
     return charm ? charm->rarity : std::string_view{};
 }
 
-// The charms still offered, of each rarity in the rarity draw's order and then of any
-// rarity, in catalogue order. Every charm is of a rarity the draw knows.
-constexpr std::size_t ANY_RARITY = 4;
-const std::array<std::vector<const Data::Charm*>, ANY_RARITY + 1>& offered_charms() {
+// The charms still offered, in catalogue order: one list per rarity, in the rarity draw's
+// order, then one of every rarity.
+const std::vector<std::vector<const Data::Charm*>>& offer_lists() {
     static const auto lists = [] {
-        std::array<std::vector<const Data::Charm*>, ANY_RARITY + 1> out;
+        std::vector<std::vector<const Data::Charm*>> out(Data::RARITY.size() + 1);
         for (const Data::Charm& charm : Data::RELICS) {
             if (charm.retired) continue;
-            out[ANY_RARITY].push_back(&charm);
-            for (std::size_t r = 0; r < ANY_RARITY && r < Data::RARITY.size(); ++r)
-                if (Data::RARITY[r].id == charm.rarity) out[r].push_back(&charm);
+            out.back().push_back(&charm);
+            if (const Data::Rarity* rarity = Data::rarity(charm.rarity))
+                out[static_cast<std::size_t>(rarity - Data::RARITY.data())].push_back(&charm);
         }
         return out;
     }();
     return lists;
 }
 
-std::span<const Data::Charm* const> offered_charms(std::string_view rarity) {
-    const auto& lists = offered_charms();
-    if (rarity.empty()) return lists[ANY_RARITY];
-    for (std::size_t r = 0; r < ANY_RARITY && r < Data::RARITY.size(); ++r)
-        if (Data::RARITY[r].id == rarity) return lists[r];
-    return {};
+// Those of one rarity, or of any for "".
+std::span<const Data::Charm* const> offered_charms(std::string_view rarity_id) {
+    const auto& lists = offer_lists();
+    if (rarity_id.empty()) return lists.back();
+    const Data::Rarity* rarity = Data::rarity(rarity_id);
+    if (!rarity) return {};
+    return lists[static_cast<std::size_t>(rarity - Data::RARITY.data())];
 }
 
 std::size_t place_of(const Data::Charm& charm) {
