@@ -11,7 +11,10 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles2 mesa-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-lato fonts-roboto-unhinted
   libstk-dev stk libvorbis-dev sox
+  librsvg2-dev
 )
+# npm installs the art tool's icon collection; a Node.js that brings its own npm will do.
+command -v npm >/dev/null || PACKAGES+=(npm)
 PACKAGES+=("$@")
 
 missing=()

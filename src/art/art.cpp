@@ -66,7 +66,9 @@ std::shared_ptr<const gfx::Font> Art::tex_font(const std::string& path) {
 gfx::StyleBox Art::box(std::string_view name, int margin, gfx::Color fill, gfx::Color border,
                        float border_width) {
     if (!name.empty()) {
-        if (auto t = tex("ui/" + std::string(name) + ".png")) {
+        // An image smaller than its two corner slices cannot be cut into nine: the flat frame.
+        auto t = tex("ui/" + std::string(name) + ".png");
+        if (t && t->width() >= 2 * margin && t->height() >= 2 * margin) {
             auto s = gfx::StyleBox::nine_slice(std::move(t), static_cast<float>(margin));
             const float half = static_cast<float>(margin / 2);
             const float side = std::max(half, 4.0f), cap = std::max(half, 3.0f);

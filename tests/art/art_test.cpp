@@ -112,6 +112,24 @@ TEST_F(ArtTest, NineSliceInsetsFollowTheMargin) {
     }
 }
 
+TEST_F(ArtTest, TruncatedOrTooSmallPicturesFallBack) {
+    // A picture cut short in the middle of its data is a miss, and its frame is the flat one.
+    write_png("ui/frame_parchment.png", 24, 24);
+    write_png("relics/boxcars.png", 32, 32);
+    for (const char* rel : {"ui/frame_parchment.png", "relics/boxcars.png"})
+        fs::resize_file(root / "assets" / rel, fs::file_size(root / "assets" / rel) / 2);
+    // A frame whose image is smaller than its corners cannot be cut into nine slices.
+    write_png("ui/frame_brass.png", 24, 24);
+    art::Art a = make();
+    EXPECT_EQ(a.tex("relics/boxcars.png"), nullptr);
+    EXPECT_EQ(a.box("frame_parchment", 8, art::PAL::parchment).kind, gfx::StyleBox::Kind::Flat);
+    EXPECT_NE(a.tex("ui/frame_brass.png"), nullptr);
+    const auto brass = a.box("frame_brass", 16, gfx::hex(0x10291e), art::PAL::brass, 2);
+    EXPECT_EQ(brass.kind, gfx::StyleBox::Kind::Flat);
+    EXPECT_EQ(brass.content, glm::vec4(6, 4, 6, 4));
+    EXPECT_EQ(a.box("frame_brass", 12, gfx::WHITE).kind, gfx::StyleBox::Kind::Texture);
+}
+
 TEST_F(ArtTest, SoundPrefersWavAndIsLookedForEveryTime) {
     art::Art a = make();
     EXPECT_FALSE(a.sound("click").has_value());
