@@ -1,8 +1,12 @@
 // The collection and the settings: what a profile shows, the tiles' toasts, and settings that
 // are saved, read back after a restart and take effect.
+#include <algorithm>
+
 #include "analytics/analytics.hpp"
+#include "art/art.hpp"
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
+#include "ui/widgets.hpp"
 
 namespace {
 
@@ -57,6 +61,42 @@ TEST_F(CollectionTest, TilesTellWhatIsFoundLockedOrNotFoundYet) {
     tap("charm:" + plain);
     EXPECT_TRUE(shows(std::string(c->name) + " · " + std::string(c->desc)));
     EXPECT_TRUE(shows("BEST BOX EVER  4,321 · Chance"));
+}
+
+// The textures drawn inside a control and the texts it shows.
+void contents(ui::Control* c, std::vector<const gfx::Texture*>& pictures, std::vector<std::string>& texts) {
+    if (auto* t = dynamic_cast<ui::TextureRect*>(c); t && t->texture())
+        pictures.push_back(t->texture().get());
+    if (!c->text().empty()) texts.emplace_back(c->text());
+    for (auto& child : c->children()) contents(child.get(), pictures, texts);
+}
+
+TEST_F(CollectionTest, AnUndiscoveredCharmIsItsPictureInOneColourAFoundOneItsPictureAndName) {
+    const std::string id = open_charm();
+    auto picture = art::art().tex("relics/" + id + ".png");
+    if (!picture) GTEST_SKIP() << "the charm pictures are not in this build";
+    open(screens::View::Collection);
+    std::vector<const gfx::Texture*> pictures;
+    std::vector<std::string> texts;
+    contents(named("charm:" + id), pictures, texts);
+    ASSERT_EQ(pictures.size(), 1u);  // no frame, no family tab: only the shape
+    const gfx::Image& shape = pictures[0]->image();
+    ASSERT_EQ(shape.width(), picture->width());
+    for (int y = 0; y < shape.height(); ++y)
+        for (int x = 0; x < shape.width(); ++x) {
+            const bool covered = picture->image().pixel(x, y).a >= 0.5f;
+            ASSERT_EQ(shape.pixel(x, y), covered ? gfx::WHITE : gfx::TRANSPARENT) << x << "," << y;
+        }
+    const std::string name(tumbra::Data::relic(id)->name);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 0);
+
+    meta->discover("charm", id);
+    game->refresh();
+    pictures.clear();
+    texts.clear();
+    contents(named("charm:" + id), pictures, texts);
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), picture.get()), pictures.end());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 1);
 }
 
 TEST_F(CollectionTest, ARetiredCharmShowsOnlyOnceFound) {

@@ -1,6 +1,8 @@
 // The screen's background, button and row icons, charm families, Heat flames, Rail stake chips,
 // the shop's items, packs and tickets, and the effect sprites.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "art/palette.hpp"
 #include "raster.hpp"
@@ -47,21 +49,24 @@ constexpr Icon SPLIT_ITEMS[] = {
     {"bridge", "bridge", &RAMP::green},
 };
 
-// The window's felt: lighter in the middle, darker towards the edges, in the palette's three
-// greens with a checker of pixels where two of them meet.
+// The window's felt: a nap of darker fibres, sparse in the middle and thickening towards the
+// edges. Scattered single pixels look the same at any stretch, where bands would show steps.
 gfx::Image background() {
-    const int w = 90, h = 195;
-    gfx::Image img(w, h);
+    const int w = 130, h = 280;
+    gfx::Image img(w, h, art::PAL::felt);
+    std::uint32_t seed = 0x7u;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;  // the same fibres on every run
+            const float roll = static_cast<float>(seed >> 8) / 16777216.0f;
             const float dx = (static_cast<float>(x) + 0.5f) / w - 0.5f,
                         dy = (static_cast<float>(y) + 0.5f) / h - 0.45f;
-            const float r = std::sqrt(dx * dx * 1.6f + dy * dy) * 3.2f;
-            const float step = r + (((x + y) & 1) ? 0.08f : -0.08f);
-            img.set_pixel(x, y,
-                          step < 1.0f   ? art::PAL::felt
-                          : step < 1.7f ? art::PAL::felt_dark
-                                        : art::PAL::panel);
+            const float edge = std::min(1.0f, std::sqrt(dx * dx * 2.0f + dy * dy) * 1.9f);
+            const float dark = 0.10f + 0.75f * edge * edge;
+            if (roll < dark * 0.25f && edge > 0.7f)
+                img.set_pixel(x, y, art::PAL::panel);
+            else if (roll < dark)
+                img.set_pixel(x, y, art::PAL::felt_dark);
         }
     return img;
 }
@@ -124,7 +129,7 @@ void add_sticker(std::vector<Recipe>& out, std::string path, int size, const Ico
 }  // namespace
 
 void add_ui_recipes(std::vector<Recipe>& out) {
-    add(out, "ui/bg_screen.png", 90, 195, "", [](const IconSet&) { return background(); });
+    add(out, "ui/bg_screen.png", 130, 280, "", [](const IconSet&) { return background(); });
     for (const auto& i : UI_ICONS) add_sticker(out, std::string("ui/icons/") + i.name + ".png", 16, i);
     // The family tab in a charm's corner, 10 points.
     for (const auto& f : FAMILIES) add_sticker(out, std::string("ui/families/") + f.name + ".png", 10, f);

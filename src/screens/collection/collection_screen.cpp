@@ -2,7 +2,9 @@
 #include "screens/collection/collection_screen.hpp"
 
 #include <algorithm>
+#include <map>
 
+#include "art/art.hpp"
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
 #include "screens/kit/number_text.hpp"
@@ -16,6 +18,18 @@ namespace {
 void silhouette(ui::Control* c) {
     c->material.reset();
     for (auto& child : c->children()) silhouette(child.get());
+}
+
+// An undiscovered charm's picture in one flat colour: white where the picture covers, clear
+// elsewhere, tinted by the caller. Made once for each picture.
+std::shared_ptr<gfx::Texture> flat_copy(const std::shared_ptr<gfx::Texture>& pic) {
+    static std::map<std::shared_ptr<gfx::Texture>, std::shared_ptr<gfx::Texture>> made;
+    if (auto it = made.find(pic); it != made.end()) return it->second;
+    gfx::Image flat(pic->width(), pic->height());
+    for (int y = 0; y < flat.height(); ++y)
+        for (int x = 0; x < flat.width(); ++x)
+            if (pic->image().pixel(x, y).a >= 0.5f) flat.set_pixel(x, y, gfx::WHITE);
+    return made.emplace(pic, gfx::Texture::from_image(std::move(flat), gfx::Filter::Nearest)).first->second;
 }
 
 int rarity_rank(std::string_view code) {
@@ -126,12 +140,28 @@ void CollectionScreen::_found_tile(ui::Control* grid, std::string_view kind, std
     auto* centre = face->add<ui::CenterBox>();
     centre->set_full_rect();
     kit._ignore_mouse(centre);
-    if (auto* pic = icon(centre, id)) {
+    auto picture = kind == "charm" ? art::art().tex("relics/" + std::string(id) + ".png") : nullptr;
+    if (!found && picture && !picture->image().empty()) {
+        auto* shape = centre->add<ui::TextureRect>(flat_copy(picture));
+        shape->set_custom_min_size({32, 32});
+        shape->self_modulate = hex(0x7a6a52);
+        kit._ignore_mouse(shape);
+    } else if (auto* pic = icon(centre, id)) {
         kit._ignore_mouse(pic);
         if (!found) {
             silhouette(pic);
             pic->modulate = {0, 0, 0, 0.55f};
         }
+    }
+    if (picture) tile->set_custom_min_size({0, 62});
+    if (found && picture) {
+        // A found charm shows its name under its picture.
+        centre->set_anchors({0, 0, 1, 1}, {0, 0, 0, -12});
+        auto* name =
+            kit._label(face, std::string(tumbra::Data::relic(id)->name), T_S, TEXT, ui::Align::Center);
+        name->set_clip_text(true);
+        name->mouse_filter = ui::MouseFilter::Ignore;
+        name->set_anchors({0, 1, 1, 1}, {0, -12, 0, 0});
     }
     if (found || !feat) return;
     ui::Control* badge = kit._pic(face, "ui/icons/lock.png", 14);
