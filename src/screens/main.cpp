@@ -45,6 +45,8 @@ ScreenId Main::screen_id() const {
             return ScreenId::Collection;
         case View::Howto:
             return ScreenId::Howto;
+        case View::Credits:
+            return ScreenId::Credits;
         case View::Menu:
             return ScreenId::Menu;
         case View::Build:
@@ -129,7 +131,7 @@ void Main::refresh() {
             .ease(ui::Ease::Out);
     }
     const bool menu_music = !run || view_ == View::Menu || view_ == View::Settings ||
-                            view_ == View::Collection || view_ == View::Howto;
+                            view_ == View::Collection || view_ == View::Howto || view_ == View::Credits;
     sound_.play_music(menu_music ? "music_menu" : "music_game");
 
     screen_area_->remove_all_children();

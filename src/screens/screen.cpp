@@ -18,12 +18,15 @@ std::string_view text(View v) {
             return "collection";
         case View::Howto:
             return "howto";
+        case View::Credits:
+            return "credits";
     }
     return "menu";
 }
 
 std::optional<View> view_from(std::string_view t) {
-    for (View v : {View::Menu, View::Game, View::Build, View::Settings, View::Collection, View::Howto})
+    for (View v :
+         {View::Menu, View::Game, View::Build, View::Settings, View::Collection, View::Howto, View::Credits})
         if (text(v) == t) return v;
     return std::nullopt;
 }
@@ -56,6 +59,8 @@ std::string_view text(ScreenId id) {
             return "collection";
         case ScreenId::Howto:
             return "howto";
+        case ScreenId::Credits:
+            return "credits";
     }
     return "menu";
 }

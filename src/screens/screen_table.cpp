@@ -2,6 +2,7 @@
 #include "screens/alley/alley_screen.hpp"
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/collection/collection_screen.hpp"
+#include "screens/credits/credits_screen.hpp"
 #include "screens/end/end_screen.hpp"
 #include "screens/howto/howto_screen.hpp"
 #include "screens/main.hpp"
@@ -43,6 +44,8 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
             return std::make_unique<CollectionScreen>(m);
         case ScreenId::Howto:
             return std::make_unique<HowtoScreen>(m);
+        case ScreenId::Credits:
+            return std::make_unique<CreditsScreen>(m);
     }
     return nullptr;
 }

@@ -9,8 +9,10 @@
 
 namespace {
 
+// The people are seen by their drawn initials.
 class AlleyTest : public BetweenPointsTest {
   protected:
+    AlleyTest() { drawn_fallbacks = true; }
     // The shop after Night 1's Pit Boss Point, in a run where only the Loan Shark can come (no
     // charms, no split faces, no Rail), with a seed whose draw brings the Back Alley.
     void shop_before_the_alley() {

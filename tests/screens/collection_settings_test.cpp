@@ -6,6 +6,7 @@
 #include "art/art.hpp"
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/widgets.hpp"
 
 namespace {
@@ -113,6 +114,26 @@ TEST_F(CollectionTest, ARetiredCharmShowsOnlyOnceFound) {
 }
 
 using SettingsTest = CollectionTest;
+
+TEST_F(SettingsTest, CreditsOpenFromTheSettingsAndTheHowToAndReturnThere) {
+    for (const screens::View from : {screens::View::Settings, screens::View::Howto}) {
+        open(from);
+        const auto came_from = game->screen_id();
+        // The how-to's button is at the foot of its page.
+        for (ui::Control* c = text("CREDITS"); c; c = c->parent())
+            if (auto* scroll = dynamic_cast<ui::ScrollContainer*>(c)) scroll->set_scroll_v(1e6f);
+        driver->advance(0.1f);
+        tap("CREDITS");
+        EXPECT_EQ(game->screen_id(), screens::ScreenId::Credits);
+        EXPECT_TRUE(shows("CREDITS"));
+        EXPECT_TRUE(shows_containing("Game Icons"));
+        EXPECT_TRUE(shows_containing("CC BY 3.0"));
+        EXPECT_TRUE(shows_containing("Lato"));
+        EXPECT_TRUE(shows_containing("Synthesis ToolKit"));
+        tap("BACK");
+        EXPECT_EQ(game->screen_id(), came_from);
+    }
+}
 
 TEST_F(SettingsTest, EverySettingIsSavedAndReadBackAfterARestart) {
     for (const char* key : {"music", "sound", "haptics", "fast", "retro", "stats"}) {

@@ -108,6 +108,7 @@ TEST_F(KitTest, RetroOffPassesThePictureThrough) {
 }
 
 TEST_F(KitTest, IconsFallBackToDrawnOnes) {
+    without_pictures();
     auto* page = game->kit()._page();
     EXPECT_NE(game->kit()._relic_icon(page, "echo"), nullptr);
     EXPECT_TRUE(shows("EC"));

@@ -92,6 +92,7 @@ TEST_F(NightTest, EndlessNightsHaveNoLadder) {
 }
 
 TEST_F(NightTest, TricksAndWaitingTags) {
+    without_pictures();
     show_night([](tumbra::S& s) {
         s.tricks = {"up", "wind"};
         s.fx[std::string(tumbra::Data::TAGS[0].id)] = 1;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "art/art.hpp"
 #include "meta/meta.hpp"
 #include "platform/null/null_platform.hpp"
 #include "platform/storage/memory_storage.hpp"
@@ -18,6 +19,7 @@ class ScreenTest : public ::testing::Test {
     explicit ScreenTest(glm::vec2 size = {390, 844}) : size_(size) {}
 
     void SetUp() override { launch(); }
+    void TearDown() override { art::install_art(nullptr); }
 
     // Starts the application: a new Meta reads the files, a new Main shows the title menu.
     void launch() {
@@ -26,6 +28,15 @@ class ScreenTest : public ::testing::Test {
         sound.reset();
         meta.reset();
         platform = platform::make_null_platform({.window_size = size_});
+        if (drawn_fallbacks) {
+            // The fonts and sounds as shipped, and none of the pictures: every image is drawn.
+            art::install_art(
+                std::make_unique<art::Art>([files = platform::Resources::standard()](
+                                               std::string_view rel) -> std::optional<std::filesystem::path> {
+                    if (rel.ends_with(".png")) return std::nullopt;
+                    return files.find(rel);
+                }));
+        }
         meta = std::make_unique<tumbra::Meta>(storage);
         sound = std::make_unique<screens::Sound>(nullptr, *platform,
                                                  [this](std::string_view k) { return meta->setting(k); });
@@ -36,6 +47,11 @@ class ScreenTest : public ::testing::Test {
         driver->advance(0.3f);
     }
     void restart() { launch(); }
+    // Starts again without the pictures, to see the drawn stand-ins.
+    void without_pictures() {
+        drawn_fallbacks = true;
+        launch();
+    }
     // Profile changes to make before the first screen is built.
     virtual void before_start() {}
 
@@ -56,6 +72,7 @@ class ScreenTest : public ::testing::Test {
     bool shows_containing(std::string_view piece) { return !driver->find_all_containing(piece).empty(); }
 
     glm::vec2 size_;
+    bool drawn_fallbacks = false;
     tumbra::MemoryStorage storage;
     std::unique_ptr<platform::NullPlatform> platform;
     std::unique_ptr<tumbra::Meta> meta;

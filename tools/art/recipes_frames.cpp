@@ -1,6 +1,7 @@
 // The nine-slice frames: panels, the dice table, cards and the progress bar. Each corner slice
 // is the frame's margin wide and drawn unstretched; the edges between are even along their
-// length, so stretching them keeps the look.
+// length, so stretching them keeps the look. Rims are four pixels deep at most: the panels keep
+// the plain frames' insets of 4 at the top and bottom.
 #include <algorithm>
 
 #include "art/palette.hpp"
@@ -58,19 +59,14 @@ void add_frame_recipes(std::vector<Recipe>& out) {
     const Ramp ink_line{art::PAL::ink, art::PAL::ink, art::PAL::ink};
     out.push_back(
         {"ui/frame_brass.png", 48, 48, "", Kind::Other, [=](const IconSet&) {
-             auto img = framed(48, {{&ink_line, 1}, {&RAMP::brass, 3}, {&ink_line, 1}}, art::PAL::panel, 2);
-             rivets(img, 7);
+             auto img = framed(48, {{&ink_line, 1}, {&RAMP::brass, 2}, {&ink_line, 1}}, art::PAL::panel, 2);
+             rivets(img, 6);
              return img;
          }});
     out.push_back({"ui/felt_table.png", 48, 48, "", Kind::Other, [=](const IconSet&) {
-                       return framed(48,
-                                     {{&ink_line, 1},
-                                      {&RAMP::wood, 4},
-                                      {&RAMP::brass, 1, true},
-                                      {&RAMP::wood, 2},
-                                      {&ink_line, 1},
-                                      {&RAMP::felt, 1, true}},
-                                     art::PAL::felt, 3);
+                       return framed(
+                           48, {{&ink_line, 1}, {&RAMP::wood, 2}, {&RAMP::brass, 1, true}, {&ink_line, 1}},
+                           art::PAL::felt, 3);
                    }});
     out.push_back({"ui/frame_parchment.png", 24, 24, "", Kind::Other, [=](const IconSet&) {
                        return framed(24, {{&ink_line, 1}, {&RAMP::brass, 2}, {&RAMP::parchment, 1}},

@@ -65,6 +65,7 @@ void ScreenBot::move() {
                 break;
             case ScreenId::Collection:
             case ScreenId::Howto:
+            case ScreenId::Credits:
                 on_aside();
                 break;
         }

@@ -37,6 +37,7 @@ void HowtoScreen::_howto() {
     boxes(list);
     kit._wrap(list, "In a run, press and hold anything (a box, a die, the bar, a Trick) to see what it is.",
               T_B, MUTED, ui::Align::Center);
+    kit._button(list, "CREDITS", "dark", [this] { main.go(View::Credits, View::Howto); });
 }
 
 // Every box in card order: its name in ink and its help text in a faded brown.

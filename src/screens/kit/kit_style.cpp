@@ -74,11 +74,20 @@ ui::StyleBox _btn_box(std::string_view kind, std::string_view state) {
     return s;
 }
 
+namespace {
+ui::StyleBox plain_insets(ui::StyleBox s) {
+    s.set_content(6, 4, 6, 4);
+    return s;
+}
+}  // namespace
+
 ui::StyleBox panel_style(std::string_view kind) {
     auto& a = art::art();
     const Color lip = hex(0x000000, 0.45f);
-    if (kind == "brass") return a.box("frame_brass", 16, hex(0x10291e), art::PAL::brass, 2);
-    if (kind == "felt") return a.box("felt_table", 16, art::PAL::felt, hex(0x5a3620), 4);
+    // A pictured frame keeps the plain frame's insets (its rim is drawn as thin): the screens
+    // are laid out for them.
+    if (kind == "brass") return plain_insets(a.box("frame_brass", 16, hex(0x10291e), art::PAL::brass, 2));
+    if (kind == "felt") return plain_insets(a.box("felt_table", 16, art::PAL::felt, hex(0x5a3620), 4));
     if (kind == "parchment") return a.box("frame_parchment", 8, art::PAL::parchment, art::PAL::brass, 2);
     if (kind == "boss") return _card_box(hex(0x471515), BOSS_EDGE, lip);
     if (kind == "gold") return _card_box(hex(0x2e2710), GOLD, lip);

@@ -85,6 +85,8 @@ ui::Button* MenuScreen::_choice_card(ui::Control* parent, const std::string& tit
     t->set_ellipsis(true);
     auto* sub = kit._label(words, subtitle, T_S, available ? MUTED : hex(0x7d7464));
     sub->set_ellipsis(true);
+    // A picture pushes the words right: they keep clear of the mark's corner.
+    if (row->children().size() > 1) row->add<ui::Control>()->set_custom_min_size({16, 0});
     auto* mark = b->add<ui::Control>();
     mark->name = "mark";
     mark->set_custom_min_size({16, 16});
@@ -185,8 +187,9 @@ void MenuScreen::_set_cards(ui::VBox* page) {
         auto* card = _choice_card(
             sets, std::string(set->name), ok ? "Available" : std::string(set->unlock), choices.pick_set == id,
             ok,
-            [this, sid](ui::Control* row) {
-                if (kit._pic(row, "sets/" + sid + ".png", 64)) return;
+            [this, sid, small](ui::Control* row) {
+                // The set's picture at two points a pixel, or one where the cards are short.
+                if (kit._pic(row, "sets/" + sid + ".png", small ? 32 : 64)) return;
                 for (const auto& d : SET_DICE)
                     if (d.set == sid)
                         kit._mini_die(row, d.value, std::string(d.mod))->size_flags_v = ui::SHRINK_CENTER;
@@ -251,7 +254,11 @@ void MenuScreen::_level_cards(ui::VBox* page) {
                : "Win on " + std::string(tumbra::Data::LEVELS[static_cast<std::size_t>(n - 2)].name);
         auto* card = _choice_card(
             levels, std::to_string(n) + "  " + std::string(level.name), sub, choices.pick_level == n, ok,
-            [this, n](ui::Control* row) { kit._pic(row, "levels/level_" + std::to_string(n) + ".png", 28); },
+            [this, n](ui::Control* row) {
+                // A phone's three cards a row leave no room beside the level's name.
+                if (main.column().size.x >= 600)
+                    kit._pic(row, "levels/level_" + std::to_string(n) + ".png", 28);
+            },
             [this, n] {
                 choices.pick_level = n;
                 main.refresh();

@@ -144,7 +144,8 @@ void NightScreen::_tags_waiting(ui::Control* page) {
     row->set_alignment(ui::Align::Center);
     kit._label(row, "TAGS WAITING:", T_B, MUTED);
     for (const auto* tag : waiting) {
-        kit._pic(row, "tags/" + std::string(tag->id) + ".png", 32);
+        // A phone's row holds one tag's picture beside the names, not more.
+        if (waiting.size() == 1) kit._pic(row, "tags/" + std::string(tag->id) + ".png", 32);
         kit._label(row, std::string(tag->name), T_B, TEXT);
     }
 }

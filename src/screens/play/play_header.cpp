@@ -28,13 +28,20 @@ float cash_box_width(tumbra::Int money) {
     return std::max(CAPTION_BOX, std::ceil(text_width(widest, T_H)) + 12);
 }
 
+// The least width of a caption box: its caption, and its icon where the art has one.
+float caption_width(Kit& kit, const std::string& caption, const std::string& icon) {
+    const auto t = kit._icon_tex(icon);
+    return std::max(CAPTION_BOX,
+                    std::ceil(text_width(caption, T_B) + (t ? static_cast<float>(t->width()) + 3 : 0)) + 12);
+}
+
 // A small panel with a caption and its icon over a value.
 ui::VBox* caption_box(Kit& kit, ui::Control* row, const std::string& caption, const std::string& icon) {
     auto* panel = kit._panel(row, "dark");
     auto style = panel->style();
     style.set_content(6, 4, 6, 4);
     panel->set_style(style);
-    panel->set_custom_min_size({CAPTION_BOX, 0});
+    panel->set_custom_min_size({caption_width(kit, caption, icon), 0});
     panel->mouse_filter = ui::MouseFilter::Pass;
     auto* box = kit._vbox(panel, 0);
     auto* top = kit._hbox(box, 3);
@@ -118,9 +125,9 @@ void PlayScreen::middle_row(ui::Control* box) {
     totals->size_flags_h = ui::EXPAND_FILL;
     totals->set_alignment(ui::Align::Center);
     const std::string of_text = "/ " + short_number(r.target());
-    const float cash_w = cash_box_width(s.money);
-    const float room =
-        main.column().size.x - 2 * M - 12 - CAPTION_BOX - cash_w - 2 * 6 - 4 - text_width(of_text, T_H);
+    const float cash_w = std::max(cash_box_width(s.money), caption_width(kit, "CASH", "cash"));
+    const float room = main.column().size.x - 2 * M - 12 - caption_width(kit, "TURN", "hands") - cash_w -
+                       2 * 6 - 4 - text_width(of_text, T_H);
     score_room_ = std::min(room, std::max(text_width(short_number(r.target(), 1000000), T_X),
                                           text_width(short_number(r.target() * 10, 1000000), T_X)));
     const std::string total = short_number(s.score, 1000000);

@@ -44,6 +44,9 @@ void SettingsScreen::_settings() {
     gap(14);
     kit._button(page, "Play the tutorial", "dark", [this] { main.start_tutorial(); })
         ->set_custom_min_size({0, 42});
+    gap(6);
+    kit._button(page, "CREDITS", "dark", [this] { main.go(View::Credits, View::Settings); })
+        ->set_custom_min_size({0, 38});
     gap(10);
     kit._button(page, "BACK", "gold", [this] { main.go_back(); })->set_custom_min_size({0, 48});
 }
