@@ -52,7 +52,7 @@ constexpr Icon SPLIT_ITEMS[] = {
 // The window's felt: a nap of darker fibres, sparse in the middle and thickening towards the
 // edges. Scattered single pixels look the same at any stretch, where bands would show steps.
 gfx::Image background() {
-    const int w = 130, h = 280;
+    const int w = 180, h = 390;
     gfx::Image img(w, h, art::PAL::felt);
     std::uint32_t seed = 0x7u;
     for (int y = 0; y < h; ++y)
@@ -62,11 +62,7 @@ gfx::Image background() {
             const float dx = (static_cast<float>(x) + 0.5f) / w - 0.5f,
                         dy = (static_cast<float>(y) + 0.5f) / h - 0.45f;
             const float edge = std::min(1.0f, std::sqrt(dx * dx * 2.0f + dy * dy) * 1.9f);
-            const float dark = 0.10f + 0.75f * edge * edge;
-            if (roll < dark * 0.25f && edge > 0.7f)
-                img.set_pixel(x, y, art::PAL::panel);
-            else if (roll < dark)
-                img.set_pixel(x, y, art::PAL::felt_dark);
+            if (roll < 0.04f + 0.3f * edge * edge) img.set_pixel(x, y, art::PAL::felt_dark);
         }
     return img;
 }
@@ -129,7 +125,7 @@ void add_sticker(std::vector<Recipe>& out, std::string path, int size, const Ico
 }  // namespace
 
 void add_ui_recipes(std::vector<Recipe>& out) {
-    add(out, "ui/bg_screen.png", 130, 280, "", [](const IconSet&) { return background(); });
+    add(out, "ui/bg_screen.png", 180, 390, "", [](const IconSet&) { return background(); });
     for (const auto& i : UI_ICONS) add_sticker(out, std::string("ui/icons/") + i.name + ".png", 16, i);
     // The family tab in a charm's corner, 10 points.
     for (const auto& f : FAMILIES) add_sticker(out, std::string("ui/families/") + f.name + ".png", 10, f);
