@@ -159,7 +159,7 @@ void CollectionScreen::_found_tile(ui::Control* grid, std::string_view kind, std
         centre->set_anchors({0, 0, 1, 1}, {0, 0, 0, -12});
         auto* name =
             kit._label(face, std::string(tumbra::Data::relic(id)->name), T_S, TEXT, ui::Align::Center);
-        name->set_clip_text(true);
+        name->set_ellipsis(true);
         name->mouse_filter = ui::MouseFilter::Ignore;
         name->set_anchors({0, 1, 1, 1}, {0, -12, 0, 0});
     }
