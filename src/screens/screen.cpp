@@ -18,12 +18,17 @@ std::string_view text(View v) {
             return "collection";
         case View::Howto:
             return "howto";
+        case View::History:
+            return "history";
+        case View::Stats:
+            return "stats";
     }
     return "menu";
 }
 
 std::optional<View> view_from(std::string_view t) {
-    for (View v : {View::Menu, View::Game, View::Build, View::Settings, View::Collection, View::Howto})
+    for (View v : {View::Menu, View::Game, View::Build, View::Settings, View::Collection, View::Howto,
+                   View::History, View::Stats})
         if (text(v) == t) return v;
     return std::nullopt;
 }
@@ -56,6 +61,10 @@ std::string_view text(ScreenId id) {
             return "collection";
         case ScreenId::Howto:
             return "howto";
+        case ScreenId::History:
+            return "history";
+        case ScreenId::Stats:
+            return "stats";
     }
     return "menu";
 }

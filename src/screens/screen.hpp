@@ -28,8 +28,8 @@ class Kit;
 
 // Where the player is: the title menu, a game (its screen follows the run's phase), or one of
 // the views around it.
-enum class View { Menu, Game, Build, Settings, Collection, Howto };
-// "menu", "game", "build", "settings", "collection", "howto".
+enum class View { Menu, Game, Build, Settings, Collection, Howto, History, Stats };
+// "menu", "game", "build", "settings", "collection", "howto", "history", "stats".
 std::string_view text(View v);
 // The view a text names; none for any other text.
 std::optional<View> view_from(std::string_view t);
@@ -48,11 +48,13 @@ enum class ScreenId {
     Build,
     Settings,
     Collection,
-    Howto
+    Howto,
+    History,
+    Stats
 };
-inline constexpr int SCREEN_COUNT = 13;
+inline constexpr int SCREEN_COUNT = 15;
 // "menu", "select", "play", "cleared", "pack", "apply", "shop", "alley", "end", "build",
-// "settings", "collection", "howto".
+// "settings", "collection", "howto", "history", "stats".
 std::string_view text(ScreenId id);
 
 class Screen {

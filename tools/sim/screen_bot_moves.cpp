@@ -65,6 +65,8 @@ void ScreenBot::move() {
                 break;
             case ScreenId::Collection:
             case ScreenId::Howto:
+            case ScreenId::History:
+            case ScreenId::Stats:
                 on_aside();
                 break;
         }

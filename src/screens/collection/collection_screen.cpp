@@ -5,6 +5,7 @@
 
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/history/history_screen.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
@@ -40,6 +41,7 @@ void CollectionScreen::_collection() {
     });
 
     _totals(list);
+    history_links(main, list);
     const auto& meta = main.meta();
     // Charms by rarity, common first; a retired charm only once it has been found.
     std::vector<const tumbra::Data::Charm*> charms;

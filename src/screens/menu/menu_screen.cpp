@@ -274,6 +274,7 @@ void MenuScreen::_level_cards(ui::VBox* page) {
         auto* box = kit._panel(row, "dark");
         box->size_flags_h = ui::EXPAND_FILL;
         kit._fixed_lines(box, text, small ? 1 : 2);
+        _daily_button(row);
         // A run dealt again from a seed code, beside the rules of the level it will use.
         auto* seed = kit._button(row, "SEED", "dark", [this] {
             choices.seed_dialog = true;

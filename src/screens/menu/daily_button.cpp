@@ -1,0 +1,36 @@
+// The daily run's button on the title menu: today's deal, the same for every player, with a tick
+// once today's has been played to its end.
+#include "meta/daily_run.hpp"
+#include "meta/meta.hpp"
+#include "rules/run.hpp"
+#include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
+
+namespace screens {
+
+void MenuScreen::_daily_button(ui::Control* row) {
+    const tumbra::DayNumber today = main.meta().today();
+    if (today == tumbra::NO_DAY) return;
+    const tumbra::SeedDeal deal = tumbra::daily_deal(today);
+    const std::string text =
+        "DAILY RUN · " + tumbra::short_day_text(today) + (main.meta().daily_done() ? "  ✓" : "");
+    auto* daily = kit._button(row, text, main.meta().daily_done() ? "dark" : "green", [this, deal] {
+        const tumbra::Run* saved = saved_.get();
+        const bool going = saved && saved->s.phase != "over" && saved->s.phase != "won";
+        if (going && tumbra::SeedDeal{saved->s.set, saved->s.level, saved->s.table, saved->rng.seed()} == deal)
+            return _resume();
+        if (going) {
+            // Starting it over a run under way asks first, as any seed does.
+            choices.seed_dialog = true;
+            choices.seed_text = tumbra::seed_code(deal);
+            choices.seed_error.clear();
+            return main.refresh();
+        }
+        _deal(deal.set, deal.level, deal.table, deal.seed, true);
+    });
+    daily->name = "daily";
+    daily->set_font_size(T_S);
+    daily->set_font(font_for(T_S));
+}
+
+}  // namespace screens
