@@ -17,7 +17,8 @@ void MenuScreen::_daily_button(ui::Control* row) {
     auto* daily = kit._button(row, text, main.meta().daily_done() ? "dark" : "green", [this, deal] {
         const tumbra::Run* saved = saved_.get();
         const bool going = saved && saved->s.phase != "over" && saved->s.phase != "won";
-        if (going && tumbra::SeedDeal{saved->s.set, saved->s.level, saved->s.table, saved->rng.seed()} == deal)
+        if (going &&
+            tumbra::SeedDeal{saved->s.set, saved->s.level, saved->s.table, saved->rng.seed()} == deal)
             return _resume();
         if (going) {
             // Starting it over a run under way asks first, as any seed does.

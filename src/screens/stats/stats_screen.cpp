@@ -19,8 +19,8 @@ constexpr float LABEL_WIDTH = 84;
 constexpr float VALUE_WIDTH = 74;
 
 // One row of a bar chart: the name, the bar, the figure.
-ui::HBox* bar_row(Kit& kit, ui::Control* parent, const std::string& name, float share, const std::string& value,
-                  float part = 0) {
+ui::HBox* bar_row(Kit& kit, ui::Control* parent, const std::string& name, float share,
+                  const std::string& value, float part = 0) {
     auto* row = kit._hbox(parent, 6);
     auto* label = kit._label(row, name, T_S, TEXT);
     label->set_custom_min_size({LABEL_WIDTH, 0});
@@ -73,7 +73,8 @@ void StatsScreen::build(ui::Control*) {
     for (const auto& [set, card] : stats.best_card) best = std::max(best, card);
     for (const auto& [id, card] : stats.best_card) {
         const auto* set = tumbra::Data::set(id);
-        bar_row(kit, sets, set ? std::string(set->name) : id, share(card, best), short_number(card, 1'000'000));
+        bar_row(kit, sets, set ? std::string(set->name) : id, share(card, best),
+                short_number(card, 1'000'000));
     }
 
     kit._divider(list, "CHARMS HELD AT A WIN");
