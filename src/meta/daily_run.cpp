@@ -31,7 +31,8 @@ const NewProfileChoices& new_profile_choices() {
         for (std::string_view set : Data::SET_ORDER)
             if (fresh.set_ok(set)) c.sets.push_back(set);
         for (std::string_view table : Data::TABLE_ORDER)
-            if (table == "standard" || fresh.unlocked("table:" + std::string(table))) c.tables.push_back(table);
+            if (table == "standard" || fresh.unlocked("table:" + std::string(table)))
+                c.tables.push_back(table);
         c.levels = fresh.profile().maxLevel;
         return c;
     }();
@@ -54,8 +55,9 @@ SeedDeal daily_deal(DayNumber day) {
     deal.set = std::string(c.sets[pick % c.sets.size()]);
     deal.table = std::string(c.tables[(pick >> 16) % c.tables.size()]);
     deal.level = 1 + static_cast<int>((pick >> 32) % static_cast<std::uint64_t>(c.levels));
-    deal.seed = FIRST_DAILY_SEED +
-                static_cast<std::int64_t>(seed % static_cast<std::uint64_t>(MAX_CODED_SEED - FIRST_DAILY_SEED + 1));
+    deal.seed =
+        FIRST_DAILY_SEED +
+        static_cast<std::int64_t>(seed % static_cast<std::uint64_t>(MAX_CODED_SEED - FIRST_DAILY_SEED + 1));
     return deal;
 }
 

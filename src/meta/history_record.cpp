@@ -38,7 +38,8 @@ bool Meta::follow_trail(const Run& run) {
         trail.nights.push_back(std::move(night));
     }
     if (trail.nights.size() > KEPT_NIGHTS)
-        trail.nights.erase(trail.nights.begin(), trail.nights.end() - static_cast<std::ptrdiff_t>(KEPT_NIGHTS));
+        trail.nights.erase(trail.nights.begin(),
+                           trail.nights.end() - static_cast<std::ptrdiff_t>(KEPT_NIGHTS));
     // Only a new card is worth a write; a trail emptied for a new run is saved with its first card.
     return trail.nights != before.nights && !trail.nights.empty();
 }

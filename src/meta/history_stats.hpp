@@ -14,8 +14,8 @@ namespace tumbra {
 struct HistoryStats {
     std::array<std::int64_t, 6> runs{};  // by level - 1
     std::array<std::int64_t, 6> wins{};
-    std::vector<std::pair<std::string, std::int64_t>> best_card;  // by set, in SET_ORDER, played sets only
-    std::vector<std::pair<std::string, std::int64_t>> win_charms; // most held first, ties by id
+    std::vector<std::pair<std::string, std::int64_t>> best_card;   // by set, in SET_ORDER, played sets only
+    std::vector<std::pair<std::string, std::int64_t>> win_charms;  // most held first, ties by id
 };
 
 // `top` charms at most.

@@ -15,7 +15,8 @@ constexpr int HISTORY_VERSION = 1;
 constexpr std::int64_t MAX_NUMBER = std::int64_t{1} << 53;
 
 // Readers of one value that note as dropped anything not of its kind.
-void read(const json& v, std::int64_t& out, bool& dropped, std::int64_t lo = 0, std::int64_t hi = MAX_NUMBER) {
+void read(const json& v, std::int64_t& out, bool& dropped, std::int64_t lo = 0,
+          std::int64_t hi = MAX_NUMBER) {
     if (auto n = whole_number(v, lo, hi); n && v.is_number_integer())
         out = *n;
     else
@@ -152,7 +153,9 @@ std::optional<PastRun> read_past_run(const json& v, bool& dropped) {
         } else if (key == "dy") {
             std::string mark;
             read(value, mark, dropped);
-            r.daily = mark == "first" ? DailyMark::first : mark == "retry" ? DailyMark::retry : DailyMark::none;
+            r.daily = mark == "first"   ? DailyMark::first
+                      : mark == "retry" ? DailyMark::retry
+                                        : DailyMark::none;
         } else {
             r.other[key] = value;
         }
@@ -232,7 +235,8 @@ json write_daily(const DailyRecord& d) {
     out["tries"] = d.tries;
     out["streak"] = d.streak;
     if (d.done != NO_DAY) out["done"] = day_text(d.done);
-    if (d.best) out["best"] = {{"d", d.best->date}, {"n", d.best->night}, {"w", d.best->won}, {"c", d.best->card}};
+    if (d.best)
+        out["best"] = {{"d", d.best->date}, {"n", d.best->night}, {"w", d.best->won}, {"c", d.best->card}};
     return out;
 }
 

@@ -1,10 +1,11 @@
 // The daily run: one deal a day from the date alone, open to a new profile; the streak of days in
 // a row; and only the day's first attempt counting for the record.
+#include "meta/daily_run.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "meta/daily_run.hpp"
 #include "meta/meta.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "rules/run.hpp"

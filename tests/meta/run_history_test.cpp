@@ -38,7 +38,8 @@ class History : public testing::Test {
 };
 
 TEST_F(History, KeepsTheLastHundredRunsNewestFirst) {
-    for (Int i = 1; i <= static_cast<Int>(HISTORY_SIZE) + 1; ++i) meta.record_end(lost_on(1 + i % 8, i), false);
+    for (Int i = 1; i <= static_cast<Int>(HISTORY_SIZE) + 1; ++i)
+        meta.record_end(lost_on(1 + i % 8, i), false);
     const auto& runs = history().runs;
     ASSERT_EQ(runs.size(), HISTORY_SIZE);
     EXPECT_EQ(runs.front().deal.seed, static_cast<Int>(HISTORY_SIZE) + 1) << "the newest first";

@@ -22,7 +22,9 @@ std::string result_text(const tumbra::PastRun& run) {
 std::string deal_text(const tumbra::SeedDeal& deal) {
     const auto* set = tumbra::Data::set(deal.set);
     std::string text = set ? std::string(set->name) : deal.set;
-    text += " · " + std::string(tumbra::Data::LEVELS[static_cast<std::size_t>(std::clamp(deal.level, 1, 6) - 1)].name);
+    text +=
+        " · " +
+        std::string(tumbra::Data::LEVELS[static_cast<std::size_t>(std::clamp(deal.level, 1, 6) - 1)].name);
     if (deal.table != "standard")
         if (const auto* table = tumbra::Data::table(deal.table)) text += " · " + std::string(table->name);
     return text;
@@ -43,7 +45,8 @@ ui::Button* history_button(Main& main, ui::Control* parent, View back) {
 void history_links(Main& main, ui::Control* parent) {
     auto* row = main.kit()._hbox(parent, 6);
     history_button(main, row, View::Collection)->size_flags_h = ui::EXPAND_FILL;
-    auto* stats = main.kit()._button(row, "STATISTICS", "dark", [&main] { main.go(View::Stats, View::Collection); });
+    auto* stats =
+        main.kit()._button(row, "STATISTICS", "dark", [&main] { main.go(View::Stats, View::Collection); });
     stats->name = "stats";
     stats->size_flags_h = ui::EXPAND_FILL;
 }
@@ -72,8 +75,8 @@ void HistoryScreen::_list() {
     _daily_line(list);
     const auto& runs = main.meta().profile().history.runs;
     if (runs.empty()) {
-        kit._wrap(list, "No runs yet. Every run you finish is kept here: its cards, its charms and its seed.", T_B,
-                  MUTED, ui::Align::Center);
+        kit._wrap(list, "No runs yet. Every run you finish is kept here: its cards, its charms and its seed.",
+                  T_B, MUTED, ui::Align::Center);
         return;
     }
     kit._divider(list, "LAST " + std::to_string(runs.size()) + (runs.size() == 1 ? " RUN" : " RUNS"));
@@ -85,7 +88,8 @@ void HistoryScreen::_daily_line(ui::Control* page) {
     if (daily.started == tumbra::NO_DAY) return;
     std::string line = "DAILY STREAK " + std::to_string(tumbra::current_streak(daily, main.meta().today()));
     if (daily.best)
-        line += "  ·  BEST " + std::string(daily.best->won ? "WON" : "NIGHT " + std::to_string(daily.best->night)) +
+        line += "  ·  BEST " +
+                std::string(daily.best->won ? "WON" : "NIGHT " + std::to_string(daily.best->night)) +
                 ", CARD " + commas(daily.best->card);
     auto* panel = kit._panel(page, "dark");
     kit._wrap(panel, line, T_B, GOLD, ui::Align::Center);
@@ -100,7 +104,8 @@ void HistoryScreen::_row(ui::Control* page, int i, const tumbra::PastRun& run) {
     auto* box = kit._vbox(b, 0);
     auto* top = kit._hbox(box, 6);
     std::string when = date_text(run);
-    if (run.daily != tumbra::DailyMark::none) when += run.daily == tumbra::DailyMark::first ? " · DAILY" : " · DAILY RETRY";
+    if (run.daily != tumbra::DailyMark::none)
+        when += run.daily == tumbra::DailyMark::first ? " · DAILY" : " · DAILY RETRY";
     kit._label(top, when.empty() ? "—" : when, T_S, MUTED);
     kit._spacer(top);
     kit._label(top, result_text(run), T_S, run.won ? OK_GREEN : BOSS_TITLE);

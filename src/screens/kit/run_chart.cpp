@@ -76,8 +76,9 @@ void _run_chart_panel(Kit& kit, ui::Control* parent, const std::vector<tumbra::N
     auto* box = kit._vbox(panel, 2);
     if (!compact) kit._label(box, "NIGHT BY NIGHT", T_S, MUTED, ui::Align::Center);
     box->add<RunChart>(nights, lost, compact ? 60.0f : 104.0f)->size_flags_h = ui::EXPAND_FILL;
-    kit._label(box, lost ? "Card after each Point · gold: its target · red: the Night lost"
-                         : "Card after each Point · gold: its target",
+    kit._label(box,
+               lost ? "Card after each Point · gold: its target · red: the Night lost"
+                    : "Card after each Point · gold: its target",
                T_S, MUTED, ui::Align::Center)
         ->set_ellipsis(true);
 }
