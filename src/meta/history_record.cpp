@@ -23,25 +23,26 @@ Int count(Int n, Int lowest = 0) {
 
 bool Meta::follow_trail(const Run& run) {
     const S& s = run.s;
+    // The trail changes only when a Point's card is new, and is saved then, so the profile on disk
+    // is always the one in memory.
+    if (s.pointScores.empty()) return false;
     RunTrail& trail = profile_.history.trail;
     const RunTrail before = trail;
     const SeedDeal deal = deal_of(run);
     if (trail.deal != deal) trail = RunTrail{deal, {}};
     // The Nights from this one on are the run's as it stands now: a run dealt again from the same
     // seed starts its cards over.
-    std::erase_if(trail.nights, [&](const NightCards& n) { return n.night >= count(s.ante, 1); });
-    if (!s.pointScores.empty()) {
-        NightCards night{count(s.ante, 1), {}};
-        for (std::size_t k = 0; k < s.pointScores.size() && k < 3; ++k)
-            night.points.push_back(
-                {count(s.pointScores[k]), count(run.target_of(s.ante, static_cast<int>(k), s.boss))});
-        trail.nights.push_back(std::move(night));
-    }
+    const Int ante = count(s.ante, 1);
+    std::erase_if(trail.nights, [&](const NightCards& n) { return n.night >= ante; });
+    NightCards night{ante, {}};
+    for (std::size_t k = 0; k < s.pointScores.size() && k < 3; ++k)
+        night.points.push_back(
+            {count(s.pointScores[k]), count(run.target_of(s.ante, static_cast<int>(k), s.boss))});
+    trail.nights.push_back(std::move(night));
     if (trail.nights.size() > KEPT_NIGHTS)
         trail.nights.erase(trail.nights.begin(),
                            trail.nights.end() - static_cast<std::ptrdiff_t>(KEPT_NIGHTS));
-    // Only a new card is worth a write; a trail emptied for a new run is saved with its first card.
-    return trail.nights != before.nights && !trail.nights.empty();
+    return trail != before;
 }
 
 void Meta::follow_run(const Run& run) {
@@ -56,12 +57,12 @@ void Meta::remember_run(const Run& run, bool won) {
     RunHistory& h = profile_.history;
     PastRun past;
     past.date = day_text(today_);
-    past.deal = h.trail.deal;
+    past.deal = deal_of(run);
     past.won = won;
     past.night = count(s.ante, 1);
     past.endless = s.endless;
     past.cleared = _nights_cleared(run);
-    past.nights = h.trail.nights;
+    if (h.trail.deal == past.deal) past.nights = h.trail.nights;
     past.card = count(s.score);
     past.target = count(run.target());
     past.best = count(s.run.best);
