@@ -47,8 +47,11 @@ TEST_P(FinalSlamTest, TheRunIsInTheHistoryBeforeItsSlamIsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, FinalSlamTest,
-                         ::testing::Values(FinalScore{"HouseBeaten", false, true}, FinalScore{"RunLost", true, false}),
-                         [](const ::testing::TestParamInfo<FinalScore>& p) { return std::string(p.param.name); });
+                         ::testing::Values(FinalScore{"HouseBeaten", false, true},
+                                           FinalScore{"RunLost", true, false}),
+                         [](const ::testing::TestParamInfo<FinalScore>& p) {
+                             return std::string(p.param.name);
+                         });
 
 // A profile with two runs remembered: a loss on Night 2 (the newest) and a win.
 class HistoryScreenTest : public ScreenTest {
@@ -71,7 +74,8 @@ class HistoryScreenTest : public ScreenTest {
         r.deal = {"standard", 1, "crooked", 777};
         r.night = 2;
         r.cleared = 1;
-        r.nights = {{1, {{100, 300}, {250, 600}, {900, 1000}}}, {2, {{500, 2000}, {1200, 4000}, {1800, 6000}}}};
+        r.nights = {{1, {{100, 300}, {250, 600}, {900, 1000}}},
+                    {2, {{500, 2000}, {1200, 4000}, {1800, 6000}}}};
         r.card = 1800;
         r.target = 6000;
         return r;
