@@ -17,7 +17,7 @@ namespace tumbra {
 
 inline constexpr std::size_t HISTORY_SIZE = 100;
 // A long endless run keeps its last Nights only, so one run cannot swell the profile.
-inline constexpr std::size_t KEPT_NIGHTS = 12;
+inline constexpr std::size_t KEPT_NIGHTS = 8;
 
 // One Point's card: the Night's total at the end of the Point, and what it should have held.
 struct PointCard {

@@ -12,8 +12,8 @@ void MenuScreen::_daily_button(ui::Control* row) {
     const tumbra::DayNumber today = main.meta().today();
     if (today == tumbra::NO_DAY) return;
     const tumbra::SeedDeal deal = tumbra::daily_deal(today);
-    const std::string text =
-        "DAILY RUN · " + tumbra::short_day_text(today) + (main.meta().daily_done() ? "  ✓" : "");
+    const std::string day = "DAILY RUN · " + tumbra::short_day_text(today), done = day + "  ✓";
+    const std::string text = main.meta().daily_done() ? done : day;
     auto* daily = kit._button(row, text, main.meta().daily_done() ? "dark" : "green", [this, deal] {
         const tumbra::Run* saved = saved_.get();
         const bool going = saved && saved->s.phase != "over" && saved->s.phase != "won";
@@ -32,6 +32,10 @@ void MenuScreen::_daily_button(ui::Control* row) {
     daily->name = "daily";
     daily->set_font_size(T_S);
     daily->set_font(font_for(T_S));
+    // Room for the tick from the start, so that it does not push the level's text aside.
+    if (const auto font = font_for(T_S))
+        daily->set_custom_min_size(
+            {daily->min_size().x - font->measure(text, T_S) + font->measure(done, T_S), 0});
 }
 
 }  // namespace screens

@@ -18,14 +18,14 @@ namespace {
 constexpr float LABEL_WIDTH = 84;
 constexpr float VALUE_WIDTH = 74;
 
-// One row of a bar chart: the name, the bar, the figure.
+// One row of a bar chart: the name, the bar (with `part` of it in green), the figure.
 ui::HBox* bar_row(Kit& kit, ui::Control* parent, const std::string& name, float share,
-                  const std::string& value, float part = 0) {
+                  const std::string& value, Color color = GOLD, float part = 0) {
     auto* row = kit._hbox(parent, 6);
     auto* label = kit._label(row, name, T_S, TEXT);
     label->set_custom_min_size({LABEL_WIDTH, 0});
     label->set_ellipsis(true);
-    auto* bar = row->add<ShareBar>(share, part > 0 ? MUTED : GOLD, part, OK_GREEN);
+    auto* bar = row->add<ShareBar>(share, color, part, OK_GREEN);
     bar->size_flags_h = ui::EXPAND_FILL;
     bar->size_flags_v = ui::SHRINK_CENTER;
     auto* figure = kit._label(row, value, T_S, MUTED, ui::Align::End);
@@ -62,7 +62,7 @@ void StatsScreen::build(ui::Control*) {
     for (std::size_t i = 0; i < stats.runs.size(); ++i) {
         if (stats.runs[i] == 0) continue;
         bar_row(kit, levels, std::string(tumbra::Data::LEVELS[i].name), share(stats.runs[i], most_runs),
-                std::to_string(stats.runs[i]) + " · " + std::to_string(stats.wins[i]) + " won",
+                std::to_string(stats.runs[i]) + " · " + std::to_string(stats.wins[i]) + " won", MUTED,
                 share(stats.wins[i], most_runs));
     }
 
