@@ -22,16 +22,18 @@ std::vector<RunChart::Bar> RunChart::bars(const std::vector<tumbra::NightCards>&
     const float top = 4, floor = size.y - LABELS;
     const float span = std::max(1.0f, floor - top);
     const float group = size.x / static_cast<float>(nights.size());
-    // Three Points a Night, with a gap of one bar's width between the Nights.
-    const float slot = std::max(1.0f, group / 3.6f);
+    // Three Points a Night, centred in its share of the width, with a gap between the Nights;
+    // bars stay slim when there are few Nights.
+    const float slot = std::clamp(group / 3.6f, 1.0f, 22.0f);
     const float width = std::max(1.0f, slot * 0.8f);
+    const float inset = (group - 3 * slot) / 2 + (slot - width) / 2;
     for (std::size_t n = 0; n < nights.size(); ++n) {
         const auto& points = nights[n].points;
         std::int64_t scale = 1;
         for (const auto& p : points) scale = std::max({scale, p.total, p.target});
         const bool lost_night = lost && n + 1 == nights.size();
         for (std::size_t k = 0; k < points.size(); ++k) {
-            const float x = group * static_cast<float>(n) + group * 0.2f + slot * static_cast<float>(k);
+            const float x = group * static_cast<float>(n) + inset + slot * static_cast<float>(k);
             const auto height = [&](std::int64_t v) {
                 return span * static_cast<float>(static_cast<double>(std::max<std::int64_t>(v, 0)) /
                                                  static_cast<double>(scale));
