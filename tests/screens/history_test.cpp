@@ -99,6 +99,8 @@ TEST_F(HistoryScreenTest, RowsOpenARunsPageAndItsSeedPlaysAgain) {
     tap("run:0");
     EXPECT_TRUE(shows("2 JAN 2027"));
     EXPECT_TRUE(shows("Final card 1,800 / 6,000"));
+    EXPECT_TRUE(shows("250 / 600")) << "every Point's card in figures";
+    EXPECT_TRUE(shows("1,800 / 6,000"));
     EXPECT_TRUE(shows("NIGHTS CLEARED"));
     EXPECT_TRUE(shows("NO CHARMS"));
     const std::string code = tumbra::seed_code(loss().deal);

@@ -36,6 +36,7 @@ void HistoryScreen::_page(const tumbra::PastRun& run) {
                    ui::Align::Center);
 
     _run_chart_panel(kit, list, run.nights, !run.won);
+    _cards(list, run);
 
     auto* grid = list->add<ui::Grid>(2, 6, 6);
     grid->mouse_filter = ui::MouseFilter::Pass;
@@ -56,6 +57,32 @@ void HistoryScreen::_page(const tumbra::PastRun& run) {
                              [this, run] { _play_seed(run); });
     play->name = "play_seed";
     play->set_custom_min_size({0, 46});
+}
+
+// Every Point's card and target in figures, a line a Night.
+void HistoryScreen::_cards(ui::Control* page, const tumbra::PastRun& run) {
+    if (run.nights.empty()) return;
+    auto* box = kit._vbox(kit._panel(page, "dark"), 2);
+    box->name = "run_cards";
+    for (std::size_t n = 0; n < run.nights.size(); ++n) {
+        const auto& night = run.nights[n];
+        const bool lost = !run.won && n + 1 == run.nights.size();
+        auto* row = kit._hbox(box, 4);
+        kit._label(row, "NIGHT " + std::to_string(night.night), T_S, lost ? BOSS_TITLE : MUTED)
+            ->set_custom_min_size({64, 0});
+        for (const auto& p : night.points) {
+            auto* cell =
+                kit._label(row, short_number(p.total, 10'000) + " / " + short_number(p.target, 10'000), T_S,
+                           p.total >= p.target ? OK_GREEN
+                           : lost              ? BOSS_TITLE
+                                               : TEXT,
+                           ui::Align::End);
+            cell->size_flags_h = ui::EXPAND_FILL;
+            cell->set_custom_min_size({20, 0});
+            cell->set_ellipsis(true);
+        }
+        for (std::size_t k = night.points.size(); k < 3; ++k) kit._spacer(row);
+    }
 }
 
 // The title menu's seed dialog, filled in with the code: it checks the deal is open to the player

@@ -33,6 +33,7 @@ class HistoryScreen : public Screen {
     void _daily_line(ui::Control* page);
     void _row(ui::Control* page, int i, const tumbra::PastRun& run);
     void _page(const tumbra::PastRun& run);
+    void _cards(ui::Control* page, const tumbra::PastRun& run);
     void _play_seed(const tumbra::PastRun& run);
 };
 
