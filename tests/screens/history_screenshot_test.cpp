@@ -5,6 +5,7 @@
 #include "rules/run.hpp"
 #include "screens/history/history_screen.hpp"
 #include "screens/main.hpp"
+#include "screens/menu/menu_screen.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {
@@ -72,6 +73,10 @@ TEST_P(HistoryShots, TheRunsRemembered) {
     main().meta().profile().history.daily.done = 20821;
     main().go(View::Menu);
     shoot("history_02_menu_daily_done");
+    main().meta().profile().maxLevel = 6;
+    main().screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices.pick_level = 3;
+    shoot("history_02b_menu_daily_silver");
+    main().screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices.pick_level = 1;
     main().go(View::History, View::Collection);
     shoot("history_03_list");
     auto& choices = main().screen_as<screens::HistoryScreen>(screens::ScreenId::History).choices;

@@ -8,7 +8,7 @@
 
 namespace screens {
 
-void MenuScreen::_daily_button(ui::Control* row) {
+void MenuScreen::_daily_button(ui::Control* row, bool compact) {
     const tumbra::DayNumber today = main.meta().today();
     if (today == tumbra::NO_DAY) return;
     const tumbra::SeedDeal deal = tumbra::daily_deal(today);
@@ -30,9 +30,14 @@ void MenuScreen::_daily_button(ui::Control* row) {
         _deal(deal.set, deal.level, deal.table, deal.seed, true);
     });
     daily->name = "daily";
+    if (!compact) {
+        daily->size_flags_h = ui::EXPAND_FILL;
+        return;
+    }
+    // Small words beside the level's rules, with room for the tick from the start, so that it does
+    // not push the rules aside when it comes.
     daily->set_font_size(T_S);
     daily->set_font(font_for(T_S));
-    // Room for the tick from the start, so that it does not push the level's text aside.
     if (const auto font = font_for(T_S))
         daily->set_custom_min_size(
             {daily->min_size().x - font->measure(text, T_S) + font->measure(done, T_S), 0});
