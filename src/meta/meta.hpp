@@ -67,6 +67,18 @@ class Meta {
     // Adds a finished run to the profile and saves; returns the lines of what it newly opened.
     std::vector<std::string> record_end(const Run& run, bool won);
 
+    // The day it is (UTC) by the machine's clock, which dates the runs remembered.
+    void set_today(DayNumber day) { today_ = day; }
+    DayNumber today() const { return today_; }
+    // Notes the cards of the run under way once a Point ends, and saves them.
+    void follow_run(const Run& run);
+    // A run was started: when it is today's daily run, counts the try.
+    void note_start(const Run& run);
+    // Whether today's daily run has been finished.
+    bool daily_done() const;
+    // The cards of the run's Points so far; none when the trail kept is another run's.
+    std::vector<NightCards> run_cards(const Run& run) const;
+
     // Feats and unlocks.
     bool earned(std::string_view id) const;
     // What is locked for a run started now.
@@ -83,6 +95,10 @@ class Meta {
     bool set_ok(std::string_view set) const;
 
   private:
+    // The run's cards into the history's trail; whether they changed.
+    bool follow_trail(const Run& run);
+    // The finished run at the head of the history, and into the daily record when it was one.
+    void remember_run(const Run& run, bool won);
     // Whether the key names a charm, trick or boss that the player has found.
     bool found_content(std::string_view key) const;
     // Whether the feat, listing the key, keeps it locked.
@@ -100,6 +116,7 @@ class Meta {
     std::optional<std::string> unsaved_run_;
     bool write_failed_ = false;
     bool warning_due_ = false;
+    DayNumber today_ = NO_DAY;
 };
 
 }  // namespace tumbra

@@ -141,6 +141,8 @@ void read_keys(const json& file, Profile& p, bool& dropped) {
             read_settings(value, p, dropped);
         } else if (key == "tutorialDone") {
             p.tutorialDone = read_flag(value, dropped).value_or(false);
+        } else if (key == "history") {
+            p.history = read_history(value, dropped);
         } else {
             p.other[key] = value;
         }
@@ -194,6 +196,7 @@ std::string write_profile(const Profile& p) {
     for (const auto& [key, on] : p.settings) settings[key] = on;
     out["settings"] = std::move(settings);
     if (p.tutorialDone) out["tutorialDone"] = true;
+    if (!p.history.empty()) out["history"] = write_history(p.history);
     return dump_json(out);
 }
 

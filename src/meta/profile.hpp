@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "meta/run_history.hpp"
+
 namespace tumbra {
 
 // A set of ids, saved as an object of id → true.
@@ -44,6 +46,7 @@ struct Profile {
     std::map<std::string, bool, std::less<>> settings{
         {"music", true}, {"sound", true}, {"haptics", true}, {"fast", false}, {"retro", false}};
     bool tutorialDone = false;
+    RunHistory history;  // the last runs, the run under way's cards, the daily run
     // Top-level keys this version does not know, kept as they were read.
     nlohmann::json other = nlohmann::json::object();
 

@@ -32,6 +32,7 @@ std::vector<std::string> Meta::record_end(const Run& run, bool won) {
         const int top = static_cast<int>(Data::LEVELS.size());
         p.maxLevel = std::min(top, std::max(p.maxLevel, std::clamp(s.level, 0, top) + 1));
     }
+    remember_run(run, won);
     save();
 
     std::vector<std::string> lines;

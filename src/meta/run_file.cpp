@@ -7,6 +7,7 @@ namespace tumbra {
 bool Meta::save_run(const Run& run) {
     const S& s = run.s;
     if (s.tutorial.value_or(false)) return true;  // the tutorial is never saved
+    follow_run(run);
     if (s.phase == "over") return clear_run();
     // The first write of a session must know whether it replaces an unreadable file.
     if (!run_file_.known()) load_run_file();

@@ -1,11 +1,17 @@
 #include "platform/platform.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "version/build_info.hpp"
 
 namespace platform {
+
+std::int64_t Platform::utc_day() const {
+    using namespace std::chrono;
+    return floor<days>(system_clock::now()).time_since_epoch().count();
+}
 
 std::string Platform::version() const {
     return std::string(tumbra::build_version());

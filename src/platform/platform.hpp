@@ -86,6 +86,8 @@ class Platform {
 
     // Monotonic milliseconds since the platform started.
     virtual std::uint64_t now_ms() const = 0;
+    // Today by the system's calendar clock (UTC), in days from 1 January 1970.
+    virtual std::int64_t utc_day() const;
     // The two-letter (or three-letter) language code of the user's locale, lower case; "en" when unknown.
     virtual std::string locale_language() const = 0;
     // "0.1.0+abc1234": the project version and, when the build knew it, the commit.

@@ -47,6 +47,10 @@ ScreenId Main::screen_id() const {
             return ScreenId::Howto;
         case View::Credits:
             return ScreenId::Credits;
+        case View::History:
+            return ScreenId::History;
+        case View::Stats:
+            return ScreenId::Stats;
         case View::Menu:
             return ScreenId::Menu;
         case View::Build:
@@ -110,6 +114,7 @@ View Main::back_of(View v) const {
 
 void Main::refresh() {
     active_scroll = nullptr;
+    meta_.set_today(platform_.utc_day());
     // A rebuild shows the run as it is now, also where it was set by hand (a test's set-up).
     if (run) run->eval_cache.mark_stale();
     place_column();
@@ -131,7 +136,8 @@ void Main::refresh() {
             .ease(ui::Ease::Out);
     }
     const bool menu_music = !run || view_ == View::Menu || view_ == View::Settings ||
-                            view_ == View::Collection || view_ == View::Howto || view_ == View::Credits;
+                            view_ == View::Collection || view_ == View::Howto || view_ == View::Credits ||
+                            view_ == View::History || view_ == View::Stats;
     sound_.play_music(menu_music ? "music_menu" : "music_game");
 
     screen_area_->remove_all_children();

@@ -20,13 +20,17 @@ std::string_view text(View v) {
             return "howto";
         case View::Credits:
             return "credits";
+        case View::History:
+            return "history";
+        case View::Stats:
+            return "stats";
     }
     return "menu";
 }
 
 std::optional<View> view_from(std::string_view t) {
-    for (View v :
-         {View::Menu, View::Game, View::Build, View::Settings, View::Collection, View::Howto, View::Credits})
+    for (View v : {View::Menu, View::Game, View::Build, View::Settings, View::Collection, View::Howto,
+                   View::Credits, View::History, View::Stats})
         if (text(v) == t) return v;
     return std::nullopt;
 }
@@ -61,6 +65,10 @@ std::string_view text(ScreenId id) {
             return "howto";
         case ScreenId::Credits:
             return "credits";
+        case ScreenId::History:
+            return "history";
+        case ScreenId::Stats:
+            return "stats";
     }
     return "menu";
 }

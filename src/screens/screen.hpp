@@ -28,8 +28,8 @@ class Kit;
 
 // Where the player is: the title menu, a game (its screen follows the run's phase), or one of
 // the views around it.
-enum class View { Menu, Game, Build, Settings, Collection, Howto, Credits };
-// "menu", "game", "build", "settings", "collection", "howto", "credits".
+enum class View { Menu, Game, Build, Settings, Collection, Howto, Credits, History, Stats };
+// "menu", "game", "build", "settings", "collection", "howto", "credits", "history", "stats".
 std::string_view text(View v);
 // The view a text names; none for any other text.
 std::optional<View> view_from(std::string_view t);
@@ -49,11 +49,13 @@ enum class ScreenId {
     Settings,
     Collection,
     Howto,
-    Credits
+    Credits,
+    History,
+    Stats
 };
-inline constexpr int SCREEN_COUNT = 14;
+inline constexpr int SCREEN_COUNT = 16;
 // "menu", "select", "play", "cleared", "pack", "apply", "shop", "alley", "end", "build",
-// "settings", "collection", "howto", "credits".
+// "settings", "collection", "howto", "credits", "history", "stats".
 std::string_view text(ScreenId id);
 
 class Screen {

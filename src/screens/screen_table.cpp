@@ -4,6 +4,7 @@
 #include "screens/collection/collection_screen.hpp"
 #include "screens/credits/credits_screen.hpp"
 #include "screens/end/end_screen.hpp"
+#include "screens/history/history_screen.hpp"
 #include "screens/howto/howto_screen.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
@@ -14,6 +15,7 @@
 #include "screens/run_build/build_screen.hpp"
 #include "screens/settings/settings_screen.hpp"
 #include "screens/shop/shop_screen.hpp"
+#include "screens/stats/stats_screen.hpp"
 
 namespace screens {
 std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
@@ -46,6 +48,10 @@ std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
             return std::make_unique<HowtoScreen>(m);
         case ScreenId::Credits:
             return std::make_unique<CreditsScreen>(m);
+        case ScreenId::History:
+            return std::make_unique<HistoryScreen>(m);
+        case ScreenId::Stats:
+            return std::make_unique<StatsScreen>(m);
     }
     return nullptr;
 }

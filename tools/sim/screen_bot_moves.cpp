@@ -66,6 +66,8 @@ void ScreenBot::move() {
             case ScreenId::Collection:
             case ScreenId::Howto:
             case ScreenId::Credits:
+            case ScreenId::History:
+            case ScreenId::Stats:
                 on_aside();
                 break;
         }

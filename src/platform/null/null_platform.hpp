@@ -20,6 +20,7 @@ struct NullConfig {
     bool mobile = false;
     PixelRect safe_area{0, 0, 0, 0};  // all zero: the whole window
     std::string language = "en";
+    std::int64_t utc_day = 20821;  // 3 January 2027; tests move it with set_utc_day
     // Empty: a fresh folder under the system's temporary directory, removed with the platform.
     std::filesystem::path data_dir{};
     std::vector<std::filesystem::path> resource_roots{};  // empty: Resources::standard()
@@ -38,6 +39,7 @@ class NullPlatform : public Platform {
     bool is_mobile() const override { return config_.mobile; }
     void vibrate(int milliseconds, float amplitude = -1.0f) override;
     std::uint64_t now_ms() const override { return clock_ms_; }
+    std::int64_t utc_day() const override { return config_.utc_day; }
     std::string locale_language() const override { return config_.language; }
     std::filesystem::path data_dir() const override { return config_.data_dir; }
     // Files in data_dir(); no HTTP client (tests reach no network).
@@ -55,6 +57,7 @@ class NullPlatform : public Platform {
 
     // Test controls.
     void advance_clock(std::uint64_t ms) { clock_ms_ += ms; }
+    void set_utc_day(std::int64_t day) { config_.utc_day = day; }
     void push_event(const Event& e) { events_.push_back(e); }
     void pointer_down(glm::vec2 pos, int pointer = 0) {
         push_event({EventType::PointerDown, pointer, pos, {}, pointer > 0});

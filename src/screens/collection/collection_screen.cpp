@@ -7,6 +7,7 @@
 #include "art/art.hpp"
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/history/history_screen.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
@@ -54,6 +55,7 @@ void CollectionScreen::_collection() {
     });
 
     _totals(list);
+    history_links(main, list);
     const auto& meta = main.meta();
     // Charms by rarity, common first; a retired charm only once it has been found.
     std::vector<const tumbra::Data::Charm*> charms;

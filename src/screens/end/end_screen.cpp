@@ -6,10 +6,12 @@
 
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/history/history_screen.hpp"
 #include "screens/kit/card_summary.hpp"
 #include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "screens/kit/number_text.hpp"
+#include "screens/kit/run_chart.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
@@ -40,6 +42,7 @@ void EndScreen::_end() {
     add_gap();
     _card_summary(main, page, "FINAL CARD");
     add_gap();
+    _run_chart_panel(kit, page, main.meta().run_cards(run()), !won, main._short());
     _end_charms(page);
     kit._seed_line(page);
     _end_unlocked(page);
@@ -50,8 +53,11 @@ void EndScreen::_end() {
                                [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
         on->set_custom_min_size({0, 46});
     }
-    auto* menu = kit._button(footer, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
+    auto* ways = kit._hbox(footer, 6);
+    history_button(main, ways, View::Game)->set_custom_min_size({96, 46});
+    auto* menu = kit._button(ways, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
     menu->set_custom_min_size({0, 46});
+    menu->size_flags_h = ui::EXPAND_FILL;
 }
 
 void EndScreen::_end_title(ui::Control* page, bool won) {

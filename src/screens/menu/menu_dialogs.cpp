@@ -209,6 +209,7 @@ void MenuScreen::_deal(const std::string& set, int level, const std::string& tab
     main.run = std::make_unique<tumbra::Run>();
     main.run->start(set, level, seed, main.meta().locked_keys(), table);
     if (seeded) main.run->mark_seeded();
+    main.meta().note_start(*main.run);
     if (auto* a = tumbra::Analytics::get())
         a->event("run_start", {{"set", set}, {"level", level}, {"table", table}});
     main.go(View::Game);

@@ -277,10 +277,14 @@ void MenuScreen::_level_cards(ui::VBox* page) {
         std::string text = choices.pick_level == 1 ? "Standard rules."
                                                    : std::string(level.name) + ": " + std::string(level.desc);
         if (choices.pick_level >= 3) text += ", plus the rules below";
-        auto* row = kit._hbox(page, 6);
-        auto* box = kit._panel(row, "dark");
+        // Today's daily run and a run dealt again from a seed code: beside the rules of the level
+        // on the compact menu, in a row of their own below them on the roomy one.
+        ui::HBox* row = small ? kit._hbox(page, 6) : nullptr;
+        auto* box = kit._panel(small ? static_cast<ui::Control*>(row) : page, "dark");
         box->size_flags_h = ui::EXPAND_FILL;
         kit._fixed_lines(box, text, small ? 1 : 2);
+        if (!small) row = kit._hbox(page, 6);
+        _daily_button(row, small);
         // A run dealt again from a seed code, beside the rules of the level it will use.
         auto* seed = kit._button(row, "SEED", "dark", [this] {
             choices.seed_dialog = true;
@@ -288,7 +292,7 @@ void MenuScreen::_level_cards(ui::VBox* page) {
             main.refresh();
         });
         seed->name = "seed";
-        seed->set_custom_min_size({64, 0});
+        seed->set_custom_min_size({64, small ? 0.0f : 34.0f});
     }
 }
 
