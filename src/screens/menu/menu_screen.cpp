@@ -70,8 +70,9 @@ ui::Button* MenuScreen::_choice_card(ui::Control* parent, const std::string& tit
     auto* b = kit._button(parent, "", "dark", std::move(action));
     const Color lip = hex(0x000000, 0.4f);
     auto frame = picked ? _card_box(hex(0x15301f), GOLD, lip) : _card_box(hex(0x132017), hex(0x3f4a3c), lip);
-    // The compact menu packs the cards: a die picture still fits in a 50-high card.
-    if (small_) frame.content.y = frame.content.w = 3;
+    // The compact menu packs the cards: a die picture still fits in a 50-high card; the roomy
+    // one keeps a set's picture within its 76.
+    frame.content.y = frame.content.w = small_ ? 3.0f : 6.0f;
     b->set_styles(frame, frame, frame, frame);
     b->set_custom_min_size({0, 48});
     b->size_flags_h = ui::EXPAND_FILL;
