@@ -44,6 +44,9 @@ struct Profile {
     std::map<std::string, bool, std::less<>> settings{
         {"music", true}, {"sound", true}, {"haptics", true}, {"fast", false}, {"retro", false}};
     bool tutorialDone = false;
+    // What is known of the last run whose end was recorded, so that no end counts twice: marks
+    // "<run id>:won", "<run id>:lost", and "<run id>:left" once its end screen was left.
+    IdSet ended;
     // Top-level keys this version does not know, kept as they were read.
     nlohmann::json other = nlohmann::json::object();
 

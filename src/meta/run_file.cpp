@@ -37,6 +37,8 @@ std::unique_ptr<Run> Meta::load_run_file() {
         run_file_.mark_unreadable();
         return nullptr;
     }
+    // A run whose end the profile holds is never offered again.
+    if (over_in_profile(*run)) return nullptr;
     return run;
 }
 

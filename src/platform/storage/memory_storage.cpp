@@ -19,6 +19,15 @@ bool MemoryStorage::write(std::string_view name, std::string_view text) {
     return true;
 }
 
+bool MemoryStorage::write_keeping(std::string_view name, std::string_view text, std::string_view previous) {
+    ++writes;
+    if (fail_writes || !valid_file_name(name) || !valid_file_name(previous)) return false;
+    if (auto it = files.find(name); it != files.end())
+        files.insert_or_assign(std::string(previous), it->second);
+    files.insert_or_assign(std::string(name), std::string(text));
+    return true;
+}
+
 bool MemoryStorage::remove(std::string_view name) {
     ++removes;
     if (fail_removes) return false;

@@ -15,6 +15,8 @@ class MemoryStorage final : public Storage {
     bool write(std::string_view name, std::string_view text) override;
     bool remove(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;
+    // One write, that also keeps the replaced text.
+    bool write_keeping(std::string_view name, std::string_view text, std::string_view previous) override;
 
     // The files by name, to set up and inspect directly.
     std::map<std::string, std::string, std::less<>> files;

@@ -50,7 +50,7 @@ void EndScreen::_end() {
                                [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
         on->set_custom_min_size({0, 46});
     }
-    auto* menu = kit._button(footer, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
+    auto* menu = kit._button(footer, "MAIN MENU", won ? "dark" : "gold", [this] { _to_menu(); });
     menu->set_custom_min_size({0, 46});
 }
 
@@ -126,10 +126,9 @@ void EndScreen::_end_unlocked(ui::Control* page) {
     for (const auto& line : main.last_unlocked) kit._wrap(box, line, T_B, TEXT, ui::Align::Center);
 }
 
-void EndScreen::_to_menu(bool won) {
+void EndScreen::_to_menu() {
     if (main.busy) return;
-    // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
-    if (!won) main.meta().clear_run();
+    main.meta().leave_end(run());
     main.last_unlocked.clear();
     main.go(View::Menu);
 }
