@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace tumbra {
 
@@ -121,19 +122,33 @@ std::optional<std::string> FileStorage::read(std::string_view name, std::size_t 
 bool FileStorage::make_root() {
     std::error_code ec;
     if (std::filesystem::is_directory(root_, ec)) return true;
-    std::filesystem::create_directories(root_, ec);
-    if (ec) return false;
-    ::chmod(root_.c_str(), 0700);
-    return true;
+    // Each missing folder from the top down, set to owner-only at once (the umask could otherwise
+    // leave one that not even its owner may enter).
+    std::vector<std::filesystem::path> missing;
+    auto top = root_.lexically_normal();
+    if (!top.has_filename()) top = top.parent_path();  // "tumbra/"
+    for (auto dir = top; !dir.empty() && !std::filesystem::exists(dir, ec); dir = dir.parent_path()) {
+        missing.push_back(dir);
+        if (dir == dir.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        if ((::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) || ::chmod(it->c_str(), 0700) != 0)
+            return false;
+    return std::filesystem::is_directory(root_, ec);
 }
 
 std::optional<std::filesystem::path> FileStorage::write_temp(std::string_view name, std::string_view text) {
     if (fails(WriteStep::make_dir) || !make_root()) return std::nullopt;
-    const std::filesystem::path temp = path(temp_name(name, draw_temp ? draw_temp() : random_draw()));
-    // Created new, so a file or link planted under the name is never written through.
-    const int fd = fails(WriteStep::open_temp)
-                       ? -1
-                       : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fails(WriteStep::open_temp)) return std::nullopt;
+    // Created new, so a file or link planted under the name is never written through; a name
+    // that is taken is drawn again, a few times.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 4 && fd < 0; ++attempt) {
+        temp = path(temp_name(name, draw_temp ? draw_temp() : random_draw()));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) return std::nullopt;
     auto abandon = [&](bool closed) -> std::optional<std::filesystem::path> {
         if (!closed) ::close(fd);
@@ -173,11 +188,10 @@ bool FileStorage::write_keeping(std::string_view name, std::string_view text, st
     // The old file gets a second name first, made whole under a temporary one.
     const std::filesystem::path link = path(temp_name(previous, draw_temp ? draw_temp() : random_draw()));
     if (::link(path(name).c_str(), link.c_str()) != 0) return Storage::write_keeping(name, text, previous);
-    if (std::rename(link.c_str(), path(previous).c_str()) != 0) {
-        ::unlink(link.c_str());
-        return false;
-    }
-    return write(name, text);
+    const bool kept = std::rename(link.c_str(), path(previous).c_str()) == 0;
+    // Renaming onto a name of the same file (a previous copy not yet replaced) leaves both names.
+    ::unlink(link.c_str());
+    return kept && write(name, text);
 }
 
 bool FileStorage::refused(std::string_view name) const {
