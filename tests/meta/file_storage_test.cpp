@@ -1,6 +1,7 @@
 #include "platform/storage/file_storage.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage/folder_lock.hpp"
 #include "temp_dir.hpp"
 
 namespace tumbra {
@@ -249,6 +251,41 @@ TEST(FileStorage, RemovesTheRandomlyNamedTemporaryFilesOfEndedProcesses) {
     FileStorage(tmp.path()).remove_stale_temps();
     EXPECT_EQ(names_in(tmp.path()), (std::vector<std::string>{"run.json.tmp." + alive + ".00ff",
                                                               "run.json.tmp." + dead + ".notours"}));
+}
+
+// A second copy of the game finds the folder taken; the lock goes with the process that held it,
+// however it ended.
+TEST(FolderLock, OneCopyAtATime) {
+    test::TempDir tmp;
+    const fs::path dir = tmp.path() / "tumbra";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t first = ::fork();
+    if (first == 0) {
+        FolderLock::Outcome outcome{};
+        auto lock = FolderLock::take(dir, outcome);
+        const char held = outcome == FolderLock::Outcome::held ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+        ::pause();  // until killed
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    FolderLock::Outcome second{};
+    EXPECT_EQ(FolderLock::take(dir, second), nullptr);
+    EXPECT_EQ(second, FolderLock::Outcome::taken_by_another);
+
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    FolderLock::Outcome after{};
+    auto lock = FolderLock::take(dir, after);
+    EXPECT_NE(lock, nullptr);
+    EXPECT_EQ(after, FolderLock::Outcome::held);
+    FolderLock::Outcome again{};
+    EXPECT_EQ(FolderLock::take(dir, again), nullptr) << "held by this process too, through another opening";
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 }  // namespace

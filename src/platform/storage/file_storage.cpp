@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/storage/private_folder.hpp"
+
 namespace tumbra {
 
 namespace {
@@ -119,26 +121,8 @@ std::optional<std::string> FileStorage::read(std::string_view name, std::size_t 
     return text;
 }
 
-bool FileStorage::make_root() {
-    std::error_code ec;
-    if (std::filesystem::is_directory(root_, ec)) return true;
-    // Each missing folder from the top down, set to owner-only at once (the umask could otherwise
-    // leave one that not even its owner may enter).
-    std::vector<std::filesystem::path> missing;
-    auto top = root_.lexically_normal();
-    if (!top.has_filename()) top = top.parent_path();  // "tumbra/"
-    for (auto dir = top; !dir.empty() && !std::filesystem::exists(dir, ec); dir = dir.parent_path()) {
-        missing.push_back(dir);
-        if (dir == dir.parent_path()) break;
-    }
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
-        if ((::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) || ::chmod(it->c_str(), 0700) != 0)
-            return false;
-    return std::filesystem::is_directory(root_, ec);
-}
-
 std::optional<std::filesystem::path> FileStorage::write_temp(std::string_view name, std::string_view text) {
-    if (fails(WriteStep::make_dir) || !make_root()) return std::nullopt;
+    if (fails(WriteStep::make_dir) || !make_private_folder(root_)) return std::nullopt;
     if (fails(WriteStep::open_temp)) return std::nullopt;
     // Created new, so a file or link planted under the name is never written through; a name
     // that is taken is drawn again, a few times.

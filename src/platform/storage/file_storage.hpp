@@ -50,8 +50,6 @@ class FileStorage final : public Storage {
   private:
     bool fails(WriteStep step) const { return fault_ && fault_(step); }
     std::filesystem::path path(std::string_view name) const { return root_ / std::string(name); }
-    // Makes the folder, the player's alone when it is new.
-    bool make_root();
     // Writes the text to a new temporary file and syncs it; its name, or nothing (and no file).
     std::optional<std::filesystem::path> write_temp(std::string_view name, std::string_view text);
 
