@@ -30,8 +30,11 @@ void Main::start() {
     sound_.setup_buses();
     build_layers();
     // An end screen the player had not left when the game stopped comes back.
-    if (auto end = meta_.take_shown_end())
-        run = std::move(end->run), last_unlocked = std::move(end->unlocked), view_ = View::Game;
+    if (auto end = meta_.take_shown_end()) {
+        run = std::move(end->run);
+        last_unlocked = std::move(end->unlocked);
+        view_ = View::Game;
+    }
     refresh();
 }
 
