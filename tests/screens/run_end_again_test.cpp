@@ -56,7 +56,7 @@ TEST_F(RunEndAgainTest, ALossStoppedBeforeItsFileWentIsNeverOfferedAgain) {
     storage.files["run.json"] = last_moves.save_text();
     restart();
     EXPECT_EQ(screen(), screens::ScreenId::Menu);
-    EXPECT_FALSE(shows("CONTINUE"));
+    EXPECT_FALSE(shows_containing("CONTINUE"));
     EXPECT_FALSE(storage.exists("run.json"));
     EXPECT_EQ(meta->profile().totals.runs, 1);
 }
