@@ -105,6 +105,7 @@ bool Meta::over_in_profile(const Run& run) const {
 
 void Meta::finish_end() {
     auto text = run_file_.read_text();
+    if (run_file_.refused()) note_write(false);  // told as a failed save, and never written over
     auto run = std::make_unique<Run>();
     if (!text) return;
     if (!run->from_save_text(*text)) return run_file_.mark_unreadable();

@@ -195,24 +195,33 @@ int as_other_user(const fs::path& dir, const std::function<bool()>& check) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(DamagedFiles, AProfileThatMayNotBeOpenedIsNeverWrittenOver) {
-    test::TempDir tmp;
-    const std::string mine = R"({"wins": 7, "comps": {}})";
-    std::ofstream(tmp.path() / "meta.json") << mine;
-    ::chmod((tmp.path() / "meta.json").c_str(), 0600);
-    if (::geteuid() != 0) ::chmod((tmp.path() / "meta.json").c_str(), 0);
-    const int status = as_other_user(tmp.path(), [&] {
-        FileStorage storage(tmp.path());
-        Meta meta(storage);
-        // Told at once, as for a failed save; every change then fails to save.
-        const bool told = meta.write_failed() && meta.take_write_warning();
-        meta.see_tip("hold");
-        return told && meta.write_failed() && meta.profile().wins == 0;
-    });
-    EXPECT_EQ(status, 0);
-    std::ifstream in(tmp.path() / "meta.json");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), mine);
-    EXPECT_FALSE(fs::exists(tmp.path() / "meta.json.unreadable.1"));
+std::string text_of(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Either file there but not to be opened: the player is told at once, as for a failed save, and
+// the file is never moved or written over.
+TEST(DamagedFiles, AFileThatMayNotBeOpenedIsNeverWrittenOver) {
+    for (const std::string name : {"meta.json", "run.json"}) {
+        SCOPED_TRACE(name);
+        test::TempDir tmp;
+        const std::string mine = name == "meta.json" ? R"({"wins": 7, "comps": {}})" : R"({"S": {}})";
+        std::ofstream(tmp.path() / name) << mine;
+        ::chmod((tmp.path() / name).c_str(), ::geteuid() == 0 ? 0600 : 0);
+        const int status = as_other_user(tmp.path(), [&] {
+            FileStorage storage(tmp.path());
+            Meta meta(storage);
+            const bool told = meta.write_failed() && meta.take_write_warning();
+            tumbra::Run run;
+            run.start("standard", 1, 3);
+            const bool saved = name == "meta.json" ? meta.save() : meta.save_run(run);
+            return told && !saved && meta.write_failed();
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(text_of(tmp.path() / name), mine);
+        EXPECT_FALSE(fs::exists(tmp.path() / (name + ".unreadable.1")));
+    }
 }
 
 }  // namespace
