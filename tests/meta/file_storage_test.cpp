@@ -242,7 +242,7 @@ TEST(FileStorage, WriteKeepingKeepsTheReplacedFileWhole) {
 
 TEST(FileStorage, RemovesTheRandomlyNamedTemporaryFilesOfEndedProcesses) {
     test::TempDir tmp;
-    const std::string dead = std::to_string(ended_process());
+    const std::string dead = "2147480000";  // above any process id, so no process has it
     const std::string alive = std::to_string(::getppid());
     for (const std::string& name :
          std::vector<std::string>{"meta.json.tmp." + dead + ".00ff", "run.json.tmp." + alive + ".00ff",
