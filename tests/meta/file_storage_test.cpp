@@ -249,8 +249,9 @@ TEST(FileStorage, RemovesTheRandomlyNamedTemporaryFilesOfEndedProcesses) {
                                   "run.json.tmp." + dead + ".notours"})
         std::ofstream(tmp.path() / name) << "x";
     FileStorage(tmp.path()).remove_stale_temps();
-    EXPECT_EQ(names_in(tmp.path()), (std::vector<std::string>{"run.json.tmp." + alive + ".00ff",
-                                                              "run.json.tmp." + dead + ".notours"}));
+    std::vector<std::string> kept{"run.json.tmp." + alive + ".00ff", "run.json.tmp." + dead + ".notours"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names_in(tmp.path()), kept);
 }
 
 // A second copy of the game finds the folder taken; the lock goes with the process that held it,
