@@ -112,6 +112,8 @@ class Meta {
     std::size_t found_count(std::string_view kind) const;
     // Notes the outcome of a write to either file; returns it.
     bool note_write(bool written);
+    // Writes run.json; while it fails, the run in memory is the one to resume.
+    bool write_run(const Run& run);
     // run.json's run as it is on disk; none for a run whose end the profile holds.
     std::unique_ptr<Run> load_run_file();
     // Reads meta.json, or its previous copy when it is damaged, or what can be saved of it.

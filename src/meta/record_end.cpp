@@ -35,13 +35,7 @@ std::vector<std::string> Meta::record_end(const Run& run, bool won) {
     if (end_recorded(run, won)) return {};
     // First the run file holds the end, so a stop before the profile's record leaves an end that
     // the next start records; then the profile, which then holds the run's id.
-    if (!run.s.tutorial.value_or(false)) {
-        std::string saved = run.save_text();
-        if (note_write(run_file_.write(saved)))
-            unsaved_run_.reset();
-        else
-            unsaved_run_ = std::move(saved);
-    }
+    if (!run.s.tutorial.value_or(false)) write_run(run);
     std::vector<bool> sets_before;
     for (std::string_view set : Data::SET_ORDER) sets_before.push_back(set_ok(set));
     const int level_before = profile_.maxLevel;

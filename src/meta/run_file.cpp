@@ -10,6 +10,10 @@ bool Meta::save_run(const Run& run) {
     if (s.phase == "over") return clear_run();
     // The first write of a session must know whether it replaces an unreadable file.
     if (!run_file_.known()) load_run_file();
+    return write_run(run);
+}
+
+bool Meta::write_run(const Run& run) {
     // The saved text, not a JSON value: it keeps the order the boxes were first filled in, which
     // breaks the Study tag's ties.
     std::string saved = run.save_text();
