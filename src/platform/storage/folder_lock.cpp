@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@ std::unique_ptr<FolderLock> FolderLock::take(const std::filesystem::path& dir, O
     if (!make_private_folder(dir)) return nullptr;
     const int fd = ::open((dir / FILE_NAME).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
+    ::fchmod(fd, 0600);  // the umask may have taken the owner's own bits away
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) outcome = Outcome::taken_by_another;
         ::close(fd);
