@@ -112,10 +112,13 @@ void Analytics::_next() {
 
 void Analytics::_done(HttpResult result, int status) {
     _busy = false;
-    if (result != HttpResult::ok || status >= 500) {
+    // Sent again only when it certainly did not arrive: no connection, or a server that says it
+    // failed. An answer that never came after the request went out counts as delivered, so an
+    // event is never counted twice.
+    if (result == HttpResult::failed || (result == HttpResult::ok && status >= 500)) {
         _retry_later();
     } else {
-        _inflight.clear();  // answered: 2xx, 3xx and 4xx all end this body
+        _inflight.clear();
     }
     _next();
 }

@@ -7,6 +7,7 @@
 #include "app/game_app.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "platform/storage/folder_lock.hpp"
 #include "version/build_info.hpp"
 
 namespace {
@@ -39,6 +40,13 @@ int main(int argc, char** argv) {
     auto p = platform::make_sdl_platform({.title = "Tumbra", .window_size = {390, 844}}, &error);
     if (!p) {
         std::fprintf(stderr, "tumbra: %s\n", error.empty() ? "no window with OpenGL ES 3.0" : error.c_str());
+        return 1;
+    }
+    // One copy at a time on a data folder: a second would undo the first one's profile changes.
+    tumbra::FolderLock::Outcome locked{};
+    const auto lock = tumbra::FolderLock::take(p->data_dir(), locked);
+    if (locked == tumbra::FolderLock::Outcome::taken_by_another) {
+        std::fputs("Tumbra is already running.\n", stderr);
         return 1;
     }
     auto shader = p->resources().find("shaders/screen.frag");

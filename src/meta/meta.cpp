@@ -2,22 +2,69 @@
 
 #include <utility>
 
+#include "rules/json_text.hpp"
+#include "rules/run.hpp"
+
 namespace tumbra {
 
 Meta::Meta(Storage& storage)
-    : profile_file_(storage, std::string(PROFILE_FILE)), run_file_(storage, std::string(RUN_FILE)) {
+    : profile_file_(storage, std::string(PROFILE_FILE)),
+      run_file_(storage, std::string(RUN_FILE)),
+      previous_file_(storage, std::string(PREVIOUS_PROFILE_FILE)) {
+    read_profile_file();
+    finish_end();
+}
+
+Meta::~Meta() = default;
+
+void Meta::read_profile_file() {
     auto text = profile_file_.read_text();
-    if (!text) return;
-    ProfileRead read = read_profile_text(*text);
+    // A file the game may not open is not a missing one: it is left alone, and the player is told
+    // as for a failed save.
+    if (profile_file_.refused()) {
+        note_write(false);
+        return;
+    }
+    if (!text && !profile_file_.unreadable()) return;
+    auto file = text ? parse_object(*text) : std::nullopt;
+    ProfileRead read = file ? read_profile(*file) : ProfileRead{};
+    if (!file) {
+        // A damaged file falls back on the copy kept before the last write, then on what can be
+        // read of the file itself.
+        auto previous = previous_file_.read();
+        ProfileRead from_previous = previous ? read_profile(*previous) : ProfileRead{};
+        if (from_previous.readable && !from_previous.dropped) {
+            read = std::move(from_previous);
+            profile_kept_ = "its previous copy was used";
+        } else {
+            if (text) read = read_profile_text(*text);
+            profile_kept_ = read.readable ? "what could be read was kept" : "the defaults were used";
+        }
+    } else if (read.dropped) {
+        profile_kept_ = "what could be read was kept";
+    }
     // A file that lost anything in the reading is kept whole before the first write replaces it.
-    if (!read.readable || read.dropped) profile_file_.mark_unreadable();
+    if (!profile_kept_.empty()) profile_file_.mark_unreadable();
     if (!read.readable) return;
     profile_ = std::move(read.profile);
     if (!read.has_comps) _grant_earned();
 }
 
 bool Meta::save() {
-    return note_write(profile_file_.write(write_profile(profile_)));
+    return note_write(profile_file_.write(write_profile(profile_), PREVIOUS_PROFILE_FILE));
+}
+
+std::vector<std::string> Meta::take_notices() {
+    std::vector<std::string> notices;
+    if (run_file_.unreadable()) run_file_.keep_aside();
+    if (auto kept = run_file_.take_kept())
+        notices.push_back("Your saved run could not be read. It was kept as " + *kept + ".");
+    // The profile in memory is written at once, so the file kept aside is never the only copy.
+    if (profile_file_.unreadable()) save();
+    if (auto kept = profile_file_.take_kept())
+        notices.push_back("Your profile could not be read whole: " + profile_kept_ + ". It was kept as " +
+                          *kept + ".");
+    return notices;
 }
 
 bool Meta::note_write(bool written) {

@@ -21,12 +21,18 @@ struct Feat;
 // feats that unlock content. The profile is read when Meta is made and written after every change.
 class Meta {
   public:
-    // Reads the profile from the storage. Nothing is written unless an old profile is granted the
-    // feats its records prove.
+    // Reads the profile from the storage, and finishes the end of a run that the last session
+    // left half-recorded. Nothing else is written unless an old profile is granted the feats its
+    // records prove.
     explicit Meta(Storage& storage);
+    ~Meta();
 
     static constexpr std::string_view PROFILE_FILE = "meta.json";
+    static constexpr std::string_view PREVIOUS_PROFILE_FILE = "meta.json.prev";
     static constexpr std::string_view RUN_FILE = "run.json";
+
+    // A new run's id, drawn from the machine's entropy.
+    static std::string new_run_id();
 
     // The profile; screens read it, and the tutorial's end changes it and then calls save.
     Profile& profile() { return profile_; }
@@ -64,8 +70,24 @@ class Meta {
     // and again only after writes have worked in between.
     bool take_write_warning();
 
-    // Adds a finished run to the profile and saves; returns the lines of what it newly opened.
+    // Records a finished run, exactly once whenever the game may stop: run.json takes the run's
+    // end, then the profile adds it to its records and notes the run's id, then a lost run's file
+    // goes. Returns the lines of what it newly opened; none for an end already recorded.
     std::vector<std::string> record_end(const Run& run, bool won);
+    // The player leaves a run's end screen: a lost run's file goes, a won one is kept as won.
+    void leave_end(const Run& run);
+    // A run whose end screen was up when the game last stopped, with what its end opened when it
+    // was recorded only at this start; handed over once.
+    struct ShownEnd {
+        std::unique_ptr<Run> run;
+        std::vector<std::string> unlocked;
+    };
+    std::optional<ShownEnd> take_shown_end();
+
+    // What the player is told once about files kept aside ("Your saved run could not be read.
+    // It was kept as run.json.unreadable.1."). Unreadable files are moved aside now, so the names
+    // are the real ones.
+    std::vector<std::string> take_notices();
 
     // The day it is (UTC) by the machine's clock, which dates the runs remembered.
     void set_today(DayNumber day) { today_ = day; }
@@ -106,12 +128,28 @@ class Meta {
     std::size_t found_count(std::string_view kind) const;
     // Notes the outcome of a write to either file; returns it.
     bool note_write(bool written);
-    // run.json's run as it is on disk.
+    // Writes run.json; while it fails, the run in memory is the one to resume.
+    bool write_run(const Run& run);
+    // run.json's run as it is on disk; none for a run whose end the profile holds.
     std::unique_ptr<Run> load_run_file();
+    // Reads meta.json, or its previous copy when it is damaged, or what can be saved of it.
+    void read_profile_file();
+    // Whether the profile holds this end of the run (a loss also ends a won run).
+    bool end_recorded(const Run& run, bool won) const;
+    // Whether the profile holds an end that leaves nothing of the run to play.
+    bool over_in_profile(const Run& run) const;
+    // Adds the run's numbers to the profile's records.
+    void count_end(const Run& run, bool won);
+    // Finishes an end that the last session began to record.
+    void finish_end();
 
     Profile profile_;
     SavedFile profile_file_;
     SavedFile run_file_;
+    SavedFile previous_file_;
+    // What reading the profile kept, for the notice: "" when it read cleanly.
+    std::string profile_kept_;
+    std::optional<ShownEnd> shown_end_;
     // While run.json could not follow the run: its saved text, or "" when the run is gone.
     std::optional<std::string> unsaved_run_;
     bool write_failed_ = false;

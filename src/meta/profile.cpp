@@ -139,6 +139,8 @@ void read_keys(const json& file, Profile& p, bool& dropped) {
             p.totals = read_totals(value, dropped);
         } else if (key == "settings") {
             read_settings(value, p, dropped);
+        } else if (key == "ended") {
+            p.ended = read_ids(value, dropped);
         } else if (key == "tutorialDone") {
             p.tutorialDone = read_flag(value, dropped).value_or(false);
         } else if (key == "history") {
@@ -197,6 +199,7 @@ std::string write_profile(const Profile& p) {
     out["settings"] = std::move(settings);
     if (p.tutorialDone) out["tutorialDone"] = true;
     if (!p.history.empty()) out["history"] = write_history(p.history);
+    if (!p.ended.empty()) out["ended"] = write_ids(p.ended);
     return dump_json(out);
 }
 

@@ -47,6 +47,9 @@ struct Profile {
         {"music", true}, {"sound", true}, {"haptics", true}, {"fast", false}, {"retro", false}};
     bool tutorialDone = false;
     RunHistory history;  // the last runs, the run under way's cards, the daily run
+    // What is known of the last run whose end was recorded, so that no end counts twice: marks
+    // "<run id>:won", "<run id>:lost", and "<run id>:left" once its end screen was left.
+    IdSet ended;
     // Top-level keys this version does not know, kept as they were read.
     nlohmann::json other = nlohmann::json::object();
 

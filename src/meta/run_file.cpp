@@ -11,6 +11,10 @@ bool Meta::save_run(const Run& run) {
     if (s.phase == "over") return clear_run();
     // The first write of a session must know whether it replaces an unreadable file.
     if (!run_file_.known()) load_run_file();
+    return write_run(run);
+}
+
+bool Meta::write_run(const Run& run) {
     // The saved text, not a JSON value: it keeps the order the boxes were first filled in, which
     // breaks the Study tag's ties.
     std::string saved = run.save_text();
@@ -38,6 +42,8 @@ std::unique_ptr<Run> Meta::load_run_file() {
         run_file_.mark_unreadable();
         return nullptr;
     }
+    // A run whose end the profile holds is never offered again.
+    if (over_in_profile(*run)) return nullptr;
     return run;
 }
 

@@ -26,13 +26,26 @@ class Salvage {
         if (peek() != '{' || !value(0, top) || !top) return std::nullopt;
         space();
         if (at_ != text_.size()) return std::nullopt;
+        // A cut before the first whole entry leaves nothing of the file.
+        if (cut && top->empty()) return std::nullopt;
         return top;
     }
 
     bool dropped = false;
+    bool cut = false;
 
   private:
     char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+    // A container whose text stops short keeps the entries it read whole: a file cut by a full
+    // disk or a crash loses only what came after the cut. False when the text goes on (a broken
+    // structure).
+    bool cut_short(json result, std::optional<json>& out) {
+        space();
+        if (at_ < text_.size()) return false;
+        dropped = cut = true;
+        out = std::move(result);
+        return true;
+    }
     void space() {
         while (at_ < text_.size() && is_space(text_[at_])) ++at_;
     }
@@ -57,6 +70,8 @@ class Salvage {
         if (c == '[') return array(depth + 1, out);
         const std::size_t start = at_;
         if (c == '"' ? !step_over_string() : !step_over_scalar()) return false;
+        // A number or word that runs to the end of the text may have been cut.
+        if (c != '"' && at_ == text_.size()) return false;
         json v = json::parse(text_.substr(start, at_ - start), nullptr, false);
         if (v.is_discarded()) {
             out.reset();
@@ -74,17 +89,17 @@ class Salvage {
             do {
                 space();
                 const std::size_t start = at_;
-                if (peek() != '"' || !step_over_string()) return false;
+                if (peek() != '"' || !step_over_string()) return cut_short(std::move(result), out);
                 json key = json::parse(text_.substr(start, at_ - start), nullptr, false);
                 std::optional<json> v;
-                if (!take(':') || !value(depth, v)) return false;
+                if (!take(':') || !value(depth, v)) return cut_short(std::move(result), out);
                 if (v && key.is_string()) {
                     result[key.get<std::string>()] = std::move(*v);
                 } else {
                     dropped = true;
                 }
             } while (take(','));
-            if (!take('}')) return false;
+            if (!take('}')) return cut_short(std::move(result), out);
         }
         out = std::move(result);
         return true;
@@ -96,10 +111,10 @@ class Salvage {
         if (!take(']')) {
             do {
                 std::optional<json> v;
-                if (!value(depth, v)) return false;
+                if (!value(depth, v)) return cut_short(std::move(result), out);
                 if (v) result.push_back(std::move(*v));
             } while (take(','));
-            if (!take(']')) return false;
+            if (!take(']')) return cut_short(std::move(result), out);
         }
         out = std::move(result);
         return true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/storage/storage.hpp"
 
@@ -12,7 +13,8 @@ namespace tumbra {
 
 // One of the player's files. A file that is present but cannot be read is never destroyed: the
 // first write or removal that would replace it first moves it aside to "<name>.unreadable.1",
-// shifting older copies up to ASIDE_COPIES and dropping the oldest beyond.
+// shifting older copies up to ASIDE_COPIES and dropping the oldest beyond; when a copy cannot shift,
+// nothing is moved or written. A file that is there but may not be opened is never written over.
 class SavedFile {
   public:
     // Real files are a few KB; anything above this is damage, refused without being read whole.
@@ -35,20 +37,28 @@ class SavedFile {
     void mark_unreadable() { state_ = State::unreadable; }
     // Whether the file's state is known, from a read or a write since it was opened.
     bool known() const { return state_ != State::unknown; }
+    // Whether the file is unreadable and not yet kept aside.
+    bool unreadable() const { return state_ == State::unreadable; }
+    // Whether the file is there but may not be opened: it is left alone, every write refused.
+    bool refused() const { return state_ == State::refused; }
+    // Moves an unreadable file aside now; false when it is still in the way.
+    bool keep_aside();
+    // The name the last unreadable file was kept as, once.
+    std::optional<std::string> take_kept() { return std::exchange(kept_as_, std::nullopt); }
 
-    // Replaces the file whole; false when nothing was written.
-    bool write(std::string_view text);
+    // Replaces the file whole; false when nothing was written. With `previous`, a readable file
+    // that it replaces is kept under that name.
+    bool write(std::string_view text, std::string_view previous = {});
     // Removes the file; false when it is still there.
     bool remove();
 
   private:
-    enum class State { unknown, usable, unreadable };
-    // Moves an unreadable file aside; false when it is still in the way.
-    bool keep_aside();
+    enum class State { unknown, usable, unreadable, refused };
 
     Storage& storage_;
     std::string name_;
     State state_ = State::unknown;
+    std::optional<std::string> kept_as_;
 };
 
 }  // namespace tumbra

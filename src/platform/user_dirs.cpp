@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/storage/private_folder.hpp"
+
 namespace platform {
 
 std::optional<std::filesystem::path> default_data_dir(const char* xdg_data_home, const char* home) {
@@ -19,9 +21,7 @@ std::optional<std::filesystem::path> default_data_dir(const char* xdg_data_home,
 }
 
 bool ensure_dir(const std::filesystem::path& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return std::filesystem::is_directory(dir, ec);
+    return tumbra::make_private_folder(dir);
 }
 
 std::optional<std::string> language_from_locale(std::string_view name) {

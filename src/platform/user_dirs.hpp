@@ -11,7 +11,7 @@ namespace platform {
 // $XDG_DATA_HOME/tumbra/ when that is an absolute path, else $HOME/.local/share/tumbra/.
 // nullopt when neither is known.
 std::optional<std::filesystem::path> default_data_dir(const char* xdg_data_home, const char* home);
-// Makes the folder (and its parents); true when it exists afterwards.
+// Makes the folder (and its parents), the user's alone; true when it exists afterwards.
 bool ensure_dir(const std::filesystem::path& dir);
 
 // "de_DE.UTF-8" → "de", "pt-BR" → "pt", "C" or "POSIX" or junk → nullopt.

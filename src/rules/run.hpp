@@ -31,6 +31,9 @@ class Run {
     S s;
     Rng rng;
     std::vector<int> fresh;  // dice the last roll changed, in die order; not saved
+    // Which run this is, so that its end is recorded once: given by whoever keeps the run (the
+    // rules never draw it, so a seed deals the same run), saved as "id" when it has one.
+    std::string run_id;
 
     // ---- What the screens write (screen_writes.cpp) ---------------------------------
     // The only three changes the screens make themselves; every other change is a rule.
@@ -58,7 +61,7 @@ class Run {
     std::string_view weighted(std::span<const Weight> weights);
 
     // ---- Saved form (saved_form.cpp) -----------------------------------------------
-    // The run.json object: "S", "rng" and "seed".
+    // The run.json object: "S", "rng" and "seed", and "id" when the run has one.
     nlohmann::json to_save() const;
     // Replaces the state and the generator from a run.json object, mending old saves.
     // False when the object holds no run; the Run is then left exactly as it was.

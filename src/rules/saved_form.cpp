@@ -15,7 +15,9 @@ bool is_boss(std::string_view id) {
 }  // namespace
 
 json Run::to_save() const {
-    return json{{"S", s}, {"rng", rng.state()}, {"seed", rng.seed()}};
+    json save{{"S", s}, {"rng", rng.state()}, {"seed", rng.seed()}};
+    if (!run_id.empty()) save["id"] = run_id;
+    return save;
 }
 
 // The text of the saved run: the JSON object's keys in their sorted order, except the fill
@@ -40,7 +42,7 @@ bool Run::from_save(const json& save) {
     // The seed first: setting it resets the state.
     Int seed = 0;
     Int position = 0;
-    if (!Fields(save).opt("seed", seed).opt("rng", position).ok()) return false;
+    if (!Fields(save).opt("seed", seed).opt("rng", position).opt("id", loaded.run_id).ok()) return false;
     loaded.rng.seed(seed);
     loaded.rng.set_state(static_cast<std::uint64_t>(position));
 
@@ -53,6 +55,7 @@ bool Run::from_save(const json& save) {
 
     s = std::move(loaded.s);
     rng = loaded.rng;
+    run_id = std::move(loaded.run_id);
     fresh.clear();
     return true;
 }

@@ -29,6 +29,12 @@ void Main::start() {
     ui::theme().font_size = T_B;
     sound_.setup_buses();
     build_layers();
+    // An end screen the player had not left when the game stopped comes back.
+    if (auto end = meta_.take_shown_end()) {
+        run = std::move(end->run);
+        last_unlocked = std::move(end->unlocked);
+        view_ = View::Game;
+    }
     refresh();
 }
 
@@ -165,6 +171,7 @@ void Main::refresh() {
 void Main::save_run() {
     if (view_ != View::Game || screen_id() == ScreenId::Menu) return;
     if (!run || run->s.tutorial.value_or(false)) return;
+    if (run->run_id.empty()) run->run_id = tumbra::Meta::new_run_id();
     meta_.save_run(*run);
     ++saves_;
 }

@@ -168,8 +168,8 @@ TEST_F(AnalyticsTest, BodiesQueuedBeforeStatsAreTurnedOffStillGoOut) {
     EXPECT_EQ(payload(requests[2]).at("name"), "second");
 }
 
-// Answered requests end their body whatever the status below 500; a server error or no answer
-// puts it back at the front and pauses all sending for a minute.
+// Answered requests end their body whatever the status below 500, and so does a request sent whole
+// that got no answer; a server error puts it back at the front and pauses all sending for a minute.
 TEST_F(AnalyticsTest, TheAnswerDecidesBetweenDroppingAndRetryingAMinuteLater) {
     struct Case {
         const char* why;
@@ -183,7 +183,9 @@ TEST_F(AnalyticsTest, TheAnswerDecidesBetweenDroppingAndRetryingAMinuteLater) {
         {"400 loses the event", {400}, {HttpResult::ok, 400}, false},
         {"500", {500}, {HttpResult::ok, 500}, true},
         {"503", {503}, {HttpResult::ok, 503}, true},
-        {"stall past the time-out", test::STALL, {HttpResult::failed, 0}, true},
+        // The request went out whole: it may have arrived, so it is never sent twice.
+        {"stall past the time-out", test::STALL, {HttpResult::unanswered, 0}, false},
+        {"an endless answer", test::ENDLESS, {HttpResult::ok, 200}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

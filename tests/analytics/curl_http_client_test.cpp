@@ -70,19 +70,38 @@ TEST(CurlHttpClient, GoesStraightToTheServerWhateverTheEnvironmentSays) {
     EXPECT_EQ(server.count(), 1u);
 }
 
-TEST(CurlHttpClient, TransportFailuresReportFailedWithoutStatus) {
+// No connection: the request certainly did not arrive. A server that took the request and never
+// answered may have it: unanswered, not failed. Both end within the time-out, without a status.
+TEST(CurlHttpClient, TransportFailuresSayWhetherTheRequestWentOut) {
     test::TestServer stalled;
     stalled.answer({test::STALL});
     test::ClosedPort closed;
-    for (const std::string& url : {stalled.url(), closed.url()}) {
+    for (const auto& [url, result] :
+         {std::pair{stalled.url(), HttpResult::unanswered}, std::pair{closed.url(), HttpResult::failed}}) {
         SCOPED_TRACE(url);
         Posted posted;
         const auto began = std::chrono::steady_clock::now();
         ASSERT_TRUE(posted.post(request_to(url)));
         ASSERT_TRUE(posted.run_until_done());
-        EXPECT_EQ(posted.outcomes, std::vector<Outcome>{Outcome(HttpResult::failed, 0)});
+        EXPECT_EQ(posted.outcomes, std::vector<Outcome>{Outcome(result, 0)});
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
     }
+}
+
+// An answer whose body never ends is an answer: its status counts, and only a few kilobytes of
+// the body are read.
+TEST(CurlHttpClient, AnEndlessAnswerIsReadOnlyAFewKilobytes) {
+    test::TestServer server;
+    server.answer({test::ENDLESS});
+    Posted posted;
+    HttpRequest request = request_to(server.url());
+    request.timeout_ms = 5000;
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(posted.post(request));
+    ASSERT_TRUE(posted.run_until_done());
+    EXPECT_EQ(posted.outcomes, std::vector<Outcome>{Outcome(HttpResult::ok, 200)});
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    EXPECT_LT(server.endless_sent(), std::size_t{8} << 20) << "the client hung up early";
 }
 
 TEST(CurlHttpClient, RefusesWhatItMustNotSend) {

@@ -174,6 +174,16 @@ void TestServer::handle(int connection) {
         return;
     }
     std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " " + reason(answer.status) + "\r\n";
+    if (answer.endless) {
+        reply += "Content-Type: application/json\r\nConnection: close\r\n\r\n";
+        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        const std::string chunk(16384, ' ');
+        for (std::size_t sent = 0; sent < (std::size_t{1} << 30) && !_stop; sent += chunk.size()) {
+            if (send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) break;
+            _endless_sent += chunk.size();
+        }
+        return;
+    }
     if (answer.status == 302) reply += "Location: http://127.0.0.1:1/elsewhere\r\n";
     reply += "Content-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
     send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);

@@ -21,12 +21,15 @@ struct RecordedRequest {
     std::string body;
 };
 
-// How the server answers: with a status, or not at all (holding the connection open).
+// How the server answers: with a status, not at all (holding the connection open), or with a
+// status and then a body that never ends (until the client hangs up or 1 GiB has gone).
 struct Answer {
     int status = 200;
     bool stall = false;
+    bool endless = false;
 };
 inline constexpr Answer STALL{0, true};
+inline constexpr Answer ENDLESS{200, false, true};
 
 class TestServer {
   public:
@@ -42,6 +45,8 @@ class TestServer {
 
     std::vector<RecordedRequest> requests() const;
     std::size_t count() const;
+    // Bytes of endless bodies that the clients took before hanging up.
+    std::size_t endless_sent() const { return _endless_sent; }
 
   private:
     void serve();
@@ -51,6 +56,7 @@ class TestServer {
     int _listener = -1;
     int _port = 0;
     std::atomic<bool> _stop{false};
+    std::atomic<std::size_t> _endless_sent{0};
     mutable std::mutex _mutex;
     std::deque<Answer> _answers;
     std::vector<RecordedRequest> _requests;

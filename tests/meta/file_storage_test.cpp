@@ -1,12 +1,15 @@
 #include "platform/storage/file_storage.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage/folder_lock.hpp"
 #include "temp_dir.hpp"
 
 namespace tumbra {
@@ -173,6 +176,117 @@ TEST(FileStorage, RemovesTheTemporaryFilesOfInterruptedWrites) {
                                                               "run.json", "run.json.tmp." + alive}))
         << "a running process may be writing its own";
     FileStorage(tmp.path() / "missing").remove_stale_temps();
+}
+
+// Another user's link planted where a temporary file would go is never written through, and is
+// left where it is.
+TEST(FileStorage, NeverWritesThroughALinkAtTheTemporaryName) {
+    test::TempDir tmp;
+    const fs::path outside = tmp.path() / "outside.txt";
+    std::ofstream(outside) << "theirs";
+    const fs::path root = tmp.path() / "tumbra";
+    FileStorage storage(root);
+    ASSERT_TRUE(storage.write("meta.json", "{}"));
+    std::uint64_t draw = 7;
+    storage.draw_temp = [&] { return draw++; };
+    fs::create_symlink(outside, root / FileStorage::temp_name("run.json", 7));
+    fs::create_symlink(outside, root / ("run.json.tmp." + std::to_string(::getpid())));  // the old name
+
+    ASSERT_TRUE(storage.write("run.json", "{\"S\":{}}"));
+    EXPECT_EQ(file_text(outside), "theirs");
+    EXPECT_EQ(file_text(root / "run.json"), "{\"S\":{}}");
+    EXPECT_FALSE(fs::is_symlink(root / "run.json"));
+    EXPECT_TRUE(fs::is_symlink(root / FileStorage::temp_name("run.json", 7)));
+
+    // Every name taken: nothing is written, and nothing through a link.
+    storage.draw_temp = [] { return 7; };
+    EXPECT_FALSE(storage.write("run.json", "changed"));
+    EXPECT_EQ(file_text(outside), "theirs");
+    EXPECT_EQ(file_text(root / "run.json"), "{\"S\":{}}");
+}
+
+// The player's files and folder are theirs alone, whatever the umask.
+TEST(FileStorage, FilesAndFolderAreTheOwnersAloneUnderAnyUmask) {
+    test::TempDir tmp;
+    for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0777}}) {
+        const mode_t old = ::umask(mask);
+        const fs::path root = tmp.path() / ("share" + std::to_string(mask)) / "tumbra";
+        FileStorage storage(root);
+        const bool written =
+            storage.write("meta.json", "{}") && storage.write_keeping("meta.json", "[]", "meta.json.prev");
+        ::umask(old);
+        ASSERT_TRUE(written) << mask;
+        auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+        EXPECT_EQ(mode(root), fs::perms::owner_all) << mask;
+        EXPECT_EQ(mode(root / "meta.json"), fs::perms::owner_read | fs::perms::owner_write) << mask;
+        EXPECT_EQ(mode(root / "meta.json.prev"), fs::perms::owner_read | fs::perms::owner_write) << mask;
+    }
+}
+
+TEST(FileStorage, WriteKeepingKeepsTheReplacedFileWhole) {
+    test::TempDir tmp;
+    FileStorage storage(tmp.path());
+    ASSERT_TRUE(storage.write_keeping("meta.json", "first", "meta.json.prev"));
+    EXPECT_FALSE(storage.exists("meta.json.prev")) << "nothing was replaced";
+    ASSERT_TRUE(storage.write_keeping("meta.json", "second", "meta.json.prev"));
+    ASSERT_TRUE(storage.write_keeping("meta.json", "third", "meta.json.prev"));
+    EXPECT_EQ(storage.read("meta.json", 100), "third");
+    EXPECT_EQ(storage.read("meta.json.prev", 100), "second");
+    // A start after a stop between keeping and replacing: both names are one file.
+    ASSERT_EQ(::link((tmp.path() / "meta.json").c_str(), (tmp.path() / "both").c_str()), 0);
+    ASSERT_TRUE(storage.rename("both", "meta.json.prev"));
+    ASSERT_TRUE(storage.write_keeping("meta.json", "fourth", "meta.json.prev"));
+    EXPECT_EQ(storage.read("meta.json.prev", 100), "third");
+    EXPECT_EQ(names_in(tmp.path()), (std::vector<std::string>{"meta.json", "meta.json.prev"}));
+}
+
+TEST(FileStorage, RemovesTheRandomlyNamedTemporaryFilesOfEndedProcesses) {
+    test::TempDir tmp;
+    const std::string dead = "2147480000";  // above any process id, so no process has it
+    const std::string alive = std::to_string(::getppid());
+    for (const std::string& name :
+         std::vector<std::string>{"meta.json.tmp." + dead + ".00ff", "run.json.tmp." + alive + ".00ff",
+                                  "run.json.tmp." + dead + ".notours"})
+        std::ofstream(tmp.path() / name) << "x";
+    FileStorage(tmp.path()).remove_stale_temps();
+    std::vector<std::string> kept{"run.json.tmp." + alive + ".00ff", "run.json.tmp." + dead + ".notours"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names_in(tmp.path()), kept);
+}
+
+// A second copy of the game finds the folder taken; the lock goes with the process that held it,
+// however it ended.
+TEST(FolderLock, OneCopyAtATime) {
+    test::TempDir tmp;
+    const fs::path dir = tmp.path() / "tumbra";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t first = ::fork();
+    if (first == 0) {
+        FolderLock::Outcome outcome{};
+        auto lock = FolderLock::take(dir, outcome);
+        const char held = outcome == FolderLock::Outcome::held ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+        ::pause();  // until killed
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    FolderLock::Outcome second{};
+    EXPECT_EQ(FolderLock::take(dir, second), nullptr);
+    EXPECT_EQ(second, FolderLock::Outcome::taken_by_another);
+
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    FolderLock::Outcome after{};
+    auto lock = FolderLock::take(dir, after);
+    EXPECT_NE(lock, nullptr);
+    EXPECT_EQ(after, FolderLock::Outcome::held);
+    FolderLock::Outcome again{};
+    EXPECT_EQ(FolderLock::take(dir, again), nullptr) << "held by this process too, through another opening";
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_P(UnreadableProfile, IsKeptAsideByTheFirstWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, UnreadableProfile,
-                         testing::Values("[]", "", "{\"wins\": 3,", "null", "\"text\"",
+                         testing::Values("[]", "", "{\"wins\": 3", "null", "\"text\"",
                                          "{\"wins\": 3} trailing"));
 
 TEST(MetaProfile, AnUnreadableFileThatCannotBeKeptIsNotReplaced) {

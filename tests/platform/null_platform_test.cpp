@@ -1,6 +1,8 @@
 #include "platform/null/null_platform.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <regex>
@@ -23,6 +25,31 @@ TEST(NullPlatform, OwnDataDirIsFreshAndGoesAway) {
     { auto p = platform::make_null_platform({.data_dir = given}); }
     EXPECT_TRUE(std::filesystem::is_directory(given));
     std::filesystem::remove_all(given);
+}
+
+// What a killed process left is removed by the next platform that makes a folder of its own; a
+// platform without a folder makes none.
+TEST(NullPlatform, FoldersOfKilledProcessesGoAndNoneIsMadeWithoutADataDir) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto p = platform::make_null_platform();
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+    auto left = [child] {
+        int count = 0;
+        const std::string mark = "tumbra-null-" + std::to_string(child) + "-";
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+            count += entry.path().filename().string().rfind(mark, 0) == 0;
+        return count;
+    };
+    ASSERT_EQ(left(), 1);
+    { auto p = platform::make_null_platform(); }
+    EXPECT_EQ(left(), 0);
+
+    auto p = platform::make_null_platform({.no_data_dir = true});
+    EXPECT_TRUE(p->data_dir().empty());
+    ASSERT_TRUE(p->open_storage()->write("meta.json", "{}"));
 }
 
 TEST(NullPlatform, ClockStandsStillUntilAdvanced) {

@@ -1,5 +1,7 @@
 // Screenshots of the run end (a win and a loss), the build with six dice and five charms, the
 // collection and the settings, at a tall and a short phone size.
+#include <fstream>
+
 #include "meta/meta.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
@@ -47,5 +49,26 @@ TEST_P(EndShots, RunEndBuildCollectionAndSettings) {
 }
 
 TUMBRA_PHONE_SHOTS(EndShots);
+
+// The title at a start that found both files damaged: what was kept aside is told there.
+using KeptAsideShots = ScreenshotTest;
+
+TEST_P(KeptAsideShots, TitleTellsWhatWasKeptAside) {
+    game.reset();
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "run.json") << R"({"S": {"ante": "one"}})";
+    std::ofstream(data / "meta.json") << R"({"wins": 2, "comps": {"win": true}, "totals": {"runs": 5, "ni)";
+    game = std::make_unique<app::GameApp>(*platform, false);
+    shoot("title_kept_aside", 30);
+    EXPECT_TRUE(std::filesystem::exists(data / "run.json.unreadable.1"));
+    EXPECT_TRUE(std::filesystem::exists(data / "meta.json.unreadable.1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KeptAsideShots,
+                         ::testing::Values(ShotSize{390, 844, "tall"}, ShotSize{360, 640, "short"},
+                                           ShotSize{768, 1024, "tablet"}),
+                         [](const ::testing::TestParamInfo<ShotSize>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace

@@ -20,7 +20,7 @@ void HeadlessGame::drop() {
 void HeadlessGame::launch() {
     drop();
     if (!platform_) {
-        platform_ = platform::make_null_platform({.window_size = window_});
+        platform_ = platform::make_null_platform({.window_size = window_, .no_data_dir = true});
         sound_ = std::make_unique<screens::Sound>(
             nullptr, *platform_, [this](std::string_view k) { return meta_ && meta_->setting(k); });
     }

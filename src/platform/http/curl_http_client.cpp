@@ -12,6 +12,8 @@ struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpDone done;
+    std::size_t body_size = 0;
+    std::size_t received = 0;  // bytes of the answer's body read so far
 
     ~Transfer() {
         curl_easy_cleanup(easy);
@@ -21,9 +23,14 @@ struct CurlHttpClient::Transfer {
 
 namespace {
 
-// The answer's body is not needed; without this libcurl would print it to stdout.
-size_t discard(char*, size_t size, size_t count, void*) {
-    return size * count;
+// The answer's body is not needed (without this libcurl would print it to stdout), and no more
+// than a few kilobytes of it are read: an endless one ends the transfer, answered all the same.
+constexpr std::size_t MAX_ANSWER = 4096;
+
+size_t discard(char*, size_t size, size_t count, void* user) {
+    auto& received = *static_cast<std::size_t*>(user);
+    received += size * count;
+    return received > MAX_ANSWER ? 0 : size * count;
 }
 
 bool add_header(curl_slist*& list, const std::string& line) {
@@ -49,6 +56,20 @@ bool configure(CURL* easy, const HttpRequest& request, curl_slist* headers) {
                             static_cast<curl_off_t>(request.body.size())) == CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str()) == CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard) == CURLE_OK;
+}
+
+// What became of a finished transfer. A status line means the server answered, whatever went
+// wrong after it; a request sent whole without an answer may have arrived.
+std::pair<HttpResult, int> outcome_of(CURL* easy, CURLcode result, std::size_t body_size) {
+    long status = 0;
+    if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) status = 0;
+    if (status > 0) return {HttpResult::ok, static_cast<int>(status)};
+    curl_off_t sent = 0;
+    if (curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent) != CURLE_OK) sent = 0;
+    const bool sent_whole = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_RECV_ERROR ||
+                            result == CURLE_GOT_NOTHING || result == CURLE_PARTIAL_FILE;
+    if (sent_whole && static_cast<std::size_t>(sent) >= body_size) return {HttpResult::unanswered, 0};
+    return {HttpResult::failed, 0};
 }
 
 }  // namespace
@@ -80,6 +101,8 @@ bool CurlHttpClient::post(const HttpRequest& request, HttpDone done) {
     // An empty "Expect:" keeps libcurl from waiting on "100 Continue" before sending the body.
     if (!add_header(transfer->headers, "Expect:")) return false;
     if (!configure(transfer->easy, request, transfer->headers)) return false;
+    transfer->body_size = request.body.size();
+    if (curl_easy_setopt(transfer->easy, CURLOPT_WRITEDATA, &transfer->received) != CURLE_OK) return false;
     if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) return false;
     _transfers.push_back(std::move(transfer));
     return true;
@@ -98,12 +121,9 @@ void CurlHttpClient::poll() {
         auto it = std::find_if(_transfers.begin(), _transfers.end(),
                                [&](const auto& transfer) { return transfer->easy == message->easy_handle; });
         if (it == _transfers.end()) continue;
-        long status = 0;
-        const bool answered = message->data.result == CURLE_OK &&
-                              curl_easy_getinfo((*it)->easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK;
+        const auto outcome = outcome_of((*it)->easy, message->data.result, (*it)->body_size);
         curl_multi_remove_handle(_multi, (*it)->easy);
-        finished.push_back({std::move(*it), answered ? std::pair{HttpResult::ok, static_cast<int>(status)}
-                                                     : std::pair{HttpResult::failed, 0}});
+        finished.push_back({std::move(*it), outcome});
         _transfers.erase(it);
     }
     for (auto& [transfer, outcome] : finished) transfer->done(outcome.first, outcome.second);

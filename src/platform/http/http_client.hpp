@@ -17,9 +17,11 @@ struct HttpRequest {
     int timeout_ms = 10000;  // the whole exchange, connection included
 };
 
-// ok: the server answered (with any status); failed: no answer (no connection, time-out,
-// refused certificate, any other transport failure), the status is then 0.
-enum class HttpResult { ok, failed };
+// ok: the server answered (with any status), even if the rest of its answer was slow, endless or
+// cut; failed: the request certainly did not arrive whole (no connection, refused certificate, cut
+// while sending); unanswered: the request went out whole but no answer came before the time-out,
+// so it may well have arrived. The status is 0 unless ok.
+enum class HttpResult { ok, failed, unanswered };
 
 using HttpDone = std::function<void(HttpResult result, int status)>;
 

@@ -1,22 +1,54 @@
 #include "platform/null/null_platform.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "platform/storage/file_storage.hpp"
+#include "platform/storage/memory_storage.hpp"
 #include "platform/user_dirs.hpp"
 
 namespace platform {
 
+namespace {
+
+constexpr std::string_view FOLDER_MARK = "tumbra-null-";
+
+// Removes the folders "tumbra-null-<pid>-<n>" of processes that have ended.
+void remove_dead_folders() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(std::filesystem::temp_directory_path(ec), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(FOLDER_MARK, 0) != 0) continue;
+        const std::string_view rest = std::string_view(name).substr(FOLDER_MARK.size());
+        pid_t pid = 0;
+        const auto [at, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (err != std::errc() || pid <= 0 || at == rest.data() + rest.size() || *at != '-') continue;
+        if (::kill(pid, 0) == 0 || errno == EPERM) continue;  // still running
+        std::error_code gone;
+        std::filesystem::remove_all(it->path(), gone);
+    }
+}
+
+}  // namespace
+
 NullPlatform::NullPlatform(NullConfig config)
     : config_(std::move(config)),
       resources_(config_.resource_roots.empty() ? Resources::standard() : Resources(config_.resource_roots)) {
+    if (config_.no_data_dir) return;
     if (config_.data_dir.empty()) {
-        // A folder of its own, even for several platforms in one process.
+        // The folders of platforms whose process was killed go first; then a folder of its own,
+        // even for several platforms in one process.
+        remove_dead_folders();
         static int count = 0;
-        config_.data_dir = std::filesystem::temp_directory_path() /
-                           ("tumbra-null-" + std::to_string(::getpid()) + "-" + std::to_string(++count)) / "";
+        config_.data_dir =
+            std::filesystem::temp_directory_path() /
+            (std::string(FOLDER_MARK) + std::to_string(::getpid()) + "-" + std::to_string(++count)) / "";
         owns_data_dir_ = true;
     }
     ensure_dir(config_.data_dir);
@@ -29,6 +61,7 @@ NullPlatform::~NullPlatform() {
 }
 
 std::unique_ptr<tumbra::Storage> NullPlatform::open_storage() {
+    if (config_.no_data_dir) return std::make_unique<tumbra::MemoryStorage>();
     return tumbra::open_file_storage(config_.data_dir);
 }
 

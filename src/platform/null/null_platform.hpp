@@ -24,6 +24,9 @@ struct NullConfig {
     // Empty: a fresh folder under the system's temporary directory, removed with the platform.
     std::filesystem::path data_dir{};
     std::vector<std::filesystem::path> resource_roots{};  // empty: Resources::standard()
+    // No folder at all (for a caller that keeps its own files): each open_storage gives empty
+    // files in memory.
+    bool no_data_dir = false;
 };
 
 class NullPlatform : public Platform {

@@ -8,14 +8,29 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <random>
 #include <system_error>
+#include <vector>
+
+#include "platform/storage/private_folder.hpp"
 
 namespace tumbra {
 
 namespace {
 
-bool write_all(std::FILE* file, std::string_view text) {
-    return text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::uint64_t random_draw() {
+    static std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
 }
 
 // Makes a finished rename durable. The new file is already in place, so a failure here only
@@ -29,11 +44,18 @@ void sync_dir(const std::filesystem::path& dir) {
 
 constexpr std::string_view TEMP_MARK = ".tmp.";
 
-// The process id that names a temporary file ("run.json.tmp.4242"), or nothing for another file.
+// The process id that names a temporary file ("run.json.tmp.4242.9f3c..." or, from older versions,
+// "run.json.tmp.4242"), or nothing for another file.
 std::optional<pid_t> temp_owner(std::string_view file) {
     const auto mark = file.rfind(TEMP_MARK);
     if (mark == std::string_view::npos || mark == 0) return std::nullopt;
-    const std::string_view digits = file.substr(mark + TEMP_MARK.size());
+    std::string_view digits = file.substr(mark + TEMP_MARK.size());
+    if (const auto dot = digits.find('.'); dot != std::string_view::npos) {
+        const std::string_view draw = digits.substr(dot + 1);
+        if (draw.empty() || draw.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+            return std::nullopt;
+        digits = digits.substr(0, dot);
+    }
     pid_t pid = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
     if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
@@ -48,10 +70,12 @@ bool running(pid_t pid) {
 }  // namespace
 
 FileStorage::FileStorage(std::filesystem::path root, FaultHook fault)
-    : root_(std::move(root)), fault_(std::move(fault)) {}
+    : draw_temp(random_draw), root_(std::move(root)), fault_(std::move(fault)) {}
 
-std::string FileStorage::temp_name(std::string_view name) {
-    return std::string(name) + std::string(TEMP_MARK) + std::to_string(::getpid());
+std::string FileStorage::temp_name(std::string_view name, std::uint64_t draw) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(draw));
+    return std::string(name) + std::string(TEMP_MARK) + std::to_string(::getpid()) + "." + hex;
 }
 
 std::unique_ptr<FileStorage> open_file_storage(std::filesystem::path root) {
@@ -97,35 +121,71 @@ std::optional<std::string> FileStorage::read(std::string_view name, std::size_t 
     return text;
 }
 
-bool FileStorage::write(std::string_view name, std::string_view text) {
-    if (!valid_file_name(name)) return false;
-    std::error_code ec;
-    if (fails(WriteStep::make_dir)) return false;
-    std::filesystem::create_directories(root_, ec);
-    if (ec) return false;
-
-    const std::filesystem::path temp = path(temp_name(name));
-    std::FILE* file = fails(WriteStep::open_temp) ? nullptr : std::fopen(temp.c_str(), "wbe");
-    if (!file) return false;
-    auto abandon = [&](bool closed) {
-        if (!closed) std::fclose(file);
+std::optional<std::filesystem::path> FileStorage::write_temp(std::string_view name, std::string_view text) {
+    if (fails(WriteStep::make_dir) || !make_private_folder(root_)) return std::nullopt;
+    if (fails(WriteStep::open_temp)) return std::nullopt;
+    // Created new, so a file or link planted under the name is never written through; a name
+    // that is taken is drawn again, a few times.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 4 && fd < 0; ++attempt) {
+        temp = path(temp_name(name, draw_temp ? draw_temp() : random_draw()));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return std::nullopt;
+    auto abandon = [&](bool closed) -> std::optional<std::filesystem::path> {
+        if (!closed) ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return std::nullopt;
     };
-
+    // The umask may have taken bits away; the player's files are theirs alone either way.
+    if (::fchmod(fd, 0600) != 0) return abandon(false);
     if (fails(WriteStep::write)) {
-        write_all(file, text.substr(0, text.size() / 2));
-        std::fflush(file);
+        write_all(fd, text.substr(0, text.size() / 2));
         return abandon(false);
     }
-    if (!write_all(file, text)) return abandon(false);
-    if (fails(WriteStep::flush) || std::fflush(file) != 0) return abandon(false);
-    if (fails(WriteStep::sync) || ::fsync(::fileno(file)) != 0) return abandon(false);
+    if (!write_all(fd, text)) return abandon(false);
+    if (fails(WriteStep::flush)) return abandon(false);
+    if (fails(WriteStep::sync) || ::fsync(fd) != 0) return abandon(false);
     if (fails(WriteStep::close)) return abandon(false);
-    if (std::fclose(file) != 0) return abandon(true);
-    if (fails(WriteStep::rename) || std::rename(temp.c_str(), path(name).c_str()) != 0) return abandon(true);
+    if (::close(fd) != 0) return abandon(true);
+    if (fails(WriteStep::rename)) return abandon(true);
+    return temp;
+}
+
+bool FileStorage::write(std::string_view name, std::string_view text) {
+    if (!valid_file_name(name)) return false;
+    const auto temp = write_temp(name, text);
+    if (!temp) return false;
+    if (std::rename(temp->c_str(), path(name).c_str()) != 0) {
+        ::unlink(temp->c_str());
+        return false;
+    }
     sync_dir(root_);
     return true;
+}
+
+bool FileStorage::write_keeping(std::string_view name, std::string_view text, std::string_view previous) {
+    if (!valid_file_name(name) || !valid_file_name(previous)) return false;
+    if (!exists(name)) return write(name, text);
+    // The old file gets a second name first, made whole under a temporary one.
+    const std::filesystem::path link = path(temp_name(previous, draw_temp ? draw_temp() : random_draw()));
+    if (::link(path(name).c_str(), link.c_str()) != 0) return Storage::write_keeping(name, text, previous);
+    const bool kept = std::rename(link.c_str(), path(previous).c_str()) == 0;
+    // Renaming onto a name of the same file (a previous copy not yet replaced) leaves both names.
+    ::unlink(link.c_str());
+    return kept && write(name, text);
+}
+
+bool FileStorage::refused(std::string_view name) const {
+    if (!valid_file_name(name)) return false;
+    const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
 }
 
 bool FileStorage::remove(std::string_view name) {

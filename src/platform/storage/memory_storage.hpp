@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/storage/storage.hpp"
@@ -15,6 +16,8 @@ class MemoryStorage final : public Storage {
     bool write(std::string_view name, std::string_view text) override;
     bool remove(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;
+    // One write, that also keeps the replaced text.
+    bool write_keeping(std::string_view name, std::string_view text, std::string_view previous) override;
 
     // The files by name, to set up and inspect directly.
     std::map<std::string, std::string, std::less<>> files;
@@ -22,11 +25,18 @@ class MemoryStorage final : public Storage {
     int writes = 0;
     int removes = 0;
     int renames = 0;
+    // Called after every operation that changed the files: where a test takes its pictures of
+    // the disk, each one what a kill at that moment would leave.
+    std::function<void()> changed;
     // Failure switches; a failed operation changes nothing.
     bool fail_reads = false;
     bool fail_writes = false;
     bool fail_removes = false;
     bool fail_renames = false;
+
+  private:
+    // Tells `changed`; true.
+    bool told();
 };
 
 }  // namespace tumbra

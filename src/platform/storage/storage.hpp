@@ -23,6 +23,11 @@ class Storage {
     virtual bool remove(std::string_view name) = 0;
     // Moves a file to another name, replacing whatever held that name.
     virtual bool rename(std::string_view from, std::string_view to) = 0;
+    // Replaces the file whole as write does, first keeping the version it replaces (if any) as
+    // `previous`, which is never left torn. False when the new text was not written.
+    virtual bool write_keeping(std::string_view name, std::string_view text, std::string_view previous);
+    // Whether the file is there but may not be opened (its permissions belong to someone else).
+    virtual bool refused(std::string_view name) const;
 };
 
 // A file name the storages accept: not empty, not "." or "..", no path separator, no NUL.

@@ -55,7 +55,7 @@ void EndScreen::_end() {
     }
     auto* ways = kit._hbox(footer, 6);
     history_button(main, ways, View::Game)->set_custom_min_size({96, 46});
-    auto* menu = kit._button(ways, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
+    auto* menu = kit._button(ways, "MAIN MENU", won ? "dark" : "gold", [this] { _to_menu(); });
     menu->set_custom_min_size({0, 46});
     menu->size_flags_h = ui::EXPAND_FILL;
 }
@@ -132,10 +132,9 @@ void EndScreen::_end_unlocked(ui::Control* page) {
     for (const auto& line : main.last_unlocked) kit._wrap(box, line, T_B, TEXT, ui::Align::Center);
 }
 
-void EndScreen::_to_menu(bool won) {
+void EndScreen::_to_menu() {
     if (main.busy) return;
-    // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
-    if (!won) main.meta().clear_run();
+    main.meta().leave_end(run());
     main.last_unlocked.clear();
     main.go(View::Menu);
 }

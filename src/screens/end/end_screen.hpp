@@ -18,7 +18,7 @@ class EndScreen : public Screen {
     void _end_tiles(ui::Control* page);
     void _end_charms(ui::Control* page);
     void _end_unlocked(ui::Control* page);
-    void _to_menu(bool won);
+    void _to_menu();
 };
 
 }  // namespace screens
