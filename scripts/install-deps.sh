@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles2 mesa-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-lato fonts-roboto-unhinted
-  libstk-dev stk libvorbis-dev sox
+  libstk-dev stk libvorbis-dev sox fonttools
 )
 PACKAGES+=("$@")
 
