@@ -83,6 +83,10 @@ class Platform {
     virtual void text_input(bool) {}
     // Puts a text on the system clipboard, where there is one.
     virtual void set_clipboard(const std::string&) {}
+    // A newer build of the game is downloaded and waiting (a browser's copy of the site);
+    // apply_update() reloads into it.
+    virtual bool update_ready() const { return false; }
+    virtual void apply_update() {}
 
     // Monotonic milliseconds since the platform started.
     virtual std::uint64_t now_ms() const = 0;

@@ -8,16 +8,14 @@
 //
 // The build must send its statistics to http://127.0.0.1:<stats-port> (scripts/test.sh
 // configures it so). Chromium is taken from --chromium, $CHROMIUM or the PATH.
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { parseArgs } from "node:util";
-import puppeteer from "puppeteer-core";
 
 import { colourCount, decodePng } from "./png.mjs";
 import { serveSite, serveStats } from "./servers.mjs";
 import { GamePage } from "./game_page.mjs";
+import { DESKTOP, PHONE, launchChromium } from "./chromium.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -37,38 +35,12 @@ function check(name, ok, detail = "") {
   return ok;
 }
 
-function findChromium() {
-  if (options.chromium) return options.chromium;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch { /* next */ }
-  }
-  throw new Error("no chromium on the PATH: install Debian's chromium (scripts/web.sh does)");
-}
-
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
-
 async function main() {
   const shots = options.shots ? resolve(options.shots) : "";
   if (shots) mkdirSync(shots, { recursive: true });
   const site = await serveSite(resolve(options.site));
   const stats = await serveStats(Number(options["stats-port"]));
-  const profile = mkdtempSync(join(tmpdir(), "tumbra-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: findChromium(),
-    headless: true,
-    userDataDir: profile,
-    args: [
-      // WebGL2 in software; the older --use-gl=swiftshader draws a white page.
-      "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-      "--no-first-run", "--disable-background-networking", "--disable-component-update",
-      "--disable-sync", "--disable-quic",
-      // Chromium refuses to start as root inside its sandbox; users never run it so.
-      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-    ],
-  });
+  const browser = await launchChromium(options.chromium);
   try {
     await phone(browser, site.url, stats, shots);
     await desktop(browser, site.url, shots);
@@ -76,7 +48,6 @@ async function main() {
     await browser.close();
     site.server.close();
     stats.server.close();
-    rmSync(profile, { recursive: true, force: true });
   }
 }
 

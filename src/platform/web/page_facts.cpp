@@ -33,6 +33,14 @@ EM_JS(void, tumbra_page_vibrate, (int milliseconds), {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
 
+EM_JS(int, tumbra_page_update_waiting, (), {
+    return Module["tumbraUpdate"] && Module["tumbraUpdate"].waiting ? 1 : 0;
+});
+
+EM_JS(void, tumbra_page_apply_update, (), {
+    if (Module["tumbraUpdate"]) Module["tumbraUpdate"].apply();
+});
+
 EM_JS(void, tumbra_page_copy, (const char* text), {
     if (navigator.clipboard && navigator.clipboard.writeText)
         navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
@@ -79,6 +87,14 @@ std::string page_language() {
     std::string tag = text ? text : "";
     std::free(text);
     return tag;
+}
+
+bool page_update_waiting() {
+    return tumbra_page_update_waiting() != 0;
+}
+
+void page_apply_update() {
+    tumbra_page_apply_update();
 }
 
 void page_install_state_hook() {

@@ -18,6 +18,10 @@ void page_vibrate(int milliseconds);
 void page_copy(const std::string& text);
 // The browser's preferred language tag, such as "pt-BR".
 std::string page_language();
+// A newer build is cached and waiting for the player (the page's Module.tumbraUpdate).
+bool page_update_waiting();
+// Hands the page over to the waiting build; the page reloads.
+void page_apply_update();
 // Defines Module.tumbraState() on the page (see set_state_hook).
 void page_install_state_hook();
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "platform/frame_loop.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "platform/user_dirs.hpp"
 #include "platform/web/fetch_http_client.hpp"
@@ -27,6 +28,10 @@ namespace {
 // A cancelled touch (the browser took the gesture over) lifts the finger here: it ends presses
 // and drags but taps nothing.
 constexpr glm::vec2 FAR_AWAY{-100000.0f, -100000.0f};
+
+class WebPlatform;
+// The page's one platform, for the browser's callbacks that carry no pointer.
+WebPlatform* the_platform = nullptr;
 
 class WebPlatform : public Platform {
   public:
@@ -54,8 +59,15 @@ class WebPlatform : public Platform {
     }
     const Resources& resources() const override { return resources_; }
     bool poll_event(Event& out) override;
-    // The browser calls back for every frame and every input; there is nothing to wait for.
-    void wait_event(int) override {}
+    // The browser calls back for every frame and every input, and a page cannot sleep: a wait
+    // the loop asks for becomes animation frames skipped (see resting()).
+    void wait_event(int timeout_ms) override;
+    // The loop asked to wait and nothing has come since: this animation frame is let go by.
+    bool resting() const { return events_.empty() && emscripten_get_now() < rest_until_ms_; }
+    // Something outside the game's input happened (a new build waiting): one more frame.
+    void wake() { push(EventType::Resize, css_size_); }
+    bool update_ready() const override { return page_update_waiting(); }
+    void apply_update() override { page_apply_update(); }
     bool has_gl() const override { return context_ > 0; }
     // The browser shows what was drawn when the frame's callback returns.
     void swap_buffers() override {}
@@ -86,6 +98,7 @@ class WebPlatform : public Platform {
     bool mobile_ = false;
     bool mouse_down_ = false;
     double start_ms_ = 0;
+    double rest_until_ms_ = 0;  // on the page's clock
     std::filesystem::path data_dir_ = "/home/web_user/tumbra/";
     // The page's files (assets/, shaders/) are packaged at the root of the in-memory file system.
     Resources resources_{{"/"}};
@@ -95,6 +108,7 @@ class WebPlatform : public Platform {
 };
 
 WebPlatform::~WebPlatform() {
+    if (the_platform == this) the_platform = nullptr;
     emscripten_html5_remove_all_event_listeners();
     audio_.close();
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
@@ -234,6 +248,13 @@ EM_BOOL WebPlatform::on_visibility(int, const EmscriptenVisibilityChangeEvent* e
     return EM_FALSE;
 }
 
+void WebPlatform::wait_event(int timeout_ms) {
+    // Only the short waits between ambient frames, or until a timer, skip frames: a long rest
+    // costs nothing anyway (the loop draws nothing without a reason), and a redraw asked for
+    // from outside the input (a download done) then comes at the next frame.
+    if (timeout_ms <= FrameLoop::AMBIENT_FRAME_MS) rest_until_ms_ = emscripten_get_now() + timeout_ms;
+}
+
 PixelRect WebPlatform::safe_area() const {
     const Insets css = page_safe_insets();
     auto px = [this](float v) { return static_cast<int>(std::lround(v * scale_)); };
@@ -265,6 +286,7 @@ bool WebPlatform::poll_event(Event& out) {
 
 void frame_trampoline(void* frame) {
     static bool drawn = false;
+    if (the_platform && the_platform->resting()) return;
     if ((*static_cast<std::function<bool()>*>(frame))() && !drawn) {
         drawn = true;
         tumbra_first_frame();
@@ -281,6 +303,7 @@ std::function<std::string()>& state_hook() {
 std::unique_ptr<Platform> make_web_platform(const WebConfig& config) {
     auto p = std::make_unique<WebPlatform>(config);
     if (!p->open()) return nullptr;
+    the_platform = p.get();
     return p;
 }
 
@@ -296,6 +319,11 @@ void set_state_hook(std::function<std::string()> state) {
 }
 
 }  // namespace platform
+
+// Called by the page when something the game shows changed outside it (a new build waiting).
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbra_web_wake() {
+    if (platform::the_platform) platform::the_platform->wake();
+}
 
 // Called by the page's Module.tumbraState(); the text stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbra_web_state() {
