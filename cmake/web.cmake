@@ -71,11 +71,6 @@ function(tumbra_web_page target)
     -sWASM_ASYNC_COMPILATION=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     "--preload-file=${PROJECT_SOURCE_DIR}/shaders@/shaders"
     "--preload-file=${TUMBRA_ASSETS_OUT}@/assets" "--exclude-file=*/assets/audio")
-  # The packer names the package with a random id: one from its contents keeps builds the same.
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DSCRIPT=${TUMBRA_WEB_SITE}/tumbra.js -DDATA=${TUMBRA_WEB_SITE}/tumbra.data
-            -P ${PROJECT_SOURCE_DIR}/web/steady_package_id.cmake
-    VERBATIM)
 endfunction()
 
 if(TUMBRA_BENCH)
