@@ -6,9 +6,15 @@
 #include "app/game_app.hpp"
 #include "app/page_state.hpp"
 #include "gfx/gl/renderer.hpp"
+#include "platform/web/local_storage.hpp"
 #include "platform/web/web_platform.hpp"
 
 namespace {
+
+// Said once at start-up where the browser keeps nothing; the game plays on all the same.
+constexpr const char* STORAGE_REFUSED =
+    "This browser is not keeping Tumbra's saves: private browsing or no space. Your progress ends "
+    "when the page closes.";
 
 struct Page {
     std::unique_ptr<platform::Platform> platform;
@@ -36,6 +42,7 @@ int main() {
         page.renderer->draw(list, {page.platform->drawable_size(), page.game->pixels_per_unit(),
                                    static_cast<float>(page.game->ui().now())});
     };
+    if (!tumbra::LocalStorage::usable()) page.game->main().toast(STORAGE_REFUSED);
     platform::set_state_hook([] { return app::page_state(*page.game, page.frames_drawn); });
     platform::run_frames([] {
         const bool drawn = page.game->step(page.present);

@@ -8,7 +8,9 @@
 //
 // The build must send its statistics to http://127.0.0.1:<stats-port> (scripts/test.sh
 // configures it so). Chromium is taken from --chromium, $CHROMIUM or the PATH.
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { parseArgs } from "node:util";
 
@@ -42,7 +44,10 @@ async function main() {
   const stats = await serveStats(Number(options["stats-port"]));
   const browser = await launchChromium(options.chromium);
   try {
-    await phone(browser, site.url, stats, shots);
+    await phone(browser, site, stats, shots);
+    await redeploy(browser);
+    await resting(browser, site.url);
+    await refusedStorage(browser, site.url);
     await desktop(browser, site.url, shots);
   } finally {
     await browser.close();
@@ -57,7 +62,8 @@ function screenshotDrawn(name, png, shots) {
   check(`the ${name} screenshot is drawn, not blank`, colours > 8, `${colours} colours`);
 }
 
-async function phone(browser, url, stats, shots) {
+async function phone(browser, site, stats, shots) {
+  const url = site.url;
   const game = await GamePage.open(browser, PHONE);
   const firstFrame = await game.load(url);
   console.log(`# first drawn menu ${Math.round(firstFrame)} ms after navigation`);
@@ -121,6 +127,11 @@ async function phone(browser, url, stats, shots) {
   const offlineErrors = game.errors.filter((e) => !e.includes("net::ERR_INTERNET_DISCONNECTED"));
   check("offline, no error but the unsent statistics", offlineErrors.length === 0, offlineErrors.join(" | "));
   await game.page.setOfflineMode(false);
+  // The worker cached what the game's files the page had fetched, and the reloads came from
+  // its cache (the browser fetches the icons and the manifest on its own).
+  const paths = site.served.map((s) => s.path).filter((p) => p.startsWith("/tumbra") || p.endsWith(".html"));
+  const twice = paths.filter((p, i) => paths.indexOf(p) !== i);
+  check("no file of the site is downloaded twice", twice.length === 0, twice.join(", "));
   await game.page.close();
 }
 
@@ -163,6 +174,106 @@ async function background(game) {
   check("in the background no frames are drawn", (await frames()) === hiddenAt);
   await setHidden(false);
   check("back in view the frames come again", !!(await drawing(hiddenAt)));
+}
+
+// A copy of the site, served, whose files the test may change as a redeploy would.
+async function servedCopy() {
+  const root = mkdtempSync(join(tmpdir(), "tumbra-site-"));
+  cpSync(resolve(options.site), root, { recursive: true });
+  const site = await serveSite(root);
+  site.remove = () => { site.server.close(); rmSync(root, { recursive: true, force: true }); };
+  return site;
+}
+
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+
+// Changes one file of a served site and its digest in the worker, as a new build would.
+function changeOneFile(root, name, extra) {
+  const file = join(root, name);
+  const before = readFileSync(file);
+  const after = Buffer.concat([before, Buffer.from(extra)]);
+  writeFileSync(file, after);
+  const worker = readFileSync(join(root, "sw.js"), "utf8");
+  writeFileSync(join(root, "sw.js"), worker.split(sha256(before)).join(sha256(after))
+    .replace(/"tumbra-[0-9a-f]+"/, `"tumbra-${sha256(after).slice(0, 16)}"`));
+}
+
+// A new build deployed while the player has the game: it downloads only what changed, waits
+// for the player on the title menu, and reloading takes it.
+async function redeploy(browser) {
+  const site = await servedCopy();
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.load(site.url);
+    await game.evaluate("navigator.serviceWorker.ready.then(() => true)");
+    changeOneFile(site.root, "index.html", "\n<!-- the next build -->\n");
+    site.served.length = 0;
+    await game.load(null);
+    const line = await game.waitFor(() => game.control({ name: "update" }), 20000);
+    check("a redeployed build shows its line on the title menu", line?.text === "NEW VERSION · TAP TO RELOAD",
+          JSON.stringify(line));
+    const fetched = [...new Set(site.served.map((s) => s.path))].sort().join(", ");
+    check("a redeploy downloads only the changed file", fetched === "/index.html, /sw.js", fetched);
+    if (!line) return;
+    await game.tap({ name: "update" });
+    const reloaded = await game.waitFor(async () => {
+      const html = await game.evaluate("new XMLSerializer().serializeToString(document)").catch(() => "");
+      return html.includes("the next build") && (await game.state().catch(() => null))?.screen === "menu" ? true : null;
+    }, 20000);
+    check("tapping the line reloads into the new build", !!reloaded);
+    check("the new build shows no update line", reloaded && !(await game.control({ name: "update" })));
+    check("no error while a new build comes in", game.errors.length === 0, game.errors.join(" | "));
+  } finally {
+    await context.close();
+    site.remove();
+  }
+}
+
+// At rest the page draws only what moves, and ambient motion at most 30 frames a second, while
+// the browser offers it 60. Drawn at one device pixel a CSS pixel, so that software rendering
+// keeps up with the display's rate.
+async function resting(browser, url) {
+  const game = await GamePage.open(browser, { ...PHONE, deviceScaleFactor: 1 });
+  await game.load(url);
+  await new Promise((r) => setTimeout(r, 1500));
+  const count = `new Promise((done) => {
+    let ticks = 0;
+    const end = performance.now() + 3000;
+    const tick = (t) => (t < end ? (++ticks, requestAnimationFrame(tick)) : done(ticks));
+    requestAnimationFrame(tick);
+  })`;
+  const before = (await game.state()).frames;
+  const ticks = await game.evaluate(count);
+  const drawn = (await game.state()).frames - before;
+  console.log(`# at rest on the title menu: ${drawn} frames drawn in 3 s, of ${ticks} the browser offered`);
+  check("at rest on the title menu, at most 30 frames a second", drawn <= 3 * 31, `${drawn} in 3 s`);
+  await game.page.close();
+}
+
+// A browser that refuses every write from the start (a private window, a full quota): the game
+// says so once and plays on.
+async function refusedStorage(browser, url) {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.page.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = () => { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+    });
+    await game.load(url);
+    const notice = await game.waitFor(async () => {
+      const toast = (await game.state()).controls.find((c) => c.text.startsWith("This browser is not keeping"));
+      return toast || null;
+    }, 5000);
+    check("storage that refuses writes is told at start-up",
+          notice?.text === "This browser is not keeping Tumbra's saves: private browsing or no space. " +
+                           "Your progress ends when the page closes.", JSON.stringify(notice));
+    await game.tap("LET'S PLAY!  ▸");
+    const state = await game.waitForScreen((s) => s.startsWith("game:"));
+    check("without storage the game plays on", state.screen === "game:select", state.screen);
+  } finally {
+    await context.close();
+  }
 }
 
 async function desktop(browser, url, shots) {

@@ -6,12 +6,15 @@
 #include <limits>
 
 // clang-format off
+// A write that sticks: some private windows take it without a word and keep nothing.
 EM_JS(int, tumbra_ls_usable, (), {
     try {
         const probe = "tumbra/.probe";
-        localStorage.setItem(probe, "1");
+        const value = String(Date.now());
+        localStorage.setItem(probe, value);
+        const kept = localStorage.getItem(probe) === value;
         localStorage.removeItem(probe);
-        return 1;
+        return kept ? 1 : 0;
     } catch (e) {
         return 0;
     }

@@ -8,8 +8,8 @@ namespace tumbra {
 
 class LocalStorage final : public Storage {
   public:
-    // False when the browser refuses the page its storage (switched off, or a private window
-    // that allows no writes).
+    // False when the browser refuses the page its storage (switched off, full, or a private
+    // window that allows no writes): a test write must read back.
     static bool usable();
 
     bool exists(std::string_view name) const override;

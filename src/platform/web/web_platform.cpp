@@ -59,11 +59,13 @@ class WebPlatform : public Platform {
     }
     const Resources& resources() const override { return resources_; }
     bool poll_event(Event& out) override;
-    // The browser calls back for every frame and every input, and a page cannot sleep: a wait
-    // the loop asks for becomes animation frames skipped (see resting()).
+    // The browser calls back for every frame and every input, and a page cannot sleep: the
+    // spacing of frames that the loop's waits ask for becomes animation frames skipped.
     void wait_event(int timeout_ms) override;
-    // The loop asked to wait and nothing has come since: this animation frame is let go by.
-    bool resting() const { return events_.empty() && emscripten_get_now() < rest_until_ms_; }
+    // Too soon after the last drawn frame for the loop's pace, and no input since: this
+    // animation frame is let go by.
+    bool resting() const;
+    void drew() { last_drawn_ms_ = emscripten_get_now(); }
     // Something outside the game's input happened (a new build waiting): one more frame.
     void wake() { push(EventType::Resize, css_size_); }
     bool update_ready() const override { return page_update_waiting(); }
@@ -98,7 +100,10 @@ class WebPlatform : public Platform {
     bool mobile_ = false;
     bool mouse_down_ = false;
     double start_ms_ = 0;
-    double rest_until_ms_ = 0;  // on the page's clock
+    // On the page's clock: the last frame drawn, and the time the loop wants between frames
+    // (0 while it wants every one).
+    double last_drawn_ms_ = 0;
+    double frame_gap_ms_ = 0;
     std::filesystem::path data_dir_ = "/home/web_user/tumbra/";
     // The page's files (assets/, shaders/) are packaged at the root of the in-memory file system.
     Resources resources_{{"/"}};
@@ -249,10 +254,17 @@ EM_BOOL WebPlatform::on_visibility(int, const EmscriptenVisibilityChangeEvent* e
 }
 
 void WebPlatform::wait_event(int timeout_ms) {
-    // Only the short waits between ambient frames, or until a timer, skip frames: a long rest
-    // costs nothing anyway (the loop draws nothing without a reason), and a redraw asked for
-    // from outside the input (a download done) then comes at the next frame.
-    if (timeout_ms <= FrameLoop::AMBIENT_FRAME_MS) rest_until_ms_ = emscripten_get_now() + timeout_ms;
+    // Only the short waits between animated frames set the pace: a long rest costs nothing anyway
+    // (the loop draws nothing without a reason), and a redraw asked for from outside the input
+    // (a download done) then comes at the next animation frame.
+    if (timeout_ms <= FrameLoop::AMBIENT_FRAME_MS)
+        frame_gap_ms_ = emscripten_get_now() - last_drawn_ms_ + timeout_ms;
+}
+
+bool WebPlatform::resting() const {
+    // Half a frame of a 120 Hz display early is on time: the loop waits out the rest itself.
+    constexpr double EARLY_MS = 4;
+    return events_.empty() && emscripten_get_now() < last_drawn_ms_ + frame_gap_ms_ - EARLY_MS;
 }
 
 PixelRect WebPlatform::safe_area() const {
@@ -279,6 +291,8 @@ std::unique_ptr<tumbra::Storage> WebPlatform::open_storage() {
 
 bool WebPlatform::poll_event(Event& out) {
     if (events_.empty()) return false;
+    // Input brings the next frames at the display's rate until the loop paces them again.
+    frame_gap_ms_ = 0;
     out = events_.front();
     events_.pop_front();
     return true;
@@ -287,7 +301,9 @@ bool WebPlatform::poll_event(Event& out) {
 void frame_trampoline(void* frame) {
     static bool drawn = false;
     if (the_platform && the_platform->resting()) return;
-    if ((*static_cast<std::function<bool()>*>(frame))() && !drawn) {
+    if (!(*static_cast<std::function<bool()>*>(frame))()) return;
+    if (the_platform) the_platform->drew();
+    if (!drawn) {
         drawn = true;
         tumbra_first_frame();
     }
