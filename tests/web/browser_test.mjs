@@ -48,6 +48,7 @@ async function main() {
     await redeploy(browser);
     await resting(browser, site.url);
     await refusedStorage(browser, site.url);
+    await twoTabs(browser, site.url);
     await desktop(browser, site.url, shots);
   } finally {
     await browser.close();
@@ -271,6 +272,40 @@ async function refusedStorage(browser, url) {
     await game.tap("LET'S PLAY!  ▸");
     const state = await game.waitForScreen((s) => s.startsWith("game:"));
     check("without storage the game plays on", state.screen === "game:select", state.screen);
+  } finally {
+    await context.close();
+  }
+}
+
+// A second tab on the same saves waits with a notice; PLAY HERE moves the run over whole.
+async function twoTabs(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await GamePage.open(context, PHONE);
+    await first.load(url);
+    await first.tap("LET'S PLAY!  ▸");
+    const playing = await first.waitForScreen((s) => s.startsWith("game:"));
+    const second = await GamePage.open(context, PHONE);
+    await second.page.goto(url, { waitUntil: "load" });
+    const notice = await second.waitFor(() => second.evaluate(
+      `!document.getElementById("here").hidden && document.getElementById("status").textContent || null`), 5000);
+    check("a second tab shows that Tumbra is open in another tab", notice === "Tumbra is open in another tab", notice);
+    check("the second tab does not start a game of its own",
+          await second.evaluate("typeof Module.tumbraState !== 'function'"));
+    await second.page.click("#here");
+    await second.waitFor(() => second.evaluate("typeof Module.tumbraState === 'function' || null"), 30000);
+    await second.waitFor(() => second.evaluate('performance.getEntriesByName("tumbra-first-frame").length > 0 || null'), 30000);
+    const stopped = await first.waitFor(() => first.evaluate(
+      `!document.getElementById("here")?.hidden && document.getElementById("status")?.textContent || null`).catch(() => null), 10000);
+    check("taking over stops the first tab, which shows the notice", stopped === "Tumbra is open in another tab", stopped);
+    await second.tap("LET'S PLAY!  ▸");
+    await second.waitFor(async () => (await second.control({ name: "continue" })) ? true : null, 5000);
+    await second.tap({ name: "continue" });
+    const resumed = await second.waitForScreen((s) => s.startsWith("game:"));
+    check("the run goes on in the second tab as the first left it",
+          JSON.stringify(resumed.run) === JSON.stringify(playing.run) && resumed.run !== null, resumed.screen);
+    const errors = [...first.errors, ...second.errors];
+    check("no error while the run changes tabs", errors.length === 0, errors.join(" | "));
   } finally {
     await context.close();
   }
