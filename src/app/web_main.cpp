@@ -36,17 +36,32 @@ int main() {
     static Page page;
     page.platform = std::move(p);
     // The page packs the shaders at the root of its files.
-    page.renderer = std::make_unique<gfx::gl::Renderer>(gfx::gl::shader_files("/shaders"));
+    auto make_renderer = [] {
+        return std::make_unique<gfx::gl::Renderer>(gfx::gl::shader_files("/shaders"));
+    };
+    page.renderer = make_renderer();
+    // The old renderer's GL names died with the lost context; the new one makes its own.
+    platform::on_context_restored([make_renderer] {
+        page.renderer.reset();
+        page.renderer = make_renderer();
+    });
     page.game = std::make_unique<app::GameApp>(*page.platform, true);
     page.present = [](const gfx::DrawList& list) {
         page.renderer->draw(list, {page.platform->drawable_size(), page.game->pixels_per_unit(),
                                    static_cast<float>(page.game->ui().now())});
     };
     if (!tumbra::LocalStorage::usable()) page.game->main().toast(STORAGE_REFUSED);
+    // Back leaves the page only from the title menu with nothing open over it.
+    platform::set_back_hook([] {
+        auto& main = page.game->main();
+        return main.view() != screens::View::Menu || main.info_open() ||
+               !main.screen(main.screen_id()).substate().empty();
+    });
     platform::set_state_hook([] { return app::page_state(*page.game, page.frames_drawn); });
     platform::run_frames([] {
         const bool drawn = page.game->step(page.present);
         page.frames_drawn += drawn ? 1 : 0;
+        platform::keep_screen_on(page.game->main().view() == screens::View::Game);
         return drawn;
     });
     return 0;

@@ -49,6 +49,7 @@ async function main() {
     await resting(browser, site.url);
     await refusedStorage(browser, site.url);
     await twoTabs(browser, site.url);
+    await phoneGestures(browser, site.url, shots);
     await desktop(browser, site.url, shots);
   } finally {
     await browser.close();
@@ -306,6 +307,58 @@ async function twoTabs(browser, url) {
           JSON.stringify(resumed.run) === JSON.stringify(playing.run) && resumed.run !== null, resumed.screen);
     const errors = [...first.errors, ...second.errors];
     check("no error while the run changes tabs", errors.length === 0, errors.join(" | "));
+  } finally {
+    await context.close();
+  }
+}
+
+// The play screen on a phone: two fingers on two dice, the back button, and a lost GPU.
+async function phoneGestures(browser, url, shots) {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.load(url);
+    await game.tap("SEED");
+    await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? true : null, 5000);
+    await game.evaluate("history.back()");
+    const closed = await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? null : true, 3000);
+    check("the back button closes a dialog and stays in the game",
+          !!closed && (await game.state()).screen === "menu", (await game.state()).screen);
+
+    await game.tap("LET'S PLAY!  ▸");
+    await game.waitForScreen((s) => s === "game:select");
+    await game.tap("PLAY");
+    await game.waitForScreen((s) => s === "game:play");
+    const [a, b] = [await game.centreOf({ name: "die:0" }), await game.centreOf({ name: "die:2" })];
+    await game.cdp.send("Input.dispatchTouchEvent", {
+      type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+    });
+    await game.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const held = await game.waitFor(async () => {
+      const dice = (await game.state()).run?.S?.dice || [];
+      return dice[0]?.held && dice[2]?.held ? dice : null;
+    }, 3000);
+    check("two fingers on two dice at once hold both", !!held,
+          JSON.stringify(((await game.state()).run?.S?.dice || []).map((d) => d.held)));
+
+    const lose = `(() => {
+      window.tumbraLoseContext = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+      tumbraLoseContext.loseContext();
+      return true;
+    })()`;
+    await game.evaluate(lose);
+    await new Promise((r) => setTimeout(r, 300));
+    const lostAt = (await game.state()).frames;
+    await new Promise((r) => setTimeout(r, 500));
+    check("a lost WebGL context pauses the game", (await game.state()).frames === lostAt);
+    await game.evaluate("tumbraLoseContext.restoreContext(), true");
+    const again = await game.waitFor(async () => ((await game.state()).frames > lostAt + 2 ? true : null), 5000);
+    const png = await game.page.screenshot();
+    if (shots) writeFileSync(join(shots, "play_after_context_loss.png"), png);
+    const colours = colourCount(decodePng(png));
+    check("a restored WebGL context draws the screen again", !!again && colours > 8, `${colours} colours`);
+    check("the run plays on after the context came back", (await game.state()).screen === "game:play");
+    check("no error through the gestures and the lost context", game.errors.length === 0, game.errors.join(" | "));
   } finally {
     await context.close();
   }

@@ -68,6 +68,8 @@ class WebPlatform : public Platform {
     void drew() { last_drawn_ms_ = emscripten_get_now(); }
     // Something outside the game's input happened (a new build waiting): one more frame.
     void wake() { push(EventType::Resize, css_size_); }
+    void back() { push(EventType::Back, {}); }
+    std::function<void()> remake_gl;  // see on_context_restored
     bool update_ready() const override { return page_update_waiting(); }
     void apply_update() override { page_apply_update(); }
     bool has_gl() const override { return context_ > 0; }
@@ -90,6 +92,8 @@ class WebPlatform : public Platform {
     static EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* self);
     static EM_BOOL on_resize(int type, const EmscriptenUiEvent* e, void* self);
     static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+    static EM_BOOL on_context_lost(int type, const void* reserved, void* self);
+    static EM_BOOL on_context_restored(int type, const void* reserved, void* self);
     void listen();
 
     WebConfig config_;
@@ -99,6 +103,7 @@ class WebPlatform : public Platform {
     float scale_ = 1.0f;
     bool mobile_ = false;
     bool mouse_down_ = false;
+    bool context_lost_ = false;
     double start_ms_ = 0;
     // On the page's clock: the last frame drawn, and the time the loop wants between frames
     // (0 while it wants every one).
@@ -164,6 +169,31 @@ void WebPlatform::listen() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_key);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_resize);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, on_visibility);
+    emscripten_set_webglcontextlost_callback(canvas, this, EM_FALSE, on_context_lost);
+    emscripten_set_webglcontextrestored_callback(canvas, this, EM_FALSE, on_context_restored);
+}
+
+// The browser took the GPU away (a driver reset, too many pages with WebGL): the game pauses.
+// Handled, so that the browser may give the context back.
+EM_BOOL WebPlatform::on_context_lost(int, const void*, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    p->context_lost_ = true;
+    emscripten_pause_main_loop();
+    p->audio_.pause();
+    return EM_TRUE;
+}
+
+// Back with nothing in it: every GL object is made again (the renderer's textures, shaders,
+// buffers and the dice scene's targets are made again by a new renderer) and the page redrawn.
+EM_BOOL WebPlatform::on_context_restored(int, const void*, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    p->context_lost_ = false;
+    emscripten_webgl_make_context_current(p->context_);
+    if (p->remake_gl) p->remake_gl();
+    p->audio_.resume();
+    emscripten_resume_main_loop();
+    p->push(EventType::Resize, p->css_size_);
+    return EM_TRUE;
 }
 
 EM_BOOL WebPlatform::on_touch(int type, const EmscriptenTouchEvent* e, void* self) {
@@ -243,7 +273,7 @@ EM_BOOL WebPlatform::on_visibility(int, const EmscriptenVisibilityChangeEvent* e
     if (e->hidden) {
         emscripten_pause_main_loop();
         p->audio_.pause();
-    } else {
+    } else if (!p->context_lost_) {
         p->audio_.resume();
         emscripten_resume_main_loop();
         // Back in view: one frame redraws the page.
@@ -309,6 +339,11 @@ void frame_trampoline(void* frame) {
     }
 }
 
+std::function<bool()>& back_hook() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
 std::function<std::string()>& state_hook() {
     static std::function<std::string()> hook;
     return hook;
@@ -329,6 +364,21 @@ void run_frames(std::function<bool()> frame) {
     emscripten_set_main_loop_arg(frame_trampoline, kept, 0, EM_FALSE);
 }
 
+void on_context_restored(std::function<void()> remake) {
+    if (the_platform) the_platform->remake_gl = std::move(remake);
+}
+
+void set_back_hook(std::function<bool()> has_back) {
+    back_hook() = std::move(has_back);
+    page_install_back_button();
+}
+
+void keep_screen_on(bool on) {
+    static bool kept = false;
+    if (on != kept) page_keep_screen_on(on);
+    kept = on;
+}
+
 void set_state_hook(std::function<std::string()> state) {
     state_hook() = std::move(state);
     page_install_state_hook();
@@ -339,6 +389,14 @@ void set_state_hook(std::function<std::string()> state) {
 // Called by the page when something the game shows changed outside it (a new build waiting).
 extern "C" EMSCRIPTEN_KEEPALIVE void tumbra_web_wake() {
     if (platform::the_platform) platform::the_platform->wake();
+}
+
+// Called by the page when the back button was pressed; 0 when the game has no way back, and the
+// page leaves.
+extern "C" EMSCRIPTEN_KEEPALIVE int tumbra_web_back() {
+    if (!platform::the_platform || !platform::back_hook() || !platform::back_hook()()) return 0;
+    platform::the_platform->back();
+    return 1;
 }
 
 // Called by the page's Module.tumbraState(); the text stays valid until the next call.
