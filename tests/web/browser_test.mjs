@@ -50,6 +50,7 @@ async function main() {
     await refusedStorage(browser, site.url);
     await twoTabs(browser, site.url);
     await phoneGestures(browser, site.url, shots);
+    await landscape(browser, site.url, shots);
     await desktop(browser, site.url, shots);
   } finally {
     await browser.close();
@@ -362,6 +363,19 @@ async function phoneGestures(browser, url, shots) {
   } finally {
     await context.close();
   }
+}
+
+// A phone on its side gets a card asking for it upright, over the game; upright, the game.
+async function landscape(browser, url, shots) {
+  const game = await GamePage.open(browser, { ...PHONE, width: 844, height: 390 });
+  await game.load(url);
+  const shown = () => game.evaluate('getComputedStyle(document.getElementById("upright")).display !== "none"');
+  check("a phone on its side is asked to turn upright", await shown());
+  screenshotDrawn("landscape", await game.page.screenshot(), shots);
+  await game.page.setViewport(PHONE);
+  check("upright, the card goes", !(await shown()));
+  check("no error when the phone turns", game.errors.length === 0, game.errors.join(" | "));
+  await game.page.close();
 }
 
 async function desktop(browser, url, shots) {
