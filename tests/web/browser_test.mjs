@@ -86,6 +86,8 @@ async function phone(browser, site, stats, shots) {
     return a && a.state === "running" && a.frames > 0 ? a : null;
   }, 5000);
   check("sound runs after the first touch", !!sound, JSON.stringify(await game.audio()));
+  check("sound plays through an audio worklet", sound?.output === "worklet", JSON.stringify(sound));
+  if (sound) console.log(`# sound output latency ${sound.latency.toFixed(1)} ms (${sound.output})`);
   if (existsSync(join(options.site, "tumbra-sounds.data"))) {
     const heard = await game.waitFor(async () => ((await game.audio())?.peak > 0 ? true : null), 10000);
     check("the game's sounds arrive after the first screen and are heard", !!heard, JSON.stringify(await game.audio()));
@@ -330,6 +332,8 @@ async function phoneGestures(browser, url, shots) {
     await game.waitForScreen((s) => s === "game:select");
     await game.tap("PLAY");
     await game.waitForScreen((s) => s === "game:play");
+    // The dice come to rest on the table before they take a hold.
+    await new Promise((r) => setTimeout(r, 2000));
     const [a, b] = [await game.centreOf({ name: "die:0" }), await game.centreOf({ name: "die:2" })];
     await game.cdp.send("Input.dispatchTouchEvent", {
       type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
