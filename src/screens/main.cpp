@@ -181,7 +181,10 @@ void Main::check_layout(const std::string& sub, ui::Control* page) {
 
 void Main::toast(const std::string& msg) {
     std::string text = msg;
-    if (std::exchange(save_warning_due_, false)) text += (text.empty() ? "" : "\n") + std::string(CANT_SAVE);
+    if (std::exchange(save_warning_due_, false)) {
+        const std::string own = platform_.cant_save_text();
+        text += (text.empty() ? "" : "\n") + (own.empty() ? std::string(CANT_SAVE) : own);
+    }
     if (text.empty()) return;
     if (toast_tween_) toast_tween_->kill();
     toast_text_->set_text(text);

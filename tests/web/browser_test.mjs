@@ -321,6 +321,23 @@ async function phoneGestures(browser, url, shots) {
   const game = await GamePage.open(context, PHONE);
   try {
     await game.load(url);
+    await game.evaluate(`(() => {
+      const offer = new Event("beforeinstallprompt", { cancelable: true });
+      offer.prompt = () => { window.tumbraPrompted = true; return Promise.resolve(); };
+      offer.userChoice = Promise.resolve({ outcome: "accepted" });
+      window.dispatchEvent(offer);
+    })()`);
+    await game.tap({ name: "settings" });
+    const install = await game.waitFor(() => game.control({ name: "install" }), 5000);
+    check("where the browser offers it, the settings add the game to the home screen",
+          install?.text === "Add to home screen", JSON.stringify(install));
+    if (install) {
+      await game.tap({ name: "install" });
+      check("the button asks the browser's own prompt",
+            !!(await game.waitFor(() => game.evaluate("window.tumbraPrompted || null"), 3000)));
+    }
+    await game.tap("BACK");
+    await game.waitForScreen((s) => s === "menu");
     await game.tap("SEED");
     await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? true : null, 5000);
     await game.evaluate("history.back()");

@@ -33,6 +33,14 @@ EM_JS(void, tumbra_page_vibrate, (int milliseconds), {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
 
+EM_JS(int, tumbra_page_can_install, (), {
+    return Module["tumbraInstall"] && Module["tumbraInstall"].offer ? 1 : 0;
+});
+
+EM_JS(void, tumbra_page_install, (), {
+    if (Module["tumbraInstall"]) Module["tumbraInstall"].ask();
+});
+
 EM_JS(int, tumbra_page_update_waiting, (), {
     return Module["tumbraUpdate"] && Module["tumbraUpdate"].waiting ? 1 : 0;
 });
@@ -124,6 +132,14 @@ std::string page_language() {
     std::string tag = text ? text : "";
     std::free(text);
     return tag;
+}
+
+bool page_can_install() {
+    return tumbra_page_can_install() != 0;
+}
+
+void page_install() {
+    tumbra_page_install();
 }
 
 bool page_update_waiting() {

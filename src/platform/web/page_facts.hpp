@@ -18,6 +18,10 @@ void page_vibrate(int milliseconds);
 void page_copy(const std::string& text);
 // The browser's preferred language tag, such as "pt-BR".
 std::string page_language();
+// The browser offered to install the game (the page kept its beforeinstallprompt); asking
+// shows the browser's own prompt.
+bool page_can_install();
+void page_install();
 // A newer build is cached and waiting for the player (the page's Module.tumbraUpdate).
 bool page_update_waiting();
 // Hands the page over to the waiting build; the page reloads.

@@ -71,6 +71,11 @@ class WebPlatform : public Platform {
     void back() { push(EventType::Back, {}); }
     std::function<void()> remake_gl;  // see on_context_restored
     bool update_ready() const override { return page_update_waiting(); }
+    bool can_install() const override { return page_can_install(); }
+    void install() override { page_install(); }
+    std::string cant_save_text() const override {
+        return "Can't save: the browser's storage is full or refused \u2014 your progress may be lost";
+    }
     void apply_update() override { page_apply_update(); }
     bool has_gl() const override { return context_ > 0; }
     // The browser shows what was drawn when the frame's callback returns.
