@@ -5,9 +5,11 @@
 // ten seconds of rest on the title menu, the Night overview and the play screen.
 //
 //   node tests/web/measure.mjs --site build/web/site [--redeploy OTHER_SITE] [--chromium PATH]
+//                              [--scale N] [--rest-only]
 //
 // --redeploy: a second build of the site (the same sources, or one file changed), served in
-// place of the first after a visit.
+// place of the first after a visit. --scale: device pixels a CSS pixel for the frames at rest
+// (3 by default; at 1 software rendering keeps up with the display, so the pace shows).
 import { readFileSync, existsSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { parseArgs } from "node:util";
@@ -22,6 +24,8 @@ const { values: options } = parseArgs({
     site: { type: "string", default: "build/web/site" },
     redeploy: { type: "string", default: "" },
     chromium: { type: "string", default: process.env.CHROMIUM || "" },
+    scale: { type: "string", default: "3" },
+    "rest-only": { type: "boolean", default: false },
   },
 });
 const SLOW = { bitsPerSecond: 1.6e6, roundTripMs: 150 };
@@ -91,13 +95,14 @@ async function idleFrames() {
   const browser = await launchChromium(options.chromium);
   const host = await serveSite(resolve(options.site));
   try {
-    const game = await GamePage.open(browser, PHONE);
+    const game = await GamePage.open(browser, { ...PHONE, deviceScaleFactor: Number(options.scale) });
     await game.load(host.url);
     const rest = async (where) => {
       await sleep(2000);
       const before = (await game.state()).frames;
       await sleep(10000);
-      console.log(`frames drawn in 10 s at rest on ${where}: ${(await game.state()).frames - before}`);
+      console.log(`frames drawn in 10 s at rest on ${where} (${options.scale} device pixels a CSS pixel): ` +
+                  `${(await game.state()).frames - before}`);
     };
     await rest("the title menu");
     await game.tap("LET'S PLAY!  ▸");
@@ -113,8 +118,10 @@ async function idleFrames() {
 }
 
 const site = resolve(options.site);
-sizes(site);
-await firstVisit(site, null);
-await firstVisit(site, SLOW);
-if (options.redeploy) await redeploy(site, resolve(options.redeploy));
+if (!options["rest-only"]) {
+  sizes(site);
+  await firstVisit(site, null);
+  await firstVisit(site, SLOW);
+  if (options.redeploy) await redeploy(site, resolve(options.redeploy));
+}
 await idleFrames();
