@@ -2,7 +2,11 @@
 // animation frame of the page. It lives as long as the page; every state worth keeping is in the
 // browser's storage already when the page closes.
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "analytics/analytics.hpp"
 #include "app/game_app.hpp"
 #include "app/page_state.hpp"
 #include "gfx/gl/renderer.hpp"
@@ -15,6 +19,34 @@ namespace {
 constexpr const char* STORAGE_REFUSED =
     "This browser is not keeping Tumbra's saves: private browsing or no space. Your progress ends "
     "when the page closes.";
+
+// The statistics not yet delivered, kept in the browser's storage: sent on the next visit if the
+// page closes before the server answered.
+constexpr const char* STATS_QUEUE = "stats-queue.json";
+
+void restore_statistics() {
+    auto* stats = tumbra::Analytics::get();
+    const auto text = tumbra::LocalStorage().read(STATS_QUEUE, 1 << 20);
+    if (!stats || !text) return;
+    const auto kept = nlohmann::json::parse(*text, nullptr, false);
+    if (!kept.is_array()) return;
+    std::vector<std::string> bodies;
+    for (const auto& body : kept)
+        if (body.is_string()) bodies.push_back(body.get<std::string>());
+    stats->restore(bodies);
+}
+
+// Called every frame; writes only when the undelivered statistics changed.
+void keep_statistics() {
+    static std::vector<std::string> kept;
+    auto* stats = tumbra::Analytics::get();
+    if (!stats) return;
+    auto now = stats->undelivered();
+    if (now == kept) return;
+    tumbra::LocalStorage storage;
+    if (now.empty() ? storage.remove(STATS_QUEUE) : storage.write(STATS_QUEUE, nlohmann::json(now).dump()))
+        kept = std::move(now);
+}
 
 struct Page {
     std::unique_ptr<platform::Platform> platform;
@@ -51,6 +83,7 @@ int main() {
                                    static_cast<float>(page.game->ui().now())});
     };
     if (!tumbra::LocalStorage::usable()) page.game->main().toast(STORAGE_REFUSED);
+    restore_statistics();
     // Back leaves the page only from the title menu with nothing open over it.
     platform::set_back_hook([] {
         auto& main = page.game->main();
@@ -62,6 +95,7 @@ int main() {
         const bool drawn = page.game->step(page.present);
         page.frames_drawn += drawn ? 1 : 0;
         platform::keep_screen_on(page.game->main().view() == screens::View::Game);
+        keep_statistics();
         return drawn;
     });
     return 0;

@@ -170,7 +170,8 @@ void Main::check_layout(const std::string& sub, ui::Control* page) {
             ui_.after(
                 1.0f / 60.0f,
                 [this, sub, page, width] {
-                    checks_.check_shift(sub, page);
+                    // A page laid out for another width (a phone turned) is another layout.
+                    checks_.check_shift(sub + "@" + std::to_string(static_cast<int>(column().size.x)), page);
                     width();
                 },
                 page);

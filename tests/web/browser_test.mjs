@@ -121,6 +121,8 @@ async function phone(browser, site, stats, shots) {
   await background(game);
 
   check("no error on the page or its console", game.errors.length === 0, game.errors.join(" | "));
+  // The refusals of the stand-in server show in the console; the offline check starts afresh.
+  await statisticsKept(game, stats);
 
   // Offline the service worker answers from its cache; only the statistics fail to go out.
   await game.evaluate("navigator.serviceWorker.ready.then(() => true)");
@@ -157,6 +159,25 @@ async function statistics(game, stats) {
   check("the statistics go as JSON", arrived.every((r) => (r.contentType || "").startsWith("application/json")));
   check("the statistics report the screen in device pixels",
         start.payload.screen === `${PHONE.width * 3}x${PHONE.height * 3}`, start.payload.screen);
+}
+
+// Statistics the server has not answered are kept in the browser's storage and sent on the next
+// visit.
+async function statisticsKept(game, stats) {
+  // The page view of a visit, which the server refuses.
+  stats.status = 503;
+  await game.load(null);
+  const kept = await game.waitFor(() => game.evaluate('localStorage.getItem("tumbra/stats-queue.json")'), 5000);
+  check("statistics the server refused are kept in the browser's storage", !!kept && JSON.parse(kept).length > 0, kept);
+  stats.status = 200;
+  const sent = stats.received.length;
+  await game.load(null);
+  const again = await game.waitFor(() => (stats.received.length > sent + 1 ? true : null), 10000);
+  const resent = stats.received.slice(sent).map((r) => JSON.stringify(r.body));
+  check("kept statistics go out on the next visit", !!again && JSON.parse(kept).every((b) => resent.includes(JSON.stringify(JSON.parse(b)))),
+        `${resent.length} sent`);
+  check("once delivered, nothing is kept", !!(await game.waitFor(
+    () => game.evaluate('localStorage.getItem("tumbra/stats-queue.json") === null || null'), 5000)));
 }
 
 // The page sent to the background (as when the phone switches apps) and brought back.
@@ -392,12 +413,19 @@ async function phoneGestures(browser, url, shots) {
 // A phone on its side gets a card asking for it upright, over the game; upright, the game.
 async function landscape(browser, url, shots) {
   const game = await GamePage.open(browser, { ...PHONE, width: 844, height: 390 });
+  const shifts = [];
+  game.page.on("console", (m) => m.text().includes("LAYOUT SHIFT") && shifts.push(m.text()));
   await game.load(url);
   const shown = () => game.evaluate('getComputedStyle(document.getElementById("upright")).display !== "none"');
   check("a phone on its side is asked to turn upright", await shown());
   screenshotDrawn("landscape", await game.page.screenshot(), shots);
   await game.page.setViewport(PHONE);
   check("upright, the card goes", !(await shown()));
+  for (const viewport of [{ ...PHONE, width: 844, height: 390 }, PHONE]) {
+    await game.page.setViewport(viewport);
+    await new Promise((r) => setTimeout(r, 400));
+  }
+  check("turning the phone warns of no layout shift", shifts.length === 0, shifts.join(" | "));
   check("no error when the phone turns", game.errors.length === 0, game.errors.join(" | "));
   await game.page.close();
 }
