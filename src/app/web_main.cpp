@@ -20,6 +20,10 @@ constexpr const char* STORAGE_REFUSED =
     "This browser is not keeping Tumbra's saves: private browsing or no space. Your progress ends "
     "when the page closes.";
 
+// Where a damaged file had no room to be kept aside in the browser's storage.
+constexpr const char* DAMAGED_DROPPED =
+    "A damaged save was too large to keep in this browser's storage and was dropped.";
+
 // The statistics not yet delivered, kept in the browser's storage: sent on the next visit if the
 // page closes before the server answered.
 constexpr const char* STATS_QUEUE = "stats-queue.json";
@@ -96,6 +100,7 @@ int main() {
         page.frames_drawn += drawn ? 1 : 0;
         platform::keep_screen_on(page.game->main().view() == screens::View::Game);
         keep_statistics();
+        if (tumbra::LocalStorage::take_dropped()) page.game->main().toast(DAMAGED_DROPPED);
         return drawn;
     });
     return 0;

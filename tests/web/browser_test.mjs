@@ -48,6 +48,7 @@ async function main() {
     await redeploy(browser);
     await resting(browser, site.url);
     await refusedStorage(browser, site.url);
+    await damagedAndHuge(browser, site.url);
     await twoTabs(browser, site.url);
     await phoneGestures(browser, site.url, shots);
     await landscape(browser, site.url, shots);
@@ -297,6 +298,36 @@ async function refusedStorage(browser, url) {
     await game.tap("LET'S PLAY!  ▸");
     const state = await game.waitForScreen((s) => s.startsWith("game:"));
     check("without storage the game plays on", state.screen === "game:select", state.screen);
+  } finally {
+    await context.close();
+  }
+}
+
+// A damaged run.json of megabytes, with no room in the browser's quota for a copy kept aside:
+// it is dropped with a word, and the new run saves.
+async function damagedAndHuge(browser, url) {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.page.evaluateOnNewDocument(() => {
+      if (sessionStorage.getItem("damaged")) return;
+      sessionStorage.setItem("damaged", "1");
+      localStorage.setItem("tumbra/run.json", "{" + "x".repeat(4500000));
+    });
+    await game.load(url);
+    const room = await game.evaluate(`(() => {
+      try { localStorage.setItem("probe", localStorage.getItem("tumbra/run.json")); } catch (e) { return false; }
+      localStorage.removeItem("probe");
+      return true;
+    })()`);
+    if (room) console.log("# this browser's quota holds two copies: the drop is not reached");
+    await game.tap("LET'S PLAY!  ▸");
+    const state = await game.waitForScreen((s) => s.startsWith("game:"));
+    const notice = await game.waitFor(async () =>
+      (await game.state()).controls.find((c) => c.text.startsWith("A damaged save")) || null, 5000);
+    check("a damaged file too large to keep aside is dropped with a word", room || !!notice, JSON.stringify(notice));
+    const saved = await game.savedRun();
+    check("after it, the new run saves", !!saved && JSON.stringify(saved) === JSON.stringify(state.run));
   } finally {
     await context.close();
   }
