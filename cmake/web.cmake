@@ -53,29 +53,24 @@ if(TUMBRA_TESTS)
 endif()
 
 # tumbra_web_page(target): links the game as the page's script and WebAssembly, with what the
-# first screen needs (shaders, the build's assets but its sounds, and the fallback font) packed
-# into one data file beside them, all in site/, where web/ lays the page around them: everything
+# first screen needs (shaders, the build's assets but its sounds) packed into one data file
+# beside them, all in site/, where web/ lays the page around them: everything
 # a static web host needs. The sounds are packed apart (web/CMakeLists.txt): no browser plays a
 # sound before the first touch, so the page fetches them once the first screen is drawn.
 # Called once the build's assets are known (cmake/assets.cmake).
 set(TUMBRA_WEB_SITE ${CMAKE_BINARY_DIR}/site)
-set(TUMBRA_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 function(tumbra_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TUMBRA_WEB_SITE})
   file(GLOB_RECURSE shaders CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/shaders/*)
   set(packed ${tumbra_asset_outputs})
   list(FILTER packed EXCLUDE REGEX "/assets/audio/")
-  # Glyphs the game's own fonts lack come from the font a desktop finds among the system's.
-  if(NOT EXISTS ${TUMBRA_WEB_FONT})
-    message(FATAL_ERROR "${TUMBRA_WEB_FONT} is missing: run scripts/install-deps.sh")
-  endif()
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shaders} ${packed} ${TUMBRA_WEB_FONT})
+  # No system font: the game's own fonts and its drawn stand-ins cover every letter it shows.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shaders} ${packed})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sWASM_ASYNC_COMPILATION=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     "--preload-file=${PROJECT_SOURCE_DIR}/shaders@/shaders"
-    "--preload-file=${TUMBRA_ASSETS_OUT}@/assets" "--exclude-file=*/assets/audio"
-    "--preload-file=${TUMBRA_WEB_FONT}@${TUMBRA_WEB_FONT}")
+    "--preload-file=${TUMBRA_ASSETS_OUT}@/assets" "--exclude-file=*/assets/audio")
 endfunction()
 
 if(TUMBRA_BENCH)

@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles2 mesa-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-lato fonts-roboto-unhinted
-  libstk-dev stk libvorbis-dev sox
+  libstk-dev stk libvorbis-dev sox fonttools
   librsvg2-dev
 )
 # npm installs the art tool's icon collection; a Node.js that brings its own npm will do.

@@ -35,7 +35,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUMBRA_WERROR=ON -DTUMBRA_BENCH=OFF \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
   -DUMAMI_URL="${UMAMI_URL:-}" -DWEBSITE_ID="${WEBSITE_ID:-}" -DHOST="${HOST:-}" >/dev/null
-cmake --build build/web -j "$(nproc)"
+cmake --build build/web -j "${TUMBRA_JOBS:-$(nproc)}"
 
 $build_only && exit 0
 echo "Tumbra on http://127.0.0.1:$port/ (any static web host serves build/web/site/ the same way)"

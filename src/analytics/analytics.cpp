@@ -92,6 +92,20 @@ void Analytics::_send(const std::string& path, const std::string& name, const nl
     _next();
 }
 
+std::vector<std::string> Analytics::undelivered() const {
+    std::vector<std::string> bodies;
+    if (_busy) bodies.push_back(_inflight);
+    bodies.insert(bodies.end(), _queue.begin(), _queue.end());
+    return bodies;
+}
+
+void Analytics::restore(const std::vector<std::string>& bodies) {
+    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) _queue.push_front(*it);
+    // Past the cap the newest go, as they would have been dropped had the old ones waited.
+    while (_queue.size() > MAX_QUEUE) _queue.pop_back();
+    _next();
+}
+
 void Analytics::_next() {
     if (_busy || _queue.empty() || _retry_at != 0) return;
     _inflight = std::move(_queue.front());

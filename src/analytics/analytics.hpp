@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "analytics/analytics_config.hpp"
 #include "platform/http/http_client.hpp"
@@ -54,6 +55,10 @@ class Analytics {
     void update();
 
     std::size_t queued() const { return _queue.size(); }
+    // The bodies not yet answered, the one in flight first: a page keeps them in its storage,
+    // and `restore` queues them again on the next visit, ahead of the new ones.
+    std::vector<std::string> undelivered() const;
+    void restore(const std::vector<std::string>& bodies);
     bool busy() const { return _busy; }
 
   private:

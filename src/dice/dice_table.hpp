@@ -91,7 +91,7 @@ class DiceTable : public ui::Control {
     void process(float dt) override;
     void draw(gfx::DrawList& list, const ui::Rect& r) override;
     bool gui_input(const ui::PointerEvent& e) override;
-    void cancel_press() override { press_die_ = -1; }
+    void cancel_press() override { presses_.clear(); }
 
   protected:
     void size_changed() override;
@@ -126,8 +126,14 @@ class DiceTable : public ui::Control {
     std::shared_ptr<gfx::Texture> shadow_;
     std::minstd_rand rng_;  // the table's own; the rules' generator is never touched
 
-    int press_die_ = -1;
-    glm::vec2 press_pos_{0};
+    // Each finger's press on a die (the mouse's too), by pointer: two dice tapped at once are
+    // two taps.
+    struct Press {
+        int die = -1;
+        glm::vec2 pos{0};
+        std::uint64_t serial = 0;
+    };
+    std::map<int, Press> presses_;
     std::uint64_t press_serial_ = 0;
 };
 

@@ -21,34 +21,37 @@ int DiceTable::nearest_die(glm::vec2 local) const {
 }
 
 bool DiceTable::gui_input(const ui::PointerEvent& e) {
+    const auto press = presses_.find(e.pointer);
     switch (e.kind) {
         case ui::PointerKind::Down: {
             const int die = nearest_die(e.local);
             if (die < 0) return false;
-            press_die_ = die;
-            press_pos_ = e.local;
             const std::uint64_t serial = ++press_serial_;
+            presses_[e.pointer] = {die, e.local, serial};
             if (ui())
                 ui()->after(
                     HOLD_TIME,
-                    [this, serial, die] {
-                        if (press_serial_ != serial || press_die_ != die) return;
-                        press_die_ = -1;
+                    [this, serial, pointer = e.pointer, die] {
+                        const auto held = presses_.find(pointer);
+                        if (held == presses_.end() || held->second.serial != serial) return;
+                        presses_.erase(held);
                         if (die_info) die_info(die);
                     },
                     this);
             return true;
         }
         case ui::PointerKind::Up: {
-            if (press_die_ < 0) return false;
-            const int die = press_die_;
-            press_die_ = -1;
+            if (press == presses_.end()) return false;
+            const int die = press->second.die;
+            presses_.erase(press);
             if (die_pressed) die_pressed(die);
             return true;
         }
         case ui::PointerKind::Move:
-            if (press_die_ >= 0 && glm::length(e.local - press_pos_) > TAP_SLOP) press_die_ = -1;
-            return press_die_ >= 0;
+            if (press == presses_.end()) return false;
+            if (glm::length(e.local - press->second.pos) <= TAP_SLOP) return true;
+            presses_.erase(press);
+            return false;
         case ui::PointerKind::Wheel:
             return false;
     }

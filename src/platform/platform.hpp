@@ -83,6 +83,13 @@ class Platform {
     virtual void text_input(bool) {}
     // Puts a text on the system clipboard, where there is one.
     virtual void set_clipboard(const std::string&) {}
+    // A newer build of the game is downloaded and waiting (a browser's copy of the site);
+    // apply_update() reloads into it.
+    virtual bool update_ready() const { return false; }
+    virtual void apply_update() {}
+    // The browser offers to install the game (add it to the home screen); install() asks it to.
+    virtual bool can_install() const { return false; }
+    virtual void install() {}
 
     // Monotonic milliseconds since the platform started.
     virtual std::uint64_t now_ms() const = 0;
@@ -97,6 +104,9 @@ class Platform {
     // The player's files (profile and run): files in data_dir() on a desktop, the browser's own
     // storage on the web.
     virtual std::unique_ptr<tumbra::Storage> open_storage() = 0;
+    // What the warning says when saving fails, where the files are not on a disk; empty for
+    // the game's own words about a disk.
+    virtual std::string cant_save_text() const { return {}; }
     // The HTTP client that the usage statistics send through; nullptr where there is none.
     virtual std::unique_ptr<tumbra::HttpClient> make_http_client() = 0;
     virtual const Resources& resources() const = 0;

@@ -185,7 +185,8 @@ void Main::check_layout(const std::string& sub, ui::Control* page) {
             ui_.after(
                 1.0f / 60.0f,
                 [this, sub, page, width] {
-                    checks_.check_shift(sub, page);
+                    // A page laid out for another width (a phone turned) is another layout.
+                    checks_.check_shift(sub + "@" + std::to_string(static_cast<int>(column().size.x)), page);
                     width();
                 },
                 page);
@@ -196,7 +197,10 @@ void Main::check_layout(const std::string& sub, ui::Control* page) {
 
 void Main::toast(const std::string& msg) {
     std::string text = msg;
-    if (std::exchange(save_warning_due_, false)) text += (text.empty() ? "" : "\n") + std::string(CANT_SAVE);
+    if (std::exchange(save_warning_due_, false)) {
+        const std::string own = platform_.cant_save_text();
+        text += (text.empty() ? "" : "\n") + (own.empty() ? std::string(CANT_SAVE) : own);
+    }
     if (text.empty()) return;
     if (toast_tween_) toast_tween_->kill();
     toast_text_->set_text(text);

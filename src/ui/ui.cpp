@@ -256,23 +256,29 @@ void Ui::typed(const TypedEvent& e) {
 void Ui::pointer(const PointerEvent& e) {
     if (input_hook && input_hook(e)) return;
     Control* target = hit(e.pos);
+    // The control this pointer pressed, if it is still in this tree.
+    auto pressed = [&]() -> std::shared_ptr<Control> {
+        const auto it = captured_.find(e.pointer);
+        auto c = it == captured_.end() ? nullptr : it->second.lock();
+        return c && c->ui() == this ? c : nullptr;
+    };
     if (touch_scroll_.pointer(*this, e, target)) {
         if (e.kind == PointerKind::Move) long_press_.armed = false;
-        if (e.kind == PointerKind::Up) captured_.reset();
+        if (e.kind == PointerKind::Up) captured_.erase(e.pointer);
         return;
     }
     switch (e.kind) {
         case PointerKind::Down: {
             if (auto f = focus_.lock(); f && target != f.get()) focus(nullptr);
             start_long_press(target, e.pos);
-            captured_ = deliver(target, e);
+            captured_[e.pointer] = deliver(target, e);
             break;
         }
         case PointerKind::Move: {
             if (long_press_.armed && glm::length(e.pos - long_press_.start) > LONG_PRESS_SLOP)
                 long_press_.armed = false;
             // While a press is held, the pressed control keeps the pointer and nothing else lights up.
-            if (auto c = captured_.lock(); c && c->ui() == this) {
+            if (auto c = pressed()) {
                 deliver(c.get(), e);
             } else {
                 if (!e.touch) update_hover(target);
@@ -282,9 +288,9 @@ void Ui::pointer(const PointerEvent& e) {
         }
         case PointerKind::Up: {
             long_press_.armed = false;
-            auto c = captured_.lock();
-            captured_.reset();
-            if (c && c->ui() == this)
+            auto c = pressed();
+            captured_.erase(e.pointer);
+            if (c)
                 deliver(c.get(), e);
             else
                 deliver(target, e);

@@ -134,7 +134,9 @@ class Ui {
     std::vector<Deferred> deferred_;
     std::vector<TweenSlot> tweens_;
 
-    std::weak_ptr<Control> captured_;
+    // The control each pointer pressed (the mouse, every finger on its own), which keeps it
+    // until it lifts.
+    std::map<int, std::weak_ptr<Control>> captured_;
     std::weak_ptr<Control> hovered_;
     struct LongPress {
         std::weak_ptr<Control> control;

@@ -8,16 +8,16 @@
 //
 // The build must send its statistics to http://127.0.0.1:<stats-port> (scripts/test.sh
 // configures it so). Chromium is taken from --chromium, $CHROMIUM or the PATH.
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { parseArgs } from "node:util";
-import puppeteer from "puppeteer-core";
 
 import { colourCount, decodePng } from "./png.mjs";
 import { serveSite, serveStats } from "./servers.mjs";
 import { GamePage } from "./game_page.mjs";
+import { DESKTOP, PHONE, launchChromium } from "./chromium.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -37,46 +37,26 @@ function check(name, ok, detail = "") {
   return ok;
 }
 
-function findChromium() {
-  if (options.chromium) return options.chromium;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch { /* next */ }
-  }
-  throw new Error("no chromium on the PATH: install Debian's chromium (scripts/web.sh does)");
-}
-
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
-
 async function main() {
   const shots = options.shots ? resolve(options.shots) : "";
   if (shots) mkdirSync(shots, { recursive: true });
   const site = await serveSite(resolve(options.site));
   const stats = await serveStats(Number(options["stats-port"]));
-  const profile = mkdtempSync(join(tmpdir(), "tumbra-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: findChromium(),
-    headless: true,
-    userDataDir: profile,
-    args: [
-      // WebGL2 in software; the older --use-gl=swiftshader draws a white page.
-      "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-      "--no-first-run", "--disable-background-networking", "--disable-component-update",
-      "--disable-sync", "--disable-quic",
-      // Chromium refuses to start as root inside its sandbox; users never run it so.
-      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-    ],
-  });
+  const browser = await launchChromium(options.chromium);
   try {
-    await phone(browser, site.url, stats, shots);
+    await phone(browser, site, stats, shots);
+    await redeploy(browser);
+    await resting(browser, site.url);
+    await refusedStorage(browser, site.url);
+    await damagedAndHuge(browser, site.url);
+    await twoTabs(browser, site.url);
+    await phoneGestures(browser, site.url, shots);
+    await landscape(browser, site.url, shots);
     await desktop(browser, site.url, shots);
   } finally {
     await browser.close();
     site.server.close();
     stats.server.close();
-    rmSync(profile, { recursive: true, force: true });
   }
 }
 
@@ -86,7 +66,8 @@ function screenshotDrawn(name, png, shots) {
   check(`the ${name} screenshot is drawn, not blank`, colours > 8, `${colours} colours`);
 }
 
-async function phone(browser, url, stats, shots) {
+async function phone(browser, site, stats, shots) {
+  const url = site.url;
   const game = await GamePage.open(browser, PHONE);
   const firstFrame = await game.load(url);
   console.log(`# first drawn menu ${Math.round(firstFrame)} ms after navigation`);
@@ -106,6 +87,8 @@ async function phone(browser, url, stats, shots) {
     return a && a.state === "running" && a.frames > 0 ? a : null;
   }, 5000);
   check("sound runs after the first touch", !!sound, JSON.stringify(await game.audio()));
+  check("sound plays through an audio worklet", sound?.output === "worklet", JSON.stringify(sound));
+  if (sound) console.log(`# sound output latency ${sound.latency.toFixed(1)} ms (${sound.output})`);
   if (existsSync(join(options.site, "tumbra-sounds.data"))) {
     const heard = await game.waitFor(async () => ((await game.audio())?.peak > 0 ? true : null), 10000);
     check("the game's sounds arrive after the first screen and are heard", !!heard, JSON.stringify(await game.audio()));
@@ -139,6 +122,8 @@ async function phone(browser, url, stats, shots) {
   await background(game);
 
   check("no error on the page or its console", game.errors.length === 0, game.errors.join(" | "));
+  // The refusals of the stand-in server show in the console; the offline check starts afresh.
+  await statisticsKept(game, stats);
 
   // Offline the service worker answers from its cache; only the statistics fail to go out.
   await game.evaluate("navigator.serviceWorker.ready.then(() => true)");
@@ -150,6 +135,11 @@ async function phone(browser, url, stats, shots) {
   const offlineErrors = game.errors.filter((e) => !e.includes("net::ERR_INTERNET_DISCONNECTED"));
   check("offline, no error but the unsent statistics", offlineErrors.length === 0, offlineErrors.join(" | "));
   await game.page.setOfflineMode(false);
+  // The worker cached what the game's files the page had fetched, and the reloads came from
+  // its cache (the browser fetches the icons and the manifest on its own).
+  const paths = site.served.map((s) => s.path).filter((p) => p.startsWith("/tumbra") || p.endsWith(".html"));
+  const twice = paths.filter((p, i) => paths.indexOf(p) !== i);
+  check("no file of the site is downloaded twice", twice.length === 0, twice.join(", "));
   await game.page.close();
 }
 
@@ -172,6 +162,25 @@ async function statistics(game, stats) {
         start.payload.screen === `${PHONE.width * 3}x${PHONE.height * 3}`, start.payload.screen);
 }
 
+// Statistics the server has not answered are kept in the browser's storage and sent on the next
+// visit.
+async function statisticsKept(game, stats) {
+  // The page view of a visit, which the server refuses.
+  stats.status = 503;
+  await game.load(null);
+  const kept = await game.waitFor(() => game.evaluate('localStorage.getItem("tumbra/stats-queue.json")'), 5000);
+  check("statistics the server refused are kept in the browser's storage", !!kept && JSON.parse(kept).length > 0, kept);
+  stats.status = 200;
+  const sent = stats.received.length;
+  await game.load(null);
+  const again = await game.waitFor(() => (stats.received.length > sent + 1 ? true : null), 10000);
+  const resent = stats.received.slice(sent).map((r) => JSON.stringify(r.body));
+  check("kept statistics go out on the next visit", !!again && JSON.parse(kept).every((b) => resent.includes(JSON.stringify(JSON.parse(b)))),
+        `${resent.length} sent`);
+  check("once delivered, nothing is kept", !!(await game.waitFor(
+    () => game.evaluate('localStorage.getItem("tumbra/stats-queue.json") === null || null'), 5000)));
+}
+
 // The page sent to the background (as when the phone switches apps) and brought back.
 async function background(game) {
   const setHidden = (hidden) => game.evaluate(`(() => {
@@ -192,6 +201,264 @@ async function background(game) {
   check("in the background no frames are drawn", (await frames()) === hiddenAt);
   await setHidden(false);
   check("back in view the frames come again", !!(await drawing(hiddenAt)));
+}
+
+// A copy of the site, served, whose files the test may change as a redeploy would.
+async function servedCopy() {
+  const root = mkdtempSync(join(tmpdir(), "tumbra-site-"));
+  cpSync(resolve(options.site), root, { recursive: true });
+  const site = await serveSite(root);
+  site.remove = () => { site.server.close(); rmSync(root, { recursive: true, force: true }); };
+  return site;
+}
+
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+
+// Changes one file of a served site and its digest in the worker, as a new build would.
+function changeOneFile(root, name, extra) {
+  const file = join(root, name);
+  const before = readFileSync(file);
+  const after = Buffer.concat([before, Buffer.from(extra)]);
+  writeFileSync(file, after);
+  const worker = readFileSync(join(root, "sw.js"), "utf8");
+  writeFileSync(join(root, "sw.js"), worker.split(sha256(before)).join(sha256(after))
+    .replace(/"tumbra-[0-9a-f]+"/, `"tumbra-${sha256(after).slice(0, 16)}"`));
+}
+
+// A new build deployed while the player has the game: it downloads only what changed, waits
+// for the player on the title menu, and reloading takes it.
+async function redeploy(browser) {
+  const site = await servedCopy();
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.load(site.url);
+    await game.evaluate("navigator.serviceWorker.ready.then(() => true)");
+    changeOneFile(site.root, "index.html", "\n<!-- the next build -->\n");
+    site.served.length = 0;
+    await game.load(null);
+    const line = await game.waitFor(() => game.control({ name: "update" }), 20000);
+    check("a redeployed build shows its line on the title menu", line?.text === "NEW VERSION · TAP TO RELOAD",
+          JSON.stringify(line));
+    const fetched = [...new Set(site.served.map((s) => s.path))].sort().join(", ");
+    check("a redeploy downloads only the changed file", fetched === "/index.html, /sw.js", fetched);
+    if (!line) return;
+    await game.tap({ name: "update" });
+    const reloaded = await game.waitFor(async () => {
+      const html = await game.evaluate("new XMLSerializer().serializeToString(document)").catch(() => "");
+      return html.includes("the next build") && (await game.state().catch(() => null))?.screen === "menu" ? true : null;
+    }, 20000);
+    check("tapping the line reloads into the new build", !!reloaded);
+    check("the new build shows no update line", reloaded && !(await game.control({ name: "update" })));
+    check("no error while a new build comes in", game.errors.length === 0, game.errors.join(" | "));
+  } finally {
+    await context.close();
+    site.remove();
+  }
+}
+
+// At rest the page draws only what moves, and ambient motion at most 30 frames a second, while
+// the browser offers it 60. Drawn at one device pixel a CSS pixel, so that software rendering
+// keeps up with the display's rate.
+async function resting(browser, url) {
+  const game = await GamePage.open(browser, { ...PHONE, deviceScaleFactor: 1 });
+  await game.load(url);
+  await new Promise((r) => setTimeout(r, 1500));
+  const count = `new Promise((done) => {
+    let ticks = 0;
+    const end = performance.now() + 3000;
+    const tick = (t) => (t < end ? (++ticks, requestAnimationFrame(tick)) : done(ticks));
+    requestAnimationFrame(tick);
+  })`;
+  const before = (await game.state()).frames;
+  const ticks = await game.evaluate(count);
+  const drawn = (await game.state()).frames - before;
+  console.log(`# at rest on the title menu: ${drawn} frames drawn in 3 s, of ${ticks} the browser offered`);
+  check("at rest on the title menu, at most 30 frames a second", drawn <= 3 * 33, `${drawn} in 3 s`);
+  await game.page.close();
+}
+
+// A browser that refuses every write from the start (a private window, a full quota): the game
+// says so once and plays on.
+async function refusedStorage(browser, url) {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.page.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = () => { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+    });
+    await game.load(url);
+    const notice = await game.waitFor(async () => {
+      const toast = (await game.state()).controls.find((c) => c.text.startsWith("This browser is not keeping"));
+      return toast || null;
+    }, 5000);
+    check("storage that refuses writes is told at start-up",
+          notice?.text === "This browser is not keeping Tumbra's saves: private browsing or no space. " +
+                           "Your progress ends when the page closes.", JSON.stringify(notice));
+    await game.tap("LET'S PLAY!  ▸");
+    const state = await game.waitForScreen((s) => s.startsWith("game:"));
+    check("without storage the game plays on", state.screen === "game:select", state.screen);
+  } finally {
+    await context.close();
+  }
+}
+
+// A damaged run.json of megabytes, with no room in the browser's quota for a copy kept aside:
+// it is dropped with a word, and the new run saves.
+async function damagedAndHuge(browser, url) {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.page.evaluateOnNewDocument(() => {
+      if (sessionStorage.getItem("damaged")) return;
+      sessionStorage.setItem("damaged", "1");
+      localStorage.setItem("tumbra/run.json", "{" + "x".repeat(4500000));
+    });
+    await game.load(url);
+    const room = await game.evaluate(`(() => {
+      try { localStorage.setItem("probe", localStorage.getItem("tumbra/run.json")); } catch (e) { return false; }
+      localStorage.removeItem("probe");
+      return true;
+    })()`);
+    if (room) console.log("# this browser's quota holds two copies: the drop is not reached");
+    await game.tap("LET'S PLAY!  ▸");
+    const state = await game.waitForScreen((s) => s.startsWith("game:"));
+    const notice = await game.waitFor(async () =>
+      (await game.state()).controls.find((c) => c.text.startsWith("A damaged save")) || null, 5000);
+    check("a damaged file too large to keep aside is dropped with a word", room || !!notice, JSON.stringify(notice));
+    const saved = await game.savedRun();
+    check("after it, the new run saves", !!saved && JSON.stringify(saved) === JSON.stringify(state.run));
+  } finally {
+    await context.close();
+  }
+}
+
+// A second tab on the same saves waits with a notice; PLAY HERE moves the run over whole.
+async function twoTabs(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await GamePage.open(context, PHONE);
+    await first.load(url);
+    await first.tap("LET'S PLAY!  ▸");
+    const playing = await first.waitForScreen((s) => s.startsWith("game:"));
+    const second = await GamePage.open(context, PHONE);
+    await second.page.goto(url, { waitUntil: "load" });
+    const notice = await second.waitFor(() => second.evaluate(
+      `!document.getElementById("here").hidden && document.getElementById("status").textContent || null`), 5000);
+    check("a second tab shows that Tumbra is open in another tab", notice === "Tumbra is open in another tab", notice);
+    check("the second tab does not start a game of its own",
+          await second.evaluate("typeof Module.tumbraState !== 'function'"));
+    await second.page.click("#here");
+    await second.waitFor(() => second.evaluate("typeof Module.tumbraState === 'function' || null"), 30000);
+    await second.waitFor(() => second.evaluate('performance.getEntriesByName("tumbra-first-frame").length > 0 || null'), 30000);
+    const stopped = await first.waitFor(() => first.evaluate(
+      `!document.getElementById("here")?.hidden && document.getElementById("status")?.textContent || null`).catch(() => null), 10000);
+    check("taking over stops the first tab, which shows the notice", stopped === "Tumbra is open in another tab", stopped);
+    await second.tap("LET'S PLAY!  ▸");
+    await second.waitFor(async () => (await second.control({ name: "continue" })) ? true : null, 5000);
+    await second.tap({ name: "continue" });
+    const resumed = await second.waitForScreen((s) => s.startsWith("game:"));
+    check("the run goes on in the second tab as the first left it",
+          JSON.stringify(resumed.run) === JSON.stringify(playing.run) && resumed.run !== null, resumed.screen);
+    const errors = [...first.errors, ...second.errors];
+    check("no error while the run changes tabs", errors.length === 0, errors.join(" | "));
+  } finally {
+    await context.close();
+  }
+}
+
+// The play screen on a phone: two fingers on two dice, the back button, and a lost GPU.
+async function phoneGestures(browser, url, shots) {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, PHONE);
+  try {
+    await game.load(url);
+    await game.evaluate(`(() => {
+      const offer = new Event("beforeinstallprompt", { cancelable: true });
+      offer.prompt = () => { window.tumbraPrompted = true; return Promise.resolve(); };
+      offer.userChoice = Promise.resolve({ outcome: "accepted" });
+      window.dispatchEvent(offer);
+    })()`);
+    await game.tap({ name: "settings" });
+    const install = await game.waitFor(() => game.control({ name: "install" }), 5000);
+    check("where the browser offers it, the settings add the game to the home screen",
+          install?.text === "Add to home screen", JSON.stringify(install));
+    if (install) {
+      await game.tap({ name: "install" });
+      check("the button asks the browser's own prompt",
+            !!(await game.waitFor(() => game.evaluate("window.tumbraPrompted || null"), 3000)));
+      // An offer is good once: the settings are drawn again without the button.
+      check("once asked, the button goes",
+            !!(await game.waitFor(async () => ((await game.control({ name: "install" })) ? null : true), 3000)));
+    }
+    await game.tap("BACK");
+    await game.waitForScreen((s) => s === "menu");
+    await game.tap("SEED");
+    await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? true : null, 5000);
+    await game.evaluate("history.back()");
+    const closed = await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? null : true, 3000);
+    check("the back button closes a dialog and stays in the game",
+          !!closed && (await game.state()).screen === "menu", (await game.state()).screen);
+
+    await game.tap("LET'S PLAY!  ▸");
+    await game.waitForScreen((s) => s === "game:select");
+    await game.tap("PLAY");
+    await game.waitForScreen((s) => s === "game:play");
+    // The dice come to rest on the table before they take a hold.
+    await new Promise((r) => setTimeout(r, 2000));
+    const [a, b] = [await game.centreOf({ name: "die:0" }), await game.centreOf({ name: "die:2" })];
+    await game.cdp.send("Input.dispatchTouchEvent", {
+      type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+    });
+    await game.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const held = await game.waitFor(async () => {
+      const dice = (await game.state()).run?.S?.dice || [];
+      return dice[0]?.held && dice[2]?.held ? dice : null;
+    }, 3000);
+    check("two fingers on two dice at once hold both", !!held,
+          JSON.stringify(((await game.state()).run?.S?.dice || []).map((d) => d.held)));
+
+    const lose = `(() => {
+      window.tumbraLoseContext = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+      tumbraLoseContext.loseContext();
+      return true;
+    })()`;
+    await game.evaluate(lose);
+    await new Promise((r) => setTimeout(r, 300));
+    const lostAt = (await game.state()).frames;
+    await new Promise((r) => setTimeout(r, 500));
+    check("a lost WebGL context pauses the game", (await game.state()).frames === lostAt);
+    await game.evaluate("tumbraLoseContext.restoreContext(), true");
+    const again = await game.waitFor(async () => ((await game.state()).frames > lostAt + 2 ? true : null), 5000);
+    const png = await game.page.screenshot();
+    if (shots) writeFileSync(join(shots, "play_after_context_loss.png"), png);
+    const colours = colourCount(decodePng(png));
+    check("a restored WebGL context draws the screen again", !!again && colours > 8, `${colours} colours`);
+    check("the run plays on after the context came back", (await game.state()).screen === "game:play");
+    check("no error through the gestures and the lost context", game.errors.length === 0, game.errors.join(" | "));
+  } finally {
+    await context.close();
+  }
+}
+
+// A phone on its side gets a card asking for it upright, over the game; upright, the game.
+async function landscape(browser, url, shots) {
+  const game = await GamePage.open(browser, { ...PHONE, width: 844, height: 390 });
+  const shifts = [];
+  game.page.on("console", (m) => m.text().includes("LAYOUT SHIFT") && shifts.push(m.text()));
+  await game.load(url);
+  const shown = () => game.evaluate('getComputedStyle(document.getElementById("upright")).display !== "none"');
+  check("a phone on its side is asked to turn upright", await shown());
+  screenshotDrawn("landscape", await game.page.screenshot(), shots);
+  await game.page.setViewport(PHONE);
+  check("upright, the card goes", !(await shown()));
+  for (const viewport of [{ ...PHONE, width: 844, height: 390 }, PHONE]) {
+    await game.page.setViewport(viewport);
+    await new Promise((r) => setTimeout(r, 400));
+  }
+  check("turning the phone warns of no layout shift", shifts.length === 0, shifts.join(" | "));
+  check("no error when the phone turns", game.errors.length === 0, game.errors.join(" | "));
+  await game.page.close();
 }
 
 async function desktop(browser, url, shots) {

@@ -50,7 +50,7 @@ export class GamePage {
   async audio() {
     return this.evaluate(`(() => {
       const a = Module.tumbraAudio;
-      return a ? { state: a.ctx.state, frames: a.frames, peak: a.peak } : null;
+      return a ? { state: a.ctx.state, frames: a.frames, peak: a.peak, output: a.output, latency: a.latency() } : null;
     })()`);
   }
 

@@ -22,25 +22,48 @@ function listen(server, port) {
   });
 }
 
-// Serves the folder `root` at http://127.0.0.1:<port>/ (a free port when 0).
-export async function serveSite(root, port = 0) {
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Serves the folder `root` at http://127.0.0.1:<port>/ (a free port when 0), as a static host
+// does. `served` lists each answer's path and size; `site.root` may change (a redeploy). With
+// `throttle` ({ bitsPerSecond, roundTripMs }) every answer waits a round trip and all of them
+// share the one bandwidth, as on a phone's slow connection.
+export async function serveSite(root, port = 0, throttle = null) {
+  const site = { root, served: [] };
+  let busyUntil = 0;
+  async function send(res, body) {
+    if (!throttle) return res.end(body);
+    await sleep(throttle.roundTripMs);
+    const CHUNK = 16384;
+    for (let at = 0; at < body.length; at += CHUNK) {
+      const chunk = body.subarray(at, at + CHUNK);
+      const start = Math.max(Date.now(), busyUntil);
+      busyUntil = start + (chunk.length * 8 * 1000) / throttle.bitsPerSecond;
+      await sleep(busyUntil - Date.now());
+      res.write(chunk);
+    }
+    res.end();
+  }
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(normalize(root) + sep)) {
+    const file = normalize(join(site.root, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(normalize(site.root) + sep)) {
       res.writeHead(403).end();
       return;
     }
+    let body;
     try {
-      const body = await readFile(file);
-      res.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream", "Content-Length": body.length });
-      res.end(body);
+      body = await readFile(file);
     } catch {
       res.writeHead(404).end();
+      return;
     }
+    site.served.push({ path, bytes: body.length });
+    res.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream", "Content-Length": body.length });
+    await send(res, body).catch(() => {});
   });
   await listen(server, port);
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+  return Object.assign(site, { server, url: `http://127.0.0.1:${server.address().port}/` });
 }
 
 // Records every JSON body POSTed to /api/send; answers each with `status` (200 unless changed).

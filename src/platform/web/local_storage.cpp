@@ -4,14 +4,18 @@
 
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 // clang-format off
+// A write that sticks: some private windows take it without a word and keep nothing.
 EM_JS(int, tumbra_ls_usable, (), {
     try {
         const probe = "tumbra/.probe";
-        localStorage.setItem(probe, "1");
+        const value = String(Date.now());
+        localStorage.setItem(probe, value);
+        const kept = localStorage.getItem(probe) === value;
         localStorage.removeItem(probe);
-        return 1;
+        return kept ? 1 : 0;
     } catch (e) {
         return 0;
     }
@@ -86,10 +90,22 @@ bool LocalStorage::remove(std::string_view name) {
     return valid_file_name(name) && tumbra_ls_remove(key(name).c_str()) != 0;
 }
 
+namespace {
+bool dropped = false;
+}  // namespace
+
 bool LocalStorage::rename(std::string_view from, std::string_view to) {
     if (!valid_file_name(to)) return false;
     auto text = read(from, std::numeric_limits<std::size_t>::max());
-    return text && write(to, *text) && remove(from);
+    if (!text) return false;
+    if (write(to, *text)) return remove(from);
+    if (!remove(from)) return false;
+    dropped = true;
+    return true;
+}
+
+bool LocalStorage::take_dropped() {
+    return std::exchange(dropped, false);
 }
 
 }  // namespace tumbra

@@ -33,6 +33,59 @@ EM_JS(void, tumbra_page_vibrate, (int milliseconds), {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
 
+EM_JS(int, tumbra_page_can_install, (), {
+    return Module["tumbraInstall"] && Module["tumbraInstall"].offer ? 1 : 0;
+});
+
+EM_JS(void, tumbra_page_install, (), {
+    if (Module["tumbraInstall"]) Module["tumbraInstall"].ask();
+});
+
+EM_JS(int, tumbra_page_update_waiting, (), {
+    return Module["tumbraUpdate"] && Module["tumbraUpdate"].waiting ? 1 : 0;
+});
+
+EM_JS(void, tumbra_page_apply_update, (), {
+    if (Module["tumbraUpdate"]) Module["tumbraUpdate"].apply();
+});
+
+// A history entry made without a touch would be skipped by the back button: it is made at the
+// first touch or key, and again after each back that the game took.
+EM_JS(void, tumbra_page_install_back_button, (), {
+    let armed = false;
+    const arm = function() {
+        if (armed) return;
+        armed = true;
+        history.pushState({tumbra: true}, "");
+    };
+    for (const type of ["pointerdown", "keydown"]) window.addEventListener(type, arm, true);
+    window.addEventListener("popstate", function() {
+        armed = false;
+        if (_tumbra_web_back()) arm();
+        else history.back();
+    });
+});
+
+EM_JS(void, tumbra_page_keep_screen_on, (int on), {
+    const keep = Module["tumbraWake"] || (Module["tumbraWake"] = {on: false, lock: null});
+    keep.on = !!on;
+    const ask = function() {
+        if (!keep.on || keep.lock || document.hidden || !navigator.wakeLock) return;
+        navigator.wakeLock.request("screen").then(function(lock) {
+            keep.lock = lock;
+            lock.addEventListener("release", function() { keep.lock = null; });
+            if (!keep.on) lock.release();
+        }).catch(function() {});
+    };
+    if (!keep.listening) {
+        keep.listening = true;
+        // The browser lets go of the lock in the background; back in view it is asked again.
+        document.addEventListener("visibilitychange", ask);
+    }
+    if (keep.on) ask();
+    else if (keep.lock) keep.lock.release();
+});
+
 EM_JS(void, tumbra_page_copy, (const char* text), {
     if (navigator.clipboard && navigator.clipboard.writeText)
         navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
@@ -79,6 +132,30 @@ std::string page_language() {
     std::string tag = text ? text : "";
     std::free(text);
     return tag;
+}
+
+bool page_can_install() {
+    return tumbra_page_can_install() != 0;
+}
+
+void page_install() {
+    tumbra_page_install();
+}
+
+bool page_update_waiting() {
+    return tumbra_page_update_waiting() != 0;
+}
+
+void page_apply_update() {
+    tumbra_page_apply_update();
+}
+
+void page_install_back_button() {
+    tumbra_page_install_back_button();
+}
+
+void page_keep_screen_on(bool on) {
+    tumbra_page_keep_screen_on(on ? 1 : 0);
 }
 
 void page_install_state_hook() {

@@ -18,6 +18,20 @@ void page_vibrate(int milliseconds);
 void page_copy(const std::string& text);
 // The browser's preferred language tag, such as "pt-BR".
 std::string page_language();
+// The browser offered to install the game (the page kept its beforeinstallprompt); asking
+// shows the browser's own prompt.
+bool page_can_install();
+void page_install();
+// A newer build is cached and waiting for the player (the page's Module.tumbraUpdate).
+bool page_update_waiting();
+// Hands the page over to the waiting build; the page reloads.
+void page_apply_update();
+// Routes the phone's back button through the game: one history entry stays above the page's
+// own while the game has a way back, and the button takes it (Module._tumbra_web_back).
+void page_install_back_button();
+// Keeps the screen on while a run is on it (a wake lock, asked again when the page comes back
+// into view), and lets it dim again elsewhere.
+void page_keep_screen_on(bool on);
 // Defines Module.tumbraState() on the page (see set_state_hook).
 void page_install_state_hook();
 

@@ -1,6 +1,7 @@
 #pragma once
-// The sound output of the browser: a Web Audio context at the mixer's rate whose processor node
-// pulls stereo frames from the mixer's callback on the page's one thread. Browsers keep sound off
+// The sound output of the browser: a Web Audio context at the mixer's rate whose audio worklet
+// plays stereo blocks that the mixer's callback renders on the page's one thread when the worklet
+// asks (the older processor node where there are no worklets). Browsers keep sound off
 // until the player first touches the page, so the context starts on the first touch, click or
 // key press after opening.
 #include "platform/platform.hpp"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "platform/frame_loop.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "platform/user_dirs.hpp"
 #include "platform/web/fetch_http_client.hpp"
@@ -27,6 +28,10 @@ namespace {
 // A cancelled touch (the browser took the gesture over) lifts the finger here: it ends presses
 // and drags but taps nothing.
 constexpr glm::vec2 FAR_AWAY{-100000.0f, -100000.0f};
+
+class WebPlatform;
+// The page's one platform, for the browser's callbacks that carry no pointer.
+WebPlatform* the_platform = nullptr;
 
 class WebPlatform : public Platform {
   public:
@@ -54,8 +59,24 @@ class WebPlatform : public Platform {
     }
     const Resources& resources() const override { return resources_; }
     bool poll_event(Event& out) override;
-    // The browser calls back for every frame and every input; there is nothing to wait for.
-    void wait_event(int) override {}
+    // The browser calls back for every frame and every input, and a page cannot sleep: the
+    // spacing of frames that the loop's waits ask for becomes animation frames skipped.
+    void wait_event(int timeout_ms) override;
+    // Too soon after the last drawn frame for the loop's pace, and no input since: this
+    // animation frame is let go by.
+    bool resting() const;
+    void drew() { last_drawn_ms_ = emscripten_get_now(); }
+    // Something outside the game's input happened (a new build waiting): one more frame.
+    void wake() { push(EventType::Resize, css_size_); }
+    void back() { push(EventType::Back, {}); }
+    std::function<void()> remake_gl;  // see on_context_restored
+    bool update_ready() const override { return page_update_waiting(); }
+    bool can_install() const override { return page_can_install(); }
+    void install() override { page_install(); }
+    std::string cant_save_text() const override {
+        return "Can't save: the browser's storage is full or refused \u2014 your progress may be lost";
+    }
+    void apply_update() override { page_apply_update(); }
     bool has_gl() const override { return context_ > 0; }
     // The browser shows what was drawn when the frame's callback returns.
     void swap_buffers() override {}
@@ -76,6 +97,8 @@ class WebPlatform : public Platform {
     static EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* self);
     static EM_BOOL on_resize(int type, const EmscriptenUiEvent* e, void* self);
     static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+    static EM_BOOL on_context_lost(int type, const void* reserved, void* self);
+    static EM_BOOL on_context_restored(int type, const void* reserved, void* self);
     void listen();
 
     WebConfig config_;
@@ -85,7 +108,12 @@ class WebPlatform : public Platform {
     float scale_ = 1.0f;
     bool mobile_ = false;
     bool mouse_down_ = false;
+    bool context_lost_ = false;
     double start_ms_ = 0;
+    // On the page's clock: the last frame drawn, and the time the loop wants between frames
+    // (0 while it wants every one).
+    double last_drawn_ms_ = 0;
+    double frame_gap_ms_ = 0;
     std::filesystem::path data_dir_ = "/home/web_user/tumbra/";
     // The page's files (assets/, shaders/) are packaged at the root of the in-memory file system.
     Resources resources_{{"/"}};
@@ -95,6 +123,7 @@ class WebPlatform : public Platform {
 };
 
 WebPlatform::~WebPlatform() {
+    if (the_platform == this) the_platform = nullptr;
     emscripten_html5_remove_all_event_listeners();
     audio_.close();
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
@@ -145,6 +174,31 @@ void WebPlatform::listen() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_key);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_resize);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, on_visibility);
+    emscripten_set_webglcontextlost_callback(canvas, this, EM_FALSE, on_context_lost);
+    emscripten_set_webglcontextrestored_callback(canvas, this, EM_FALSE, on_context_restored);
+}
+
+// The browser took the GPU away (a driver reset, too many pages with WebGL): the game pauses.
+// Handled, so that the browser may give the context back.
+EM_BOOL WebPlatform::on_context_lost(int, const void*, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    p->context_lost_ = true;
+    emscripten_pause_main_loop();
+    p->audio_.pause();
+    return EM_TRUE;
+}
+
+// Back with nothing in it: every GL object is made again (the renderer's textures, shaders,
+// buffers and the dice scene's targets are made again by a new renderer) and the page redrawn.
+EM_BOOL WebPlatform::on_context_restored(int, const void*, void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    p->context_lost_ = false;
+    emscripten_webgl_make_context_current(p->context_);
+    if (p->remake_gl) p->remake_gl();
+    p->audio_.resume();
+    emscripten_resume_main_loop();
+    p->push(EventType::Resize, p->css_size_);
+    return EM_TRUE;
 }
 
 EM_BOOL WebPlatform::on_touch(int type, const EmscriptenTouchEvent* e, void* self) {
@@ -224,7 +278,7 @@ EM_BOOL WebPlatform::on_visibility(int, const EmscriptenVisibilityChangeEvent* e
     if (e->hidden) {
         emscripten_pause_main_loop();
         p->audio_.pause();
-    } else {
+    } else if (!p->context_lost_) {
         p->audio_.resume();
         emscripten_resume_main_loop();
         // Back in view: one frame redraws the page.
@@ -232,6 +286,20 @@ EM_BOOL WebPlatform::on_visibility(int, const EmscriptenVisibilityChangeEvent* e
         p->push(EventType::Resize, p->css_size_);
     }
     return EM_FALSE;
+}
+
+void WebPlatform::wait_event(int timeout_ms) {
+    // Only the short waits between animated frames set the pace: a long rest costs nothing anyway
+    // (the loop draws nothing without a reason), and a redraw asked for from outside the input
+    // (a download done) then comes at the next animation frame.
+    if (timeout_ms <= FrameLoop::AMBIENT_FRAME_MS)
+        frame_gap_ms_ = emscripten_get_now() - last_drawn_ms_ + timeout_ms;
+}
+
+bool WebPlatform::resting() const {
+    // Half a frame of a 120 Hz display early is on time: the loop waits out the rest itself.
+    constexpr double EARLY_MS = 4;
+    return events_.empty() && emscripten_get_now() < last_drawn_ms_ + frame_gap_ms_ - EARLY_MS;
 }
 
 PixelRect WebPlatform::safe_area() const {
@@ -258,6 +326,8 @@ std::unique_ptr<tumbra::Storage> WebPlatform::open_storage() {
 
 bool WebPlatform::poll_event(Event& out) {
     if (events_.empty()) return false;
+    // Input brings the next frames at the display's rate until the loop paces them again.
+    frame_gap_ms_ = 0;
     out = events_.front();
     events_.pop_front();
     return true;
@@ -265,10 +335,18 @@ bool WebPlatform::poll_event(Event& out) {
 
 void frame_trampoline(void* frame) {
     static bool drawn = false;
-    if ((*static_cast<std::function<bool()>*>(frame))() && !drawn) {
+    if (the_platform && the_platform->resting()) return;
+    if (!(*static_cast<std::function<bool()>*>(frame))()) return;
+    if (the_platform) the_platform->drew();
+    if (!drawn) {
         drawn = true;
         tumbra_first_frame();
     }
+}
+
+std::function<bool()>& back_hook() {
+    static std::function<bool()> hook;
+    return hook;
 }
 
 std::function<std::string()>& state_hook() {
@@ -281,6 +359,7 @@ std::function<std::string()>& state_hook() {
 std::unique_ptr<Platform> make_web_platform(const WebConfig& config) {
     auto p = std::make_unique<WebPlatform>(config);
     if (!p->open()) return nullptr;
+    the_platform = p.get();
     return p;
 }
 
@@ -290,12 +369,40 @@ void run_frames(std::function<bool()> frame) {
     emscripten_set_main_loop_arg(frame_trampoline, kept, 0, EM_FALSE);
 }
 
+void on_context_restored(std::function<void()> remake) {
+    if (the_platform) the_platform->remake_gl = std::move(remake);
+}
+
+void set_back_hook(std::function<bool()> has_back) {
+    back_hook() = std::move(has_back);
+    page_install_back_button();
+}
+
+void keep_screen_on(bool on) {
+    static bool kept = false;
+    if (on != kept) page_keep_screen_on(on);
+    kept = on;
+}
+
 void set_state_hook(std::function<std::string()> state) {
     state_hook() = std::move(state);
     page_install_state_hook();
 }
 
 }  // namespace platform
+
+// Called by the page when something the game shows changed outside it (a new build waiting).
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbra_web_wake() {
+    if (platform::the_platform) platform::the_platform->wake();
+}
+
+// Called by the page when the back button was pressed; 0 when the game has no way back, and the
+// page leaves.
+extern "C" EMSCRIPTEN_KEEPALIVE int tumbra_web_back() {
+    if (!platform::the_platform || !platform::back_hook() || !platform::back_hook()()) return 0;
+    platform::the_platform->back();
+    return 1;
+}
 
 // Called by the page's Module.tumbraState(); the text stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbra_web_state() {

@@ -27,6 +27,18 @@ std::unique_ptr<Platform> make_web_platform(const WebConfig& config = {});
 // away (the page's Module.onFirstFrame).
 void run_frames(std::function<bool()> frame);
 
+// A lost WebGL context pauses the game; when the browser gives it back, `remake` makes every
+// GL object again (a new renderer), and the frames come again.
+void on_context_restored(std::function<void()> remake);
+
+// Routes the phone's back button through the game: `has_back` says whether the game has a way
+// back now (a dialog, a screen with BACK, a run); then the button works as Escape does, and
+// otherwise it leaves the page as usual.
+void set_back_hook(std::function<bool()> has_back);
+
+// Keeps the phone's screen on (while a run is on screen) or lets it dim.
+void keep_screen_on(bool on);
+
 // Lets the page's script ask the game for its state: `Module.tumbraState()` returns what
 // `state` gives (a JSON text), for the browser test.
 void set_state_hook(std::function<std::string()> state);

@@ -325,6 +325,12 @@ void MenuScreen::_nav_row(ui::VBox* page) {
 }
 
 void MenuScreen::_record_line(ui::VBox* page) {
+    if (main.platform().update_ready()) {
+        auto* reload = kit._button(
+            page, "NEW VERSION · TAP TO RELOAD", "dark", [this] { main.platform().apply_update(); }, T_S);
+        reload->set_custom_min_size({0, 30});
+        reload->name = "update";
+    }
     const auto& prof = main.meta().profile();
     const std::string version = main.platform().version();
     char buf[160];

@@ -50,7 +50,7 @@ class MenuScreen : public Screen {
     void _table_row(ui::VBox* page, float gap);  // only once a table other than the standard one is open
     void _level_cards(ui::VBox* page);
     void _nav_row(ui::VBox* page);
-    void _record_line(ui::VBox* page);  // wins, best Night and the version
+    void _record_line(ui::VBox* page);  // a new version waiting; wins, best Night and the version
     void _logo(ui::Control* parent);
     ui::Button* _choice_card(ui::Control* parent, const std::string& title, const std::string& subtitle,
                              bool picked, bool available, const std::function<void(ui::Control*)>& icon,

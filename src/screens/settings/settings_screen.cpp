@@ -44,6 +44,13 @@ void SettingsScreen::_settings() {
     gap(14);
     kit._button(page, "Play the tutorial", "dark", [this] { main.start_tutorial(); })
         ->set_custom_min_size({0, 42});
+    if (main.platform().can_install()) {
+        gap(6);
+        auto* install =
+            kit._button(page, "Add to home screen", "dark", [this] { main.platform().install(); });
+        install->set_custom_min_size({0, 42});
+        install->name = "install";
+    }
     gap(6);
     kit._button(page, "CREDITS", "dark", [this] { main.go(View::Credits, View::Settings); })
         ->set_custom_min_size({0, 38});
