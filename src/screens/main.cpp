@@ -163,7 +163,10 @@ void Main::save_run() {
 
 void Main::check_layout(const std::string& sub, ui::Control* page) {
     const std::string key = screen_key();
-    auto width = [this, key, page] { checks_.check_width(key, page, column().size.x); };
+    auto width = [this, key, page] {
+        checks_.check_width(key, page, column().size.x);
+        checks_.check_text(key, page);
+    };
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
     ui_.defer(
         [this, sub, page, width] {

@@ -59,6 +59,15 @@ glm::vec2 Button::content_min_size() {
     return inner + frame;
 }
 
+TextFit Button::text_fit() {
+    min_size();  // measures the text
+    const Rect inner = flat ? Rect{{0, 0}, size()} : current_style().content_rect({{0, 0}, size()});
+    return {.need = text_size_,
+            .box = inner,
+            .offset = glm::floor((inner.size - text_size_) / 2.0f),
+            .cut_on_purpose = false};
+}
+
 void Button::layout_children() {
     const Rect inner = flat ? Rect{{0, 0}, size()} : current_style().content_rect({{0, 0}, size()});
     for (auto* c : visible_children()) fit_child_in_rect(*c, inner);

@@ -44,6 +44,7 @@ class Button : public TextControl {
     std::function<void()> on_down;     // the press starts
     std::function<void()> on_up;       // the press ends: activated, released elsewhere or cancelled
 
+    TextFit text_fit() override;
     glm::vec2 content_min_size() override;
     void layout_children() override;
     void draw(gfx::DrawList& list, const Rect& r) override;
