@@ -134,11 +134,17 @@ void CollectionScreen::_found_tile(ui::Control* grid, std::string_view kind, std
         }
     }
     if (found || !feat) return;
-    ui::Control* badge = kit._pic(face, "ui/icons/lock.png", 14);
-    if (!badge) badge = kit._label(face, "LOCKED", T_S, MUTED);
-    badge->mouse_filter = ui::MouseFilter::Ignore;
-    const glm::vec2 size = badge->min_size();
-    badge->set_anchors({1, 1, 1, 1}, {-size.x, -size.y, 0, 0});
+    if (ui::Control* lock = kit._pic(face, "ui/icons/lock.png", 14)) {
+        lock->mouse_filter = ui::MouseFilter::Ignore;
+        const glm::vec2 size = lock->min_size();
+        lock->set_anchors({1, 1, 1, 1}, {-size.x, -size.y, 0, 0});
+        return;
+    }
+    // Without the picture, the word along the tile's foot, marked where a narrow tile cuts it.
+    auto* word = kit._label(face, "LOCKED", T_S, MUTED, ui::Align::End);
+    word->set_ellipsis(true);
+    const float h = word->min_size().y;
+    word->set_anchors({0, 1, 1, 1}, {0, -h, 0, 0});
 }
 
 void CollectionScreen::_feats(ui::Control* page) {

@@ -12,7 +12,7 @@
 namespace screens {
 namespace {
 
-constexpr float SIDE_SLOT = 54;
+constexpr float SIDE_SLOT = 62;      // as wide as the Rail chip
 constexpr float HEAD_SMALLEST = 12;  // the head line between the side slots of a narrow phone
 
 // The pad's three numbers share one size and width: room for four digits and a comma, at
