@@ -99,6 +99,22 @@ TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {
     EXPECT_EQ(game->run->save_text(), saved);
 }
 
+// The title names the run waiting on disk under "LET'S PLAY!", and only while there is one.
+TEST_F(MenuTest, TheTitleNamesTheRunInProgress) {
+    EXPECT_EQ(driver->find_name("run_line"), nullptr);
+    tap("LET'S PLAY!  ▸");
+    ASSERT_NE(game->run, nullptr);
+    game->run->s.ante = 3;
+    game->run->s.set = "gambler";
+    game->refresh();
+    restart();
+    EXPECT_TRUE(shows("Run in progress · Night 3 · Gambler's Set"));
+    const auto* line = driver->find_name("run_line");
+    const auto* play = driver->find_text("LET'S PLAY!  ▸");
+    ASSERT_TRUE(line && play);
+    EXPECT_GT(line->global_rect().pos.y, play->global_rect().pos.y);
+}
+
 TEST_F(MenuTest, StartNewRunFromTheResumeDialogStartsAtOnce) {
     tap("LET'S PLAY!  ▸");
     const auto first_seed = game->run->save_text();

@@ -103,6 +103,23 @@ TEST_F(PlayTest, TapsDuringAReplayChangeNothing) {
     EXPECT_FALSE(run().s.used.contains("chance"));
 }
 
+// After the last roll a die cannot be held: the tap changes nothing, and the roll button says
+// why for a moment before showing its count again.
+TEST_F(PlayTest, ADieTappedAfterTheLastRollSaysNoRollsLeft) {
+    show_play([](tumbra::Run& r) {
+        r.s.rerollsUsed += r.s.rerolls;
+        r.s.rerolls = 0;
+    });
+    const std::string before = run().save_text();
+    ASSERT_TRUE(shows_containing("LAST ROLL"));
+    tap_die(0);
+    EXPECT_EQ(run().save_text(), before);
+    EXPECT_TRUE(shows("NO ROLLS LEFT"));
+    driver->advance(1.5f);
+    EXPECT_FALSE(shows("NO ROLLS LEFT"));
+    EXPECT_TRUE(shows_containing("LAST ROLL"));
+}
+
 TEST_F(PlayTest, TheMarkedCardRefusesABoxOutOfOrder) {
     show_play([](tumbra::Run& r) { r.s.table = "marked"; });
     tap_box("chance");

@@ -164,6 +164,7 @@ ui::Control* MenuScreen::_menu_page(bool small, bool can_resume) {
     start->set_custom_min_size({0, small ? 52.0f : 64.0f});
     kit._breathe(start, 0.06f);
     main._mark("play", start);
+    if (can_resume) _run_line(page);
 
     kit._grow(page, gap);
     _nav_row(page);
@@ -286,14 +287,16 @@ void MenuScreen::_level_cards(ui::VBox* page) {
 }
 
 void MenuScreen::_nav_row(ui::VBox* page) {
+    // Shares are measured at the smallest text: when the row is too narrow for the body size,
+    // every button still holds its words at that size.
     const auto font = font_for(T_B);
-    auto* row = page->add<NavRow>(6);
+    auto* row = page->add<NavRow>(4);
     row->mouse_filter = ui::MouseFilter::Pass;
     auto add_nav = [&](const char* text, std::function<void()> action) {
         auto* b = kit._share_button(row, text, "dark", std::move(action));
         b->set_custom_min_size({0, 46});
         // A share in proportion to its words, so that the longest is not the one that shrinks.
-        if (font) b->set_stretch_ratio(font->measure(text, T_B) + b->min_size().x);
+        if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
         row->words.push_back(b);
     };
     add_nav("TUTORIAL", [this] { _start_tutorial(); });
@@ -307,6 +310,18 @@ void MenuScreen::_nav_row(ui::VBox* page) {
     } else {
         gear->set_text("⚙");
     }
+}
+
+// The run waiting on disk, named under the button that continues it.
+void MenuScreen::_run_line(ui::VBox* page) {
+    const auto& s = saved_->s;
+    const auto* set = tumbra::Data::set(s.set);
+    auto* line = kit._label(page,
+                            "Run in progress · Night " + std::to_string(s.ante) + " · " +
+                                std::string(set ? set->name : s.set),
+                            T_S, MUTED, ui::Align::Center);
+    line->name = "run_line";
+    line->set_ellipsis(true);
 }
 
 void MenuScreen::_record_line(ui::VBox* page) {

@@ -59,6 +59,7 @@ class MenuScreen : public Screen {
     void _table_dialog();
     void _play_dialog(const tumbra::Run& saved);
     void _seed_dialog(bool saved_exists);
+    void _run_line(ui::VBox* page);
     void _play_seed();
     void _lets_play(const tumbra::Run* saved);
     void _resume();

@@ -58,7 +58,10 @@ void PlayScreen::_hold(int i) {
         const auto* t = tumbra::Data::trick(tricks[static_cast<std::size_t>(choices.trick_sel)]);
         if (t && t->dice > 0) return _trick_die(i);
     }
-    if (!main.run->hold(i)) return;
+    if (!main.run->hold(i)) {
+        if (run().s.phase == "play" && run().s.rerolls <= 0) _no_rolls_left(i);
+        return;
+    }
     main._tut("hold", std::to_string(i));
     choices.selected.clear();
     main.sound().sfx("hold", 0.92f, -9.0f);

@@ -63,6 +63,8 @@ class PlayScreen : public Screen {
 
     // The handlers, as the screen's controls call them.
     void _hold(int i);
+    // A die tapped after the last roll: it jumps, and the roll button says why nothing happened.
+    void _no_rolls_left(int die);
     void _reroll();
     void _tap_trick(int k);
     void _tap_category(const std::string& box);
