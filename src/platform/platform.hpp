@@ -83,6 +83,8 @@ class Platform {
     virtual void text_input(bool) {}
     // Puts a text on the system clipboard, where there is one.
     virtual void set_clipboard(const std::string&) {}
+    // The text on the system clipboard, "" when there is none or it cannot be read.
+    virtual std::string clipboard_text() { return {}; }
 
     // Monotonic milliseconds since the platform started.
     virtual std::uint64_t now_ms() const = 0;

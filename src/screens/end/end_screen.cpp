@@ -1,11 +1,13 @@
 // The run end: the title of a win or a loss, the run's figures, its charms, what it unlocked,
-// and MAIN MENU (after a win also KEEP GOING into endless Nights).
+// NEW RUN, MAIN MENU and PLAY THIS SEED AGAIN (after a win also KEEP GOING into endless Nights).
 #include "screens/end/end_screen.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/deal_run.hpp"
 #include "screens/kit/card_summary.hpp"
 #include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit_style.hpp"
@@ -50,8 +52,31 @@ void EndScreen::_end() {
                                [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
         on->set_custom_min_size({0, 46});
     }
-    auto* menu = kit._button(footer, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
-    menu->set_custom_min_size({0, 46});
+    // Another run at once, in one row with the way to the menu: a new deal of the same set, level
+    // and table, or the same deal again. Each button's share follows its words at the smallest
+    // size, so that a narrow phone still shows every word.
+    auto* row = kit._hbox(footer, 6);
+    const auto font = font_for(T_H);
+    auto add = [&](const char* text, std::string_view kind, std::function<void()> action) {
+        auto* b = kit._share_button(row, text, kind, std::move(action), T_H);
+        b->set_custom_min_size({0, 46});
+        if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
+        return b;
+    };
+    add("NEW RUN", won ? "dark" : "gold", [this, won] { _again(won, false); })->name = "new_run";
+    add("MAIN MENU", "dark", [this, won] { _to_menu(won); });
+    if (!run().s.tutorial.value_or(false))
+        add("PLAY THIS SEED AGAIN", "dark", [this, won] { _again(won, true); })->name = "same_seed";
+}
+
+void EndScreen::_again(bool won, bool same_seed) {
+    if (main.busy || !main.run) return;
+    const tumbra::S& s = run().s;
+    const std::string set = s.set, table = s.table;
+    const int level = s.level;
+    const std::int64_t seed = same_seed ? run().rng.seed() : -1;
+    _leave(won);
+    deal_run(main, set, level, table, seed, same_seed);
 }
 
 void EndScreen::_end_title(ui::Control* page, bool won) {
@@ -128,10 +153,14 @@ void EndScreen::_end_unlocked(ui::Control* page) {
 
 void EndScreen::_to_menu(bool won) {
     if (main.busy) return;
+    _leave(won);
+    main.go(View::Menu);
+}
+
+void EndScreen::_leave(bool won) {
     // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
     if (!won) main.meta().clear_run();
     main.last_unlocked.clear();
-    main.go(View::Menu);
 }
 
 }  // namespace screens

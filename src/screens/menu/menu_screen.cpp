@@ -169,7 +169,8 @@ ui::Control* MenuScreen::_menu_page(bool small, bool can_resume) {
     kit._grow(page, gap);
     _nav_row(page);
     kit._grow(page, gap, 0.5f);
-    _record_line(page);
+    // A compact menu has room for one line of words: the run waiting, when there is one.
+    if (!small || !can_resume) _record_line(page);
     return main.screen_area()->children().back().get();
 }
 
@@ -316,10 +317,10 @@ void MenuScreen::_nav_row(ui::VBox* page) {
 void MenuScreen::_run_line(ui::VBox* page) {
     const auto& s = saved_->s;
     const auto* set = tumbra::Data::set(s.set);
-    auto* line = kit._label(page,
-                            "Run in progress · Night " + std::to_string(s.ante) + " · " +
-                                std::string(set ? set->name : s.set),
-                            T_S, MUTED, ui::Align::Center);
+    auto* line = kit._label(
+        page,
+        "Run in progress · Night " + std::to_string(s.ante) + " · " + std::string(set ? set->name : s.set),
+        T_S, MUTED, ui::Align::Center);
     line->name = "run_line";
     line->set_ellipsis(true);
 }
