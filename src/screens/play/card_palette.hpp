@@ -11,9 +11,9 @@ inline constexpr Color CELL_DONE = hex(0xe9dcbc);  // filled, scratched or close
 inline constexpr Color CELL_SELECTED = GOLD;
 inline constexpr Color CELL_SOFT = hex(0x6f5b3e);  // a filled box, a preview of nothing
 inline constexpr Color CELL_NOTE = hex(0x6d5a40);
-inline constexpr Color CELL_RED = hex(0x9e2b22);   // CLOSED, the scratch stamp
-inline constexpr Color TAG_RED = hex(0xc0392b);    // the boss's corner tags, white on red
-inline constexpr float CELL_UNSCOREABLE = 0.7f;    // the opacity of a box the dice cannot score
+inline constexpr Color CELL_RED = hex(0x9e2b22);  // CLOSED, the scratch stamp
+inline constexpr Color TAG_RED = hex(0xc0392b);   // the boss's corner tags, white on red
+inline constexpr float CELL_UNSCOREABLE = 0.7f;   // the opacity of a box the dice cannot score
 inline constexpr Color CELL_FADED_RED = hex(0x5a140f);
 
 struct CellInks {

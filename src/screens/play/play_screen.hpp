@@ -102,7 +102,11 @@ class PlayScreen : public Screen {
     void replay_step(const tumbra::ScoreResult& r, std::size_t k, float step, std::function<void()> done);
     void replay_end(const tumbra::ScoreResult& r, std::function<void()> done);
 
-    PlayModel model_;
+    PlayModel model_;  // the run as it is
+    // What the card and the pad show: the run as it is, except while rolled dice are in the air,
+    // when the build after the roll keeps showing the card as it stood until they land.
+    PlayModel shown_;
+    bool dice_in_air_ = false;
     PadLabels pad_;
     std::weak_ptr<ui::Control> pad_alive_;  // the pad the labels belong to
     ui::Label* score_label_ = nullptr;

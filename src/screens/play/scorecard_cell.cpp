@@ -19,6 +19,7 @@ namespace {
 
 constexpr Color BEST_FILL = hex(0x1d1210);
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+constexpr float CELL_INSET = 8;   // the name and the value keep this clear of the cell's sides
 constexpr float NAME_GAP = 4;     // the name keeps at least this clear of the value
 constexpr float NAME_SIZE = T_B;  // every box's name, in every state of its cell
 
@@ -32,11 +33,11 @@ float cell_width(float window, bool upper_box, bool alone) {
 ui::StyleBox cell_style(Color fill, bool selected, bool best_open) {
     if (selected || best_open) {
         auto s = ui::StyleBox::flat(fill, selected ? hex(0xb07d1e) : hex(0xd9a53a), 2);
-        return s.set_content(8, 0, 8, 0);
+        return s.set_content(CELL_INSET, 0, CELL_INSET, 0);
     }
     auto s = ui::StyleBox::flat(fill, LINE);
     s.border_width = {0, 0, 1, 1};
-    return s.set_content(8, 0, 8, 0);
+    return s.set_content(CELL_INSET, 0, CELL_INSET, 0);
 }
 
 // A small tag in the cell's top left corner.
@@ -79,10 +80,10 @@ std::vector<CornerTag> corner_tags(const tumbra::Run& r, std::string_view box, b
 }
 
 // The best box's badge, standing `right` pixels left of the cell's right edge (clear of the value).
-void best_badge(Kit& kit, ui::Control* inside, float right) {
+void best_badge(Kit& kit, ui::Control* cell, float right) {
     auto style = ui::StyleBox::flat(BEST_FILL, GOLD, 1, 3);
     style.set_content(4, 0, 4, 0);
-    auto* ribbon = inside->add<ui::Panel>(style);
+    auto* ribbon = cell->add<ui::Panel>(style);
     ribbon->name = "best";
     ribbon->mouse_filter = ui::MouseFilter::Ignore;
     kit._label(ribbon, "BEST", T_S, GOLD);
@@ -103,8 +104,8 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     const bool has_entry = used != s.used.end() && !used->second.empty();
     const bool scratched = !open && !closed && has_entry && used->second.back() == 0;
     const bool selected = choices.selected == box;
-    const bool best = open && !model_.fog && model_.best == box;
-    const tumbra::Int preview = model_.preview_of(box);
+    const bool best = open && !shown_.fog && shown_.best == box;
+    const tumbra::Int preview = shown_.preview_of(box);
     const auto* trick = choices.trick_sel >= 0
                             ? tumbra::Data::trick(s.tricks[static_cast<std::size_t>(choices.trick_sel)])
                             : nullptr;
@@ -118,7 +119,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     cell->set_custom_min_size({0, main._short() ? 24.0f : 28.0f});
     main._mark("cell:" + id, cell);
 
-    const bool soft = (!open || (preview == 0 && !model_.fog)) && !selected;
+    const bool soft = (!open || (preview == 0 && !shown_.fog)) && !selected;
     const bool faded = open && !r.scoreable(box);
     const CellInks inks = cell_inks(selected, open, soft, faded);
     const Color fill = inks.fill;
@@ -139,14 +140,15 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
 
     // What the box holds, or would score now: at heading size when it fits beside the name, else
     // at body size, else in a shorter form. The name never changes its font or size.
-    const float tag_room = tags_width(corner_tags(r, box, model_.joker > 0, true));
+    const float tag_room = tags_width(corner_tags(r, box, shown_.joker > 0, true));
     const float indent = tag_room > 0 ? std::max(0.0f, tag_room + 3 - 8) : 0;
-    const float inner = cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 16 - indent;
+    const float inner =
+        cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 2 * CELL_INSET - indent;
     const float name_w = text_width(cat.name, NAME_SIZE);
     auto value_text = [&](std::int64_t from) -> std::string {
         if (closed) return "CLOSED";
         if (!open && has_entry && !scratched) return short_number(used->second.back(), from) + " ✓";
-        if (open) return model_.fog ? "?" : short_number(preview, from);
+        if (open) return shown_.fog ? "?" : short_number(preview, from);
         return "";
     };
     std::string value = value_text(10000);
@@ -178,7 +180,6 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
         note += (note.empty() ? "" : " · ") + std::to_string(r.uses_left(box)) + "/" +
                 std::to_string(r.uses(box)) + " left";
     if (!note.empty()) kit._label(words, note, T_S, inks.note)->set_ellipsis(true);
-    if (badge_shown) best_badge(kit, inside, value_room);
     if (!scratched) {
         auto* v = kit._label(inside, value, value_size, closed ? inks.red : ink, ui::Align::End);
         v->set_full_rect();
@@ -208,6 +209,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     Kit::_ignore_mouse(inside);
 
     if (open && tag_room > 0) cell_tags(cell, box, tag_room);
+    if (badge_shown) best_badge(kit, cell, value_room + CELL_INSET);
     if (box_trick && !open && !closed) {
         kit._ring(cell, GOLD, 2, 0)->name = "ring";
         b->self_modulate = {1.1f, 1.05f, 0.9f, 1};
@@ -247,7 +249,7 @@ void PlayScreen::cell_tags(ui::Control* cell, std::string_view box, float room) 
     tags->set_anchors({0, 0, 0, 0}, {0, 0, 0, 0});
     tags->set_custom_min_size({room, 0});
     tags->mouse_filter = ui::MouseFilter::Ignore;
-    for (const auto& t : corner_tags(run(), box, model_.joker > 0, false)) corner_tag(kit, tags, t);
+    for (const auto& t : corner_tags(run(), box, shown_.joker > 0, false)) corner_tag(kit, tags, t);
 }
 
 }  // namespace screens
