@@ -42,7 +42,9 @@ void walk(Control* c, const Rect& shown, std::vector<ClippedText>& out) {
             const bool wide = fit.need.x > box.size.x + SLACK || room.size.x + SLACK < fit.need.x;
             const bool tall = fit.need.y > box.size.y + SLACK || room.size.y + SLACK < fit.need.y;
             if (wide || tall)
-                out.push_back({c, std::string(t->text()), fit.need,
+                out.push_back({c,
+                               std::string(t->text()),
+                               fit.need,
                                {std::min(box.size.x, room.size.x), std::min(box.size.y, room.size.y)}});
         }
     }

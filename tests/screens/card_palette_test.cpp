@@ -16,9 +16,9 @@ TEST(CardPalette, EveryInkReadsOnItsCellInEveryState) {
         bool selected, open, soft;
     };
     const State states[] = {
-        {"open", false, true, false},     {"open, scores nothing now", false, true, true},
-        {"filled", false, false, true},   {"closed or scratched", false, false, false},
-        {"selected", true, true, false},  {"selected, scores nothing", true, true, true},
+        {"open", false, true, false},    {"open, scores nothing now", false, true, true},
+        {"filled", false, false, true},  {"closed or scratched", false, false, false},
+        {"selected", true, true, false}, {"selected, scores nothing", true, true, true},
     };
     for (const State& s : states) {
         struct Look {
@@ -32,9 +32,11 @@ TEST(CardPalette, EveryInkReadsOnItsCellInEveryState) {
             const float alpha = look.faded ? screens::CELL_UNSCOREABLE : 1.0f;
             const gfx::Color fill = look.hovered ? ui::lightened(inks.fill, 0.04f) : inks.fill;
             const gfx::Color cell = ui::over({fill.r, fill.g, fill.b, alpha}, screens::CARD_PAPER);
-            for (const auto& [name, ink] : {std::pair{"text", inks.text}, {"note", inks.note}, {"red", inks.red}}) {
+            for (const auto& [name, ink] :
+                 {std::pair{"text", inks.text}, {"note", inks.note}, {"red", inks.red}}) {
                 const gfx::Color shown = ui::over({ink.r, ink.g, ink.b, alpha}, cell);
-                EXPECT_GE(ui::contrast_ratio(shown, cell), 4.5f) << s.what << ", " << look.how << ": " << name;
+                EXPECT_GE(ui::contrast_ratio(shown, cell), 4.5f)
+                    << s.what << ", " << look.how << ": " << name;
             }
         }
     }
