@@ -77,6 +77,19 @@ void CollectionScreen::_collection() {
             return std::string(b->name) + " · " + std::string(b->desc);
         });
     _feats(list);
+    _recent(list);
+}
+
+// The last toasts, newest first, to read again what went by too fast.
+void CollectionScreen::_recent(ui::Control* page) {
+    kit._divider(page, "RECENT");
+    if (main.recent_toasts.empty()) kit._wrap(page, "Messages shown during play are kept here.", T_B, MUTED);
+    for (const auto& t : main.recent_toasts) {
+        auto* row = kit._hbox(page, 8);
+        row->name = "recent";
+        kit._label(row, t.when, T_S, MUTED)->size_flags_v = ui::SHRINK_BEGIN;
+        kit._wrap(row, t.text, T_B, TEXT)->size_flags_h = ui::EXPAND_FILL;
+    }
 }
 
 void CollectionScreen::_totals(ui::Control* page) {
