@@ -79,16 +79,29 @@ std::vector<CornerTag> corner_tags(const tumbra::Run& r, std::string_view box, b
     return tags;
 }
 
-// The best box's badge, standing `right` pixels left of the cell's right edge (clear of the value).
-void best_badge(Kit& kit, ui::Control* cell, float right) {
+// The best box's badge. Beside the value, `right` pixels left of the cell's right edge, where the
+// cell is wide enough; else on a line of its own under the name (`words`), shown only where the
+// cell is tall enough for it. It covers nothing either way, and the gold frame says BEST alone
+// where it does not show.
+void best_badge(Kit& kit, ui::Control* cell, ui::Control* words, float right, bool beside) {
     auto style = ui::StyleBox::flat(BEST_FILL, GOLD, 1, 3);
     style.set_content(4, 0, 4, 0);
-    auto* ribbon = cell->add<ui::Panel>(style);
+    auto* ribbon = (beside ? cell : words)->add<ui::Panel>(style);
     ribbon->name = "best";
     ribbon->mouse_filter = ui::MouseFilter::Ignore;
+    ribbon->size_flags_h = ui::SHRINK_BEGIN;
     kit._label(ribbon, "BEST", T_S, GOLD);
     const glm::vec2 m = ribbon->min_size();
-    ribbon->set_anchors({1, 0.5f, 1, 0.5f}, {-right - m.x, -m.y / 2, -right, m.y / 2});
+    if (beside) {
+        ribbon->set_anchors({1, 0.5f, 1, 0.5f}, {-right - m.x, -m.y / 2, -right, m.y / 2});
+        return;
+    }
+    ribbon->set_visible(false);
+    const float others = words->min_size().y;  // the name and its note
+    cell->on_resized = [cell, ribbon, need = others + m.y + 2] {
+        const bool room = cell->size().y >= need;
+        if (ribbon->visible() != room) ribbon->set_visible(room);
+    };
 }
 
 }  // namespace
@@ -162,7 +175,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     // cell has room for all three; the gold frame says it alone where it has not. Its place never
     // follows the value, so it stays still as the dice change.
     const float value_room = std::max(text_width("9,999", T_H), text_width("99.9K", T_H)) + NAME_GAP;
-    const bool badge_shown = best && name_w + NAME_GAP + text_width("BEST", T_S) + 8 + value_room <= inner;
+    const bool badge_beside = name_w + NAME_GAP + text_width("BEST", T_S) + 8 + value_room <= inner;
     const Color ink = inks.text;
 
     // The name and the value lie over each other in fixed places, so nothing moves sideways as
@@ -180,6 +193,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
         note += (note.empty() ? "" : " · ") + std::to_string(r.uses_left(box)) + "/" +
                 std::to_string(r.uses(box)) + " left";
     if (!note.empty()) kit._label(words, note, T_S, inks.note)->set_ellipsis(true);
+    if (best) best_badge(kit, cell, words, value_room + CELL_INSET, badge_beside);
     if (!scratched) {
         auto* v = kit._label(inside, value, value_size, closed ? inks.red : ink, ui::Align::End);
         v->set_full_rect();
@@ -209,7 +223,6 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     Kit::_ignore_mouse(inside);
 
     if (open && tag_room > 0) cell_tags(cell, box, tag_room);
-    if (badge_shown) best_badge(kit, cell, value_room + CELL_INSET);
     if (box_trick && !open && !closed) {
         kit._ring(cell, GOLD, 2, 0)->name = "ring";
         b->self_modulate = {1.1f, 1.05f, 0.9f, 1};
