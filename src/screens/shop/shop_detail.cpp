@@ -64,7 +64,8 @@ void ShopScreen::_detail_text(ui::Control* parent, const std::string& title, con
     box->size_flags_h = ui::EXPAND_FILL;
     box->size_flags_v = ui::SHRINK_CENTER;
     kit._label(box, title, T_H, GOLD)->set_ellipsis(true);
-    kit._label(box, sub, T_S, sub_color)->set_ellipsis(true);
+    // The kind line takes a second line on a narrow phone rather than lose its end.
+    kit._wrap(box, sub, T_S, sub_color);
     kit._wrap(box, desc, T_B, TEXT);
 }
 
