@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/theme.hpp"
 
@@ -36,6 +37,7 @@ void Button::state_changed() {
 }
 
 void Button::cancel_press() {
+    refused_press_ = false;
     if (!pressing_) return;
     pressing_ = false;
     state_changed();
@@ -92,7 +94,10 @@ void Button::draw(gfx::DrawList& list, const Rect& r) {
 bool Button::gui_input(const PointerEvent& e) {
     switch (e.kind) {
         case PointerKind::Down:
-            if (disabled_) return true;
+            if (disabled_) {
+                refused_press_ = true;
+                return true;
+            }
             pressing_ = true;
             inside_ = true;
             state_changed();
@@ -108,6 +113,10 @@ bool Button::gui_input(const PointerEvent& e) {
             return true;
         }
         case PointerKind::Up: {
+            if (std::exchange(refused_press_, false)) {
+                if (has_point(e.local) && on_refused) on_refused();
+                return true;
+            }
             if (!pressing_) return false;
             pressing_ = false;
             const bool activate = has_point(e.local) && !disabled_;

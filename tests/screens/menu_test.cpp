@@ -170,6 +170,16 @@ TEST_F(MenuTest, LockedSetCannotBePickedAndSaysHowToUnlockIt) {
     driver->advance(0.1f);
 }
 
+// A tap on a locked set or difficulty picks nothing and says what opens it.
+TEST_F(MenuTest, ATapOnALockedCardSaysHowToUnlockIt) {
+    tap("Glass Set");
+    EXPECT_EQ(menu().pick_set, "standard");
+    EXPECT_TRUE(shows("Locked · Reach Night 4"));
+    tap("2  Bronze");
+    EXPECT_EQ(menu().pick_level, 1);
+    EXPECT_TRUE(shows("Locked · Win on Felt"));
+}
+
 TEST_F(MenuTest, LevelLongPressListsTheRulesItAdds) {
     driver->press(text("1  Felt"));
     driver->advance(0.5f);

@@ -252,6 +252,22 @@ TEST_F(LongPressTest, MovingMoreThanTenPixelsForgetsTheHold) {
     EXPECT_EQ(holds, 0);
 }
 
+// A disabled button does nothing when tapped, but may say why; a press dragged off it, or held
+// into a long press, says nothing.
+TEST_F(ButtonTest, ATapOnADisabledButtonIsRefusedAloud) {
+    int refused = 0;
+    button->on_refused = [&] { ++refused; };
+    button->set_disabled(true);
+    t.tap(button);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(refused, 1);
+    t.press(button);
+    t.release_at({10, 10});
+    EXPECT_EQ(refused, 1);
+    t.long_press(button);
+    EXPECT_EQ(refused, 1);
+}
+
 // Held still long enough, a button with nothing to explain forgets its press too: lifting the
 // finger does not act (a long look at "SKIP THE SHOP" must not skip the shop).
 TEST_F(ButtonTest, ALongPressIsNeverATap) {

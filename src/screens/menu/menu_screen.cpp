@@ -200,6 +200,8 @@ void MenuScreen::_set_cards(ui::VBox* page) {
         card->set_custom_min_size({0, small ? 50.0f : 76.0f});
         std::string body(set->desc);
         if (!ok) body += "\nUnlock: " + std::string(set->unlock);
+        if (!ok)
+            card->on_refused = [this, line = "Locked · " + std::string(set->unlock)] { main.toast(line); };
         main._hold_info(card, upper(set->name), body);
     }
 
@@ -258,6 +260,7 @@ void MenuScreen::_level_cards(ui::VBox* page) {
                 choices.pick_level = n;
                 main.refresh();
             });
+        if (!ok) card->on_refused = [this, line = "Locked · " + sub] { main.toast(line); };
         card->set_custom_min_size({0, small ? 44.0f : 52.0f});
         std::string body;
         if (n == 1) body = "The standard game.";
