@@ -30,7 +30,7 @@ void ShopScreen::_shop_detail(ui::Control* parent) {
 
 void ShopScreen::offer_detail(ui::Control* row, int i) {
     const auto& item = run().s.shop[static_cast<std::size_t>(i)];
-    const OfferWords words = offer_words(item);
+    const OfferWords words = offer_words(run(), item);
     auto* slot = row->add<ui::CenterBox>();
     slot->set_custom_min_size({64, 64});
     slot->size_flags_v = ui::SHRINK_CENTER;

@@ -76,7 +76,7 @@ ui::Button* ShopScreen::tile_button(ui::Control* parent, Color edge, bool picked
 
 ui::Control* ShopScreen::_shop_tile(ui::Control* parent, int i) {
     const auto& item = run().s.shop[static_cast<std::size_t>(i)];
-    const OfferWords words = offer_words(item);
+    const OfferWords words = offer_words(run(), item);
     const bool picked = choices.shop_pick == ShopPick{ShopPick::Kind::Offer, i};
     auto* tile = tile_button(parent, words.edge, picked, 84);
     tile->name = "tile:" + std::to_string(i);
