@@ -90,6 +90,8 @@ class Platform {
     // The browser offers to install the game (add it to the home screen); install() asks it to.
     virtual bool can_install() const { return false; }
     virtual void install() {}
+    // The text on the system clipboard, "" when there is none or it cannot be read.
+    virtual std::string clipboard_text() { return {}; }
 
     // Monotonic milliseconds since the platform started.
     virtual std::uint64_t now_ms() const = 0;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "dice/dice_table.hpp"
+#include "ui/text_fit.hpp"
 
 namespace screens {
 namespace {
@@ -99,6 +100,23 @@ void LayoutChecks::check_width(const std::string& key, ui::Control* page, float 
     std::snprintf(buf, sizeof buf, "WIDTH OVERFLOW on %s: needs %d of %d. ", key.c_str(),
                   static_cast<int>(need), static_cast<int>(window_width));
     warn(buf + chain);
+}
+
+void LayoutChecks::check_text(const std::string& key, ui::Control* root) {
+    for (const auto& cut : ui::clipped_texts(root)) {
+        // The nearest named control says where the text is.
+        const ui::Control* named = cut.control;
+        while (named && named->name.empty()) named = named->parent();
+        const std::string where = named ? named->name : "page";
+        const std::string text = first_chars(cut.text);
+        if (!told_.insert("text|" + key + "|" + where + "|" + text).second) continue;
+        char buf[256];
+        std::snprintf(buf, sizeof buf, "TEXT CLIPPED on %s: %s '%s' needs %dx%d, shown %dx%d", key.c_str(),
+                      where.c_str(), text.c_str(), static_cast<int>(std::ceil(cut.need.x)),
+                      static_cast<int>(std::ceil(cut.need.y)), static_cast<int>(cut.room.x),
+                      static_cast<int>(cut.room.y));
+        warn(buf);
+    }
 }
 
 }  // namespace screens

@@ -1,7 +1,7 @@
 #pragma once
-// Two development warnings about screen layout, written to the error stream once per screen and
-// cause: a control that moves sideways between two builds of the same screen, and a screen
-// that needs more width than the window. They change nothing on screen.
+// Development warnings about screen layout, written to the error stream once per screen and
+// cause: a control that moves sideways between two builds of the same screen, a screen that
+// needs more width than the window, and a text cut by its own box. They change nothing on screen.
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +19,10 @@ class LayoutChecks {
     void forget() { last_.clear(); }
     // Logs when the page needs more width than the window.
     void check_width(const std::string& key, ui::Control* page, float window_width);
+
+    // Logs every label or button inside root whose text its box cuts (an ellipsis asked for is
+    // not a cut).
+    void check_text(const std::string& key, ui::Control* root);
 
     // Every warning written so far.
     const std::vector<std::string>& warnings() const { return warnings_; }

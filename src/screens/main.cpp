@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <utility>
 
 #include "art/art.hpp"
@@ -178,7 +179,10 @@ void Main::save_run() {
 
 void Main::check_layout(const std::string& sub, ui::Control* page) {
     const std::string key = screen_key();
-    auto width = [this, key, page] { checks_.check_width(key, page, column().size.x); };
+    auto width = [this, key, page] {
+        checks_.check_width(key, page, column().size.x);
+        checks_.check_text(key, page);
+    };
     // Two frames on, the page is laid out: compare it with the last build of the same screen.
     ui_.defer(
         [this, sub, page, width] {
@@ -204,12 +208,26 @@ void Main::toast(const std::string& msg) {
     if (text.empty()) return;
     if (toast_tween_) toast_tween_->kill();
     toast_text_->set_text(text);
+    remember_toast(text);
+    // At the foot of the column, clear of the header's figures and of the slams in the middle.
+    const gfx::Rect c = column();
+    const float h = toast_->min_size().y;
+    const float bottom = c.pos.y + c.size.y - _safe_insets().bottom - 14;
+    toast_->set_anchors({0, 0, 0, 0}, {c.pos.x + 16, bottom - h, c.pos.x + c.size.x - 16, bottom});
     toast_->set_visible(true);
     toast_->modulate.a = 1;
     toast_tween_ = ui_.tween(toast_);
     toast_tween_->interval(2.2f);
     toast_tween_->property(ui::props::opacity(toast_), 0.0f, 0.4f);
     toast_tween_->callback([this] { toast_->set_visible(false); });
+}
+
+void Main::remember_toast(const std::string& text) {
+    const std::time_t now = std::time(nullptr);
+    char when[8] = "";
+    if (const std::tm* local = std::localtime(&now)) std::strftime(when, sizeof when, "%H:%M", local);
+    recent_toasts.push_front({when, text});
+    if (recent_toasts.size() > RECENT_TOASTS) recent_toasts.pop_back();
 }
 
 Main::Insets Main::_safe_insets() const {

@@ -8,6 +8,7 @@
 //   game.start();                                            // layers, then the title menu
 //   game.act([](tumbra::Run& r) { return r.collect(); });    // the one path of an action
 //   game.go(screens::View::Settings, screens::View::Build);  // BACK returns to the build
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,7 @@ class Main {
     }
     // Shows the text briefly over the screen; a save warning that is due rides along with it.
     void toast(const std::string& msg);
+    void remember_toast(const std::string& text);
     // Told once when saving starts failing, and again only after saves have worked in between.
     static constexpr std::string_view CANT_SAVE =
         "Can't save: the disk is full or not writable — your progress may be lost";
@@ -138,6 +140,12 @@ class Main {
     bool apply_hidden = false;
     // Lines naming the content unlocked at the end of a run.
     std::vector<std::string> last_unlocked;
+    // The last toasts shown, newest first, with the time of day each showed ("21:07").
+    struct RecentToast {
+        std::string when, text;
+    };
+    static constexpr std::size_t RECENT_TOASTS = 20;
+    std::deque<RecentToast> recent_toasts;
     // The Rail chip's last shown wager and state ("tumbra:open"), to notice when it turns.
     std::string _rail_state;
     std::map<std::string, float> scroll_memory;

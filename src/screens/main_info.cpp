@@ -28,7 +28,8 @@ void Main::_show_info(const std::string& title, const std::string& body, gfx::Re
     const float x = c.pos.x + M, w = c.size.x - 2 * M;
     panel->set_place({x, 0}, {w, 0});
     auto* box = kit_->_vbox(panel, 4);
-    kit_->_label(box, title, T_H, GOLD);
+    // A long title takes another line rather than widen the pop-up past the window.
+    kit_->_wrap(box, title, T_H, GOLD);
     kit_->_wrap(box, body, T_B, TEXT);
     if (extra) extra(box);
     Kit::_ignore_mouse(panel);

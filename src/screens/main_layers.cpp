@@ -86,7 +86,6 @@ gfx::Rect Main::column() const {
 void Main::place_column() {
     const gfx::Rect c = column();
     screen_area_->set_anchors({0, 0, 0, 0}, {c.pos.x, c.pos.y, c.pos.x + c.size.x, c.pos.y + c.size.y});
-    toast_->set_anchors({0, 0, 0, 0}, {c.pos.x + 16, 14, c.pos.x + c.size.x - 16, 14});
 }
 
 void Main::apply_retro() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/theme.hpp"
 
@@ -36,6 +37,7 @@ void Button::state_changed() {
 }
 
 void Button::cancel_press() {
+    refused_press_ = false;
     if (!pressing_) return;
     pressing_ = false;
     state_changed();
@@ -57,6 +59,15 @@ glm::vec2 Button::content_min_size() {
     if (!flat)
         for (const auto& st : styles) frame = glm::max(frame, st.min_size());
     return inner + frame;
+}
+
+TextFit Button::text_fit() {
+    min_size();  // measures the text
+    const Rect inner = flat ? Rect{{0, 0}, size()} : current_style().content_rect({{0, 0}, size()});
+    return {.need = text_size_,
+            .box = inner,
+            .offset = glm::floor((inner.size - text_size_) / 2.0f),
+            .cut_on_purpose = false};
 }
 
 void Button::layout_children() {
@@ -83,7 +94,10 @@ void Button::draw(gfx::DrawList& list, const Rect& r) {
 bool Button::gui_input(const PointerEvent& e) {
     switch (e.kind) {
         case PointerKind::Down:
-            if (disabled_) return true;
+            if (disabled_) {
+                refused_press_ = true;
+                return true;
+            }
             pressing_ = true;
             inside_ = true;
             state_changed();
@@ -99,6 +113,10 @@ bool Button::gui_input(const PointerEvent& e) {
             return true;
         }
         case PointerKind::Up: {
+            if (std::exchange(refused_press_, false)) {
+                if (has_point(e.local) && on_refused) on_refused();
+                return true;
+            }
             if (!pressing_) return false;
             pressing_ = false;
             const bool activate = has_point(e.local) && !disabled_;

@@ -43,7 +43,10 @@ class Button : public TextControl {
     std::function<void()> on_pressed;  // activated: released over the button after a press on it
     std::function<void()> on_down;     // the press starts
     std::function<void()> on_up;       // the press ends: activated, released elsewhere or cancelled
+    // Tapped while disabled: the place to say why nothing happens ("Locked · Reach Night 4").
+    std::function<void()> on_refused;
 
+    TextFit text_fit() override;
     glm::vec2 content_min_size() override;
     void layout_children() override;
     void draw(gfx::DrawList& list, const Rect& r) override;
@@ -61,6 +64,7 @@ class Button : public TextControl {
     glm::vec2 text_size_{0.0f};
     bool disabled_ = false;
     bool pressing_ = false;
+    bool refused_press_ = false;  // a press on the button while disabled
     bool inside_ = false;
     bool hovered_ = false;
 };

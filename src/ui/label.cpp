@@ -139,6 +139,26 @@ glm::vec2 Label::content_min_size() {
     return {w, h};
 }
 
+TextFit Label::text_fit() {
+    TextFit fit{.box = {{0, 0}, size()}, .cut_on_purpose = ellipsis_};
+    const gfx::Font* f = font();
+    if (!f) return fit;
+    const float fs = font_size();
+    // Lines left out by a line limit with no ellipsis are cut too.
+    const bool limited = max_lines_ > 0 && !ellipsis_;
+    const std::vector<std::string> all =
+        limited ? (autowrap_ && size().x > 0 ? f->wrap(text_, fs, size().x) : split_lines(text_)) : lines();
+    for (const auto& l : all) fit.need.x = std::max(fit.need.x, f->measure(l, fs));
+    const std::size_t n = std::max<std::size_t>(1, all.size());
+    fit.need.y = f->ascent(fs) + f->descent(fs) + static_cast<float>(n - 1) * line_step();
+    const glm::vec2 spare = fit.box.size - fit.need;
+    auto place = [](Align a, float room) {
+        return a == Align::Begin ? 0 : a == Align::Center ? std::floor(room / 2) : room;
+    };
+    fit.offset = {place(h_align_, spare.x), place(v_align_, spare.y)};
+    return fit;
+}
+
 void Label::draw(gfx::DrawList& list, const Rect& r) {
     if (text_.empty()) return;
     auto font_ref = font_ ? font_ : default_font();

@@ -43,6 +43,8 @@ class Label : public TextControl {
     const std::vector<std::string>& lines();
     float line_step() const;  // baseline to baseline
 
+    bool ellipsis() const { return ellipsis_; }
+    TextFit text_fit() override;
     glm::vec2 content_min_size() override;
     void draw(gfx::DrawList& list, const Rect& r) override;
 

@@ -15,6 +15,23 @@ gfx::Color lightened(gfx::Color c, float amount) {
     return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
 }
 
+namespace {
+float relative_luminance(gfx::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+}  // namespace
+
+float contrast_ratio(gfx::Color a, gfx::Color b) {
+    const float la = relative_luminance(a), lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+gfx::Color over(gfx::Color top, gfx::Color under) {
+    auto mix = [&](float t, float u) { return t * top.a + u * (1 - top.a); };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1};
+}
+
 std::vector<glm::vec2> circle_points(glm::vec2 center, float radius) {
     const int n = std::clamp(static_cast<int>(radius * 1.5f), 12, 64);
     std::vector<glm::vec2> pts;

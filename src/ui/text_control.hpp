@@ -9,6 +9,15 @@
 
 namespace ui {
 
+// How a text sits in its control: its own size, the box it is drawn in (local to the control),
+// where in that box it starts, and whether the control cuts it on purpose (an ellipsis).
+struct TextFit {
+    glm::vec2 need{0.0f};
+    Rect box;
+    glm::vec2 offset{0.0f};
+    bool cut_on_purpose = false;
+};
+
 class TextControl : public Control {
   public:
     std::string_view text() const override { return text_; }
@@ -16,6 +25,8 @@ class TextControl : public Control {
     void set_font(std::shared_ptr<const gfx::Font> f);
     void set_font_size(float s);
     float font_size() const;
+    // The text as laid out now, for the check of text cut by its box.
+    virtual TextFit text_fit() = 0;
 
   protected:
     TextControl(std::string text, float size) : text_(std::move(text)), size_(size) {}

@@ -220,21 +220,27 @@ void Ui::update_hover(Control* now_hovered) {
     if (now_hovered) now_hovered->mouse_entered();
 }
 
-void Ui::start_long_press(Control* hit_control, glm::vec2 pos) {
+void Ui::start_long_press(Control* hit_control, glm::vec2 pos, int pointer) {
     const std::uint64_t serial = ++long_press_.serial;
     long_press_.armed = false;
+    if (!hit_control) return;
     Control* owner = hit_control;
     while (owner && !owner->on_long_press) owner = owner->parent();
-    if (!owner) return;
-    long_press_.control = owner->weak();
+    long_press_.control = owner ? owner->weak() : std::weak_ptr<Control>{};
     long_press_.start = pos;
+    long_press_.pointer = pointer;
     long_press_.armed = true;
     after(LONG_PRESS_SECONDS, [this, serial] {
         if (serial != long_press_.serial || !long_press_.armed) return;
-        auto c = long_press_.control.lock();
         long_press_.armed = false;
+        // A finger held still on a button is never a tap when lifted, whether or not anything
+        // explains what it is held on: the press under way is forgotten. (A control that reads
+        // its own holds, as the dice table does, keeps its press.)
+        const auto held = captured_.find(long_press_.pointer);
+        const auto pressed = held == captured_.end() ? nullptr : held->second.lock();
+        if (auto* b = dynamic_cast<Button*>(pressed.get()); b && b->ui() == this) b->cancel_press();
+        auto c = long_press_.control.lock();
         if (!c || !c->ui()) return;
-        // Lifting the finger after the long press must not also tap.
         cancel_presses_inside(c.get());
         c->on_long_press();
     });
@@ -270,7 +276,7 @@ void Ui::pointer(const PointerEvent& e) {
     switch (e.kind) {
         case PointerKind::Down: {
             if (auto f = focus_.lock(); f && target != f.get()) focus(nullptr);
-            start_long_press(target, e.pos);
+            start_long_press(target, e.pos, e.pointer);
             captured_[e.pointer] = deliver(target, e);
             break;
         }

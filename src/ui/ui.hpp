@@ -118,7 +118,7 @@ class Ui {
 
     std::shared_ptr<Control> deliver(Control* target, PointerEvent e);
     void update_hover(Control* now_hovered);
-    void start_long_press(Control* hit_control, glm::vec2 pos);
+    void start_long_press(Control* hit_control, glm::vec2 pos, int pointer);
     void process_tree(Control* c, float dt);
     void draw_tree(Control* c, gfx::DrawList& list, glm::vec2 origin);
 
@@ -141,6 +141,7 @@ class Ui {
     struct LongPress {
         std::weak_ptr<Control> control;
         glm::vec2 start{0.0f};
+        int pointer = 0;  // the finger (or the mouse) that is held
         std::uint64_t serial = 0;
         bool armed = false;
     } long_press_;

@@ -43,6 +43,23 @@ TEST_F(CollectionTest, ANewProfileHasFoundNothing) {
         EXPECT_TRUE(shows(caption)) << caption;
 }
 
+// Toasts go by in seconds: the collection keeps the last twenty, newest first, with their time,
+// and the toast itself stands clear of the header at the foot of the window.
+TEST_F(CollectionTest, RecentKeepsTheLastTwentyToasts) {
+    for (int i = 1; i <= 22; ++i) game->toast("Toast number " + std::to_string(i));
+    const auto toast = driver->find_name("toast")->global_rect();
+    EXPECT_GT(toast.pos.y, size_.y / 2);
+    EXPECT_LE(toast.end().y, size_.y);
+    open(screens::View::Collection);
+    EXPECT_TRUE(shows("RECENT"));
+    EXPECT_EQ(driver->find_all_containing("Toast number ").size() - 1, 20u);  // and the toast itself
+    EXPECT_FALSE(shows("Toast number 2"));
+    EXPECT_TRUE(shows("Toast number 3"));
+    ASSERT_EQ(game->recent_toasts.size(), 20u);
+    EXPECT_EQ(game->recent_toasts.front().text, "Toast number 22");
+    EXPECT_EQ(game->recent_toasts.front().when.size(), 5u);  // "21:07"
+}
+
 TEST_F(CollectionTest, TilesTellWhatIsFoundLockedOrNotFoundYet) {
     const std::string locked = locked_charm(), plain = open_charm();
     ASSERT_FALSE(locked.empty());

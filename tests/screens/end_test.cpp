@@ -1,5 +1,7 @@
 // The run end and build screens: the title and figures of a win and a loss, what leaving does,
 // the faces of every die, and what the build lists for a difficulty.
+#include <cctype>
+
 #include "rules/data.hpp"
 #include "rules/seed_code.hpp"
 #include "screen_fixture.hpp"
@@ -92,6 +94,39 @@ TEST_F(EndTest, AWinKeepsItsSaveAndGoesOnIntoEndlessNights) {
     tap("MAIN MENU");
     EXPECT_TRUE(storage.exists("run.json"));
     EXPECT_TRUE(game->last_unlocked.empty());
+}
+
+// From the run end straight into another run of the same set, level and table: NEW RUN deals
+// afresh, PLAY THIS SEED AGAIN deals the run just played once more, as a seeded run; either way
+// a lost run's file is gone and the new run is the one on disk.
+TEST_F(EndTest, ANewRunOrTheSameSeedAgainStartsFromTheRunEnd) {
+    struct Case {
+        const char* button;
+        bool same_seed;
+    };
+    for (const Case c : {Case{"NEW RUN", false}, Case{"PLAY THIS SEED AGAIN", true}}) {
+        game->run = std::make_unique<tumbra::Run>();
+        game->run->start("glass", 2, 4242, {}, "shortnight");
+        game->run->s.phase = "over";
+        game->set_view(screens::View::Game);
+        game->refresh();
+        driver->advance(0.5f);
+        const std::string ended = game->run->save_text();
+        ASSERT_TRUE(shows(c.button)) << c.button;
+        ASSERT_TRUE(shows("MAIN MENU"));
+        tap(c.button);
+        ASSERT_NE(game->run, nullptr) << c.button;
+        const auto& s = game->run->s;
+        EXPECT_EQ(s.phase, "select") << c.button;  // the new Night overview
+        EXPECT_EQ(s.set, "glass") << c.button;
+        EXPECT_EQ(s.level, 2) << c.button;
+        EXPECT_EQ(s.table, "shortnight") << c.button;
+        EXPECT_EQ(game->run->rng.seed() == 4242, c.same_seed) << c.button;
+        EXPECT_EQ(s.seeded.value_or(false), c.same_seed) << c.button;
+        EXPECT_NE(game->run->save_text(), ended);
+        ASSERT_TRUE(storage.exists("run.json"));
+        EXPECT_EQ(storage.files["run.json"], game->run->save_text()) << c.button;
+    }
 }
 
 // On a short phone the title of a win stands on one line, smaller, and still inside the page.
@@ -257,6 +292,30 @@ TEST_F(SeedTest, AMalformedCodeIsRefusedAndStartsNothing) {
     EXPECT_EQ(game->screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices.seed_text, "ABCD-123");
     tap("Cancel");
     EXPECT_FALSE(shows("PLAY A SEED"));
+}
+
+// PASTE puts the clipboard's code in the field and plays it: a malformed one shows the error,
+// which goes as soon as the code is edited; a good one, even in lower case with spaces about it,
+// starts the seeded run.
+TEST_F(SeedTest, APastedCodeIsCheckedAndAGoodOnePlays) {
+    const std::string error =
+        "That isn't a seed code. A code has twelve letters and digits, like 7K2M-QX9D-A4TB.";
+    tap("seed");
+    platform->set_clipboard("not a code!");
+    tap("paste");
+    EXPECT_EQ(game->run, nullptr);
+    EXPECT_TRUE(shows(error));
+    type("X");
+    EXPECT_FALSE(shows(error));
+
+    std::string code = tumbra::seed_code({"standard", 1, "standard", 777});
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    platform->set_clipboard("  " + code + "\n");
+    tap("paste");
+    ASSERT_NE(game->run, nullptr);
+    EXPECT_EQ(game->run->rng.seed(), 777);
+    EXPECT_TRUE(game->run->s.seeded.value_or(false));
+    EXPECT_EQ(game->screen_id(), screens::ScreenId::Select);
 }
 
 TEST_F(SeedTest, ACodeForALockedSetIsRefused) {

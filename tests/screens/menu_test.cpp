@@ -99,6 +99,22 @@ TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {
     EXPECT_EQ(game->run->save_text(), saved);
 }
 
+// The title names the run waiting on disk under "LET'S PLAY!", and only while there is one.
+TEST_F(MenuTest, TheTitleNamesTheRunInProgress) {
+    EXPECT_EQ(driver->find_name("run_line"), nullptr);
+    tap("LET'S PLAY!  ▸");
+    ASSERT_NE(game->run, nullptr);
+    game->run->s.ante = 3;
+    game->run->s.set = "gambler";
+    game->refresh();
+    restart();
+    EXPECT_TRUE(shows("Run in progress · Night 3 · Gambler's Set"));
+    const auto* line = driver->find_name("run_line");
+    const auto* play = driver->find_text("LET'S PLAY!  ▸");
+    ASSERT_TRUE(line && play);
+    EXPECT_GT(line->global_rect().pos.y, play->global_rect().pos.y);
+}
+
 TEST_F(MenuTest, StartNewRunFromTheResumeDialogStartsAtOnce) {
     tap("LET'S PLAY!  ▸");
     const auto first_seed = game->run->save_text();
@@ -152,6 +168,16 @@ TEST_F(MenuTest, LockedSetCannotBePickedAndSaysHowToUnlockIt) {
     EXPECT_TRUE(shows_containing("\nUnlock: Reach Night 4"));
     driver->release_at({5, 5});
     driver->advance(0.1f);
+}
+
+// A tap on a locked set or difficulty picks nothing and says what opens it.
+TEST_F(MenuTest, ATapOnALockedCardSaysHowToUnlockIt) {
+    tap("Glass Set");
+    EXPECT_EQ(menu().pick_set, "standard");
+    EXPECT_TRUE(shows("Locked · Reach Night 4"));
+    tap("2  Bronze");
+    EXPECT_EQ(menu().pick_level, 1);
+    EXPECT_TRUE(shows("Locked · Win on Felt"));
 }
 
 TEST_F(MenuTest, LevelLongPressListsTheRulesItAdds) {

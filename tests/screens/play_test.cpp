@@ -103,6 +103,45 @@ TEST_F(PlayTest, TapsDuringAReplayChangeNothing) {
     EXPECT_FALSE(run().s.used.contains("chance"));
 }
 
+// Rolled dice tumble before they show their faces: until they land the card and the pad keep
+// what they showed, and then they show what was rolled.
+TEST_F(PlayTest, TheCardShowsWhatWasRolledOnceTheDiceLand) {
+    show_play();
+    auto chance_shows = [&](tumbra::Int v) {
+        auto* cell = game->marked("cell:chance");
+        for (auto* c : driver->find_all_containing(screens::commas(v)))
+            if (cell && cell->is_ancestor_of(c)) return true;
+        return false;
+    };
+    const tumbra::Int before = play().model().preview_of("chance");
+    ASSERT_TRUE(chance_shows(before));
+    driver->tap(game->marked("roll"));
+    driver->advance(0.2f);
+    const tumbra::Int after = play().model().preview_of("chance");
+    ASSERT_NE(before, after) << "this deal rolls the same sum";
+    EXPECT_TRUE(chance_shows(before));
+    EXPECT_FALSE(chance_shows(after));
+    driver->advance(0.8f);
+    EXPECT_TRUE(chance_shows(after));
+}
+
+// After the last roll a die cannot be held: the tap changes nothing, and the roll button says
+// why for a moment before showing its count again.
+TEST_F(PlayTest, ADieTappedAfterTheLastRollSaysNoRollsLeft) {
+    show_play([](tumbra::Run& r) {
+        r.s.rerollsUsed += r.s.rerolls;
+        r.s.rerolls = 0;
+    });
+    const std::string before = run().save_text();
+    ASSERT_TRUE(shows_containing("LAST ROLL"));
+    tap_die(0);
+    EXPECT_EQ(run().save_text(), before);
+    EXPECT_TRUE(shows("NO ROLLS LEFT"));
+    driver->advance(1.5f);
+    EXPECT_FALSE(shows("NO ROLLS LEFT"));
+    EXPECT_TRUE(shows_containing("LAST ROLL"));
+}
+
 TEST_F(PlayTest, TheMarkedCardRefusesABoxOutOfOrder) {
     show_play([](tumbra::Run& r) { r.s.table = "marked"; });
     tap_box("chance");

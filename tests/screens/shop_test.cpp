@@ -2,6 +2,7 @@
 // face, restocking, selling and going on; and the refusals, which change nothing.
 #include "rules/data.hpp"
 #include "screens/shop/shop_screen.hpp"
+#include "screens/shop/shop_words.hpp"
 #include "shop_fixture.hpp"
 
 namespace {
@@ -267,6 +268,33 @@ TEST_F(ShopTest, TheCardSummaryToggles) {
     EXPECT_NE(named("card_summary"), nullptr);
     tap("CARD");
     EXPECT_EQ(named("card_summary"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The Face Pack's words name only what this profile's pack can hold.
+TEST(FacePackWords, NameOnlyTheKindsTheProfileHasOpened) {
+    const std::string opening = "Open it and keep 1 of 3 random face upgrades.";
+    struct Case {
+        std::vector<std::string> locked;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {{},
+         opening + " Red and Blue are common, Gold and Glass rarer, split faces and Wild rare, and once in a "
+                   "blue moon a sixth die"},
+        {{"face:glass", "dice:sixth"},
+         opening + " Red and Blue are common, Gold rarer, and split faces and Wild rare"},
+        {{"face:gold", "face:glass", "face:wild", "dice:sixth", "split:load", "split:shave", "split:bridge"},
+         opening + " Red and Blue are common"},
+    };
+    for (const auto& c : cases) {
+        tumbra::Run run;
+        run.start("standard", 1, 5, c.locked);
+        EXPECT_EQ(screens::face_pack_text(run), c.text);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The screen bot itself: it plays the same taps for the same seed, and its checks catch a game
-// whose saves fail.
+// whose saves fail or whose screens cut their text.
 
 #include "sim/screen_bot.hpp"
 
 #include <gtest/gtest.h>
+
+#include "sim/screen_checks.hpp"
+#include "ui/label.hpp"
 
 namespace tumbra::sim {
 namespace {
@@ -45,6 +48,35 @@ TEST(ScreenBot, ReportsARunThatIsNotOnDisk) {
     EXPECT_EQ(r.failure->seed, 5);
     EXPECT_NE(r.failure->what.find("run.json"), std::string::npos) << r.failure->what;
     EXPECT_FALSE(r.failure->actions.empty());
+}
+
+// A screen that cuts a text inside its own box is a layout fault of the bot (and so of the soak),
+// named with the screen and the text; the same screen whole is none.
+TEST(ScreenBot, ReportsTextCutByItsBox) {
+    for (const bool planted : {false, true}) {
+        HeadlessGame game({360, 640});
+        game.launch();
+        ScreenChecks checks(game);
+        checks.layout_faults();
+        game.main().refresh();
+        if (planted) {
+            // A line far wider than the phone, clipped to the page's width.
+            std::string line;
+            for (int i = 0; i < 12; ++i) line += "AHEAD OF PACE ";
+            game.main().screen_area()->children().front()->add<ui::Label>(line, 11)->set_clip_text(true);
+        }
+        game.driver().advance(0.6f);
+        std::vector<std::string> faults;
+        for (auto& f : checks.layout_faults())
+            if (f.find("TEXT CLIPPED") != std::string::npos) faults.push_back(f);
+        if (!planted) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].rfind("TEXT CLIPPED on menu: ", 0), 0u) << faults[0];
+        EXPECT_NE(faults[0].find("'AHEAD OF PACE AHEAD"), std::string::npos) << faults[0];
+    }
 }
 
 }  // namespace

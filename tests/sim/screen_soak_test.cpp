@@ -50,7 +50,8 @@ TEST_P(ScreenSoak, EveryCheckHoldsAfterEveryAction) {
     EXPECT_EQ(s.runs, o.runs);
     EXPECT_TRUE(s.failures.empty()) << listed(s.failures);
     EXPECT_EQ(s.cut, 0);
-    // A screen that shifts, overflows or leaves the window fails here, with the taps that show it.
+    // A screen that shifts, overflows, cuts a text in its box or leaves the window fails here, with
+    // the taps that show it.
     EXPECT_TRUE(s.layout.empty()) << listed(s.layout);
     EXPECT_GT(s.visits.at("play"), 0);
     EXPECT_GT(s.actions, o.runs * 20);
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, ScreenSoak,
                          ::testing::Values(SoakCase{"standard", 1, "standard", 30, {390, 844}},
                                            SoakCase{"tumbra", 2, "shortnight", 16, {360, 640}},
                                            SoakCase{"heavy", 3, "crooked", 12, {390, 844}},
-                                           SoakCase{"glass", 1, "blackjack", 12, {768, 1024}}),
+                                           SoakCase{"glass", 1, "blackjack", 12, {768, 1024}},
+                                           SoakCase{"gambler", 2, "standard", 8, {1280, 800}}),
                          [](const ::testing::TestParamInfo<SoakCase>& p) {
                              return std::string(p.param.set) + "_" + p.param.table + "_" +
                                     std::to_string(static_cast<int>(p.param.window.x));

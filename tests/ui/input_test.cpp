@@ -252,6 +252,47 @@ TEST_F(LongPressTest, MovingMoreThanTenPixelsForgetsTheHold) {
     EXPECT_EQ(holds, 0);
 }
 
+// A disabled button does nothing when tapped, but may say why; a press dragged off it, or held
+// into a long press, says nothing.
+TEST_F(ButtonTest, ATapOnADisabledButtonIsRefusedAloud) {
+    int refused = 0;
+    button->on_refused = [&] { ++refused; };
+    button->set_disabled(true);
+    t.tap(button);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(refused, 1);
+    t.press(button);
+    t.release_at({10, 10});
+    EXPECT_EQ(refused, 1);
+    t.long_press(button);
+    EXPECT_EQ(refused, 1);
+}
+
+// Held still long enough, a button with nothing to explain forgets its press too: lifting the
+// finger does not act (a long look at "SKIP THE SHOP" must not skip the shop).
+TEST_F(ButtonTest, ALongPressIsNeverATap) {
+    t.long_press(button);
+    EXPECT_EQ(taps, 0);
+    t.tap(button);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ButtonTest, ALongPressInsideAHolderDeliversNoTapToTheButton) {
+    auto* holder = t.ui().root()->add<ui::Control>();
+    holder->set_place({0, 200}, {300, 60});
+    holder->mouse_filter = MouseFilter::Pass;
+    int holds = 0;
+    holder->on_long_press = [&] { ++holds; };
+    auto* inner = holder->add<ui::Button>("SKIP");
+    inner->set_place({10, 10}, {100, 40});
+    int inner_taps = 0;
+    inner->on_pressed = [&] { ++inner_taps; };
+    t.settle();
+    t.long_press(inner);
+    EXPECT_EQ(holds, 1);
+    EXPECT_EQ(inner_taps, 0);
+}
+
 TEST_F(LongPressTest, APressOnAnIgnoringChildReachesTheHolder) {
     auto* icon = button->add<ui::ColorRect>(gfx::WHITE, glm::vec2(20, 20));
     icon->mouse_filter = MouseFilter::Ignore;

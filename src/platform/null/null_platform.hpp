@@ -40,6 +40,9 @@ class NullPlatform : public Platform {
     glm::vec2 screen_size() const override { return config_.screen_size; }
     PixelRect safe_area() const override;
     bool is_mobile() const override { return config_.mobile; }
+    // The clipboard is a text kept here, for tests to fill and read.
+    void set_clipboard(const std::string& text) override { clipboard_ = text; }
+    std::string clipboard_text() override { return clipboard_; }
     void vibrate(int milliseconds, float amplitude = -1.0f) override;
     std::uint64_t now_ms() const override { return clock_ms_; }
     std::int64_t utc_day() const override { return config_.utc_day; }
@@ -91,6 +94,7 @@ class NullPlatform : public Platform {
 
   private:
     NullConfig config_;
+    std::string clipboard_;
     Resources resources_;
     std::uint64_t clock_ms_ = 0;
     std::deque<Event> events_;

@@ -33,6 +33,7 @@ class SdlPlatform : public Platform {
     void vibrate(int, float) override {}  // desktops have nothing to vibrate
     void text_input(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
     void set_clipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    std::string clipboard_text() override { return clipboard(); }
     std::uint64_t now_ms() const override { return SDL_GetTicks64() - start_ms_; }
     std::string locale_language() const override;
     std::filesystem::path data_dir() const override { return data_dir_; }
@@ -58,6 +59,7 @@ class SdlPlatform : public Platform {
     bool create_window(const SdlConfig& config);
     bool translate(const SDL_Event& e, Event& out) const;
     static void audio_trampoline(void* self, Uint8* stream, int bytes);
+    static std::string clipboard();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -197,6 +199,13 @@ std::string SdlPlatform::locale_language() const {
     return language_from_environment();
 }
 
+std::string SdlPlatform::clipboard() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
 bool SdlPlatform::translate(const SDL_Event& e, Event& out) const {
     const glm::vec2 win = window_size();
     switch (e.type) {
@@ -215,6 +224,12 @@ bool SdlPlatform::translate(const SDL_Event& e, Event& out) const {
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                 out = {EventType::Submit};
                 return true;
+            }
+            // Ctrl+V (Cmd+V on a Mac) types what the clipboard holds.
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+                out = {EventType::Text};
+                out.text = clipboard();
+                return !out.text.empty();
             }
             return false;
         case SDL_TEXTINPUT:

@@ -91,6 +91,24 @@ EM_JS(void, tumbra_page_copy, (const char* text), {
         navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
 });
 
+// The browser reads the clipboard only asynchronously: the page keeps the last text it saw
+// (pasted into the page, or read on an earlier call) and asks for a fresh one each time.
+EM_JS(char*, tumbra_page_clipboard, (), {
+    if (!Module["tumbraClip"]) {
+        Module["tumbraClip"] = { text: "" };
+        document.addEventListener("paste", function(e) {
+            Module["tumbraClip"].text = (e.clipboardData && e.clipboardData.getData("text")) || "";
+        });
+    }
+    if (navigator.clipboard && navigator.clipboard.readText)
+        navigator.clipboard.readText().then(function(t) { Module["tumbraClip"].text = t; }).catch(function() {});
+    const clip = Module["tumbraClip"].text;
+    const size = lengthBytesUTF8(clip) + 1;
+    const text = _malloc(size);
+    stringToUTF8(clip, text, size);
+    return text;
+});
+
 EM_JS(char*, tumbra_page_language, (), {
     const tag = navigator.language || "en";
     const size = lengthBytesUTF8(tag) + 1;
@@ -125,6 +143,13 @@ void page_vibrate(int milliseconds) {
 
 void page_copy(const std::string& text) {
     tumbra_page_copy(text.c_str());
+}
+
+std::string page_clipboard() {
+    char* text = tumbra_page_clipboard();
+    std::string clip = text ? text : "";
+    std::free(text);
+    return clip;
 }
 
 std::string page_language() {

@@ -16,6 +16,8 @@ Insets page_safe_insets();
 void page_vibrate(int milliseconds);
 // Puts the text on the clipboard, where the browser allows it (after a touch or a click).
 void page_copy(const std::string& text);
+// The clipboard's text as far as the page knows it (see page_facts.cpp); "" when unknown.
+std::string page_clipboard();
 // The browser's preferred language tag, such as "pt-BR".
 std::string page_language();
 // The browser offered to install the game (the page kept its beforeinstallprompt); asking

@@ -48,6 +48,7 @@ class WebPlatform : public Platform {
     void vibrate(int milliseconds, float amplitude) override;
     void text_input(bool on) override { text_.set_active(on); }
     void set_clipboard(const std::string& text) override { page_copy(text); }
+    std::string clipboard_text() override { return page_clipboard(); }
     std::uint64_t now_ms() const override {
         return static_cast<std::uint64_t>(emscripten_get_now() - start_ms_);
     }

@@ -96,6 +96,10 @@ void ClearedScreen::skip_button(ui::Control* page) {
     kit._label(words, upper(tag ? tag->name : tag_id), T_B, TAG_GREEN);
     if (tag) kit._wrap(words, std::string(tag->desc), T_S, TEXT);
     kit._ignore_mouse(row);
+    main._hold_info(b, "SKIP THE SHOP · " + upper(tag ? tag->name : tag_id),
+                    "Collect " + money_text(run().payout_total()) +
+                        " and go on without the Back Room, taking this tag" +
+                        (tag ? ": " + std::string(tag->desc) : "") + ".");
     main._mark("skipshop", b);
 }
 

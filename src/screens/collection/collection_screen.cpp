@@ -93,6 +93,19 @@ void CollectionScreen::_collection() {
             return std::string(b->name) + " · " + std::string(b->desc);
         });
     _feats(list);
+    _recent(list);
+}
+
+// The last toasts, newest first, to read again what went by too fast.
+void CollectionScreen::_recent(ui::Control* page) {
+    kit._divider(page, "RECENT");
+    if (main.recent_toasts.empty()) kit._wrap(page, "Messages shown during play are kept here.", T_B, MUTED);
+    for (const auto& t : main.recent_toasts) {
+        auto* row = kit._hbox(page, 8);
+        row->name = "recent";
+        kit._label(row, t.when, T_S, MUTED)->size_flags_v = ui::SHRINK_BEGIN;
+        kit._wrap(row, t.text, T_B, TEXT)->size_flags_h = ui::EXPAND_FILL;
+    }
 }
 
 void CollectionScreen::_totals(ui::Control* page) {
@@ -166,11 +179,17 @@ void CollectionScreen::_found_tile(ui::Control* grid, std::string_view kind, std
         name->set_anchors({0, 1, 1, 1}, {0, -12, 0, 0});
     }
     if (found || !feat) return;
-    ui::Control* badge = kit._pic(face, "ui/icons/lock.png", 14);
-    if (!badge) badge = kit._label(face, "LOCKED", T_S, MUTED);
-    badge->mouse_filter = ui::MouseFilter::Ignore;
-    const glm::vec2 size = badge->min_size();
-    badge->set_anchors({1, 1, 1, 1}, {-size.x, -size.y, 0, 0});
+    if (ui::Control* lock = kit._pic(face, "ui/icons/lock.png", 14)) {
+        lock->mouse_filter = ui::MouseFilter::Ignore;
+        const glm::vec2 size = lock->min_size();
+        lock->set_anchors({1, 1, 1, 1}, {-size.x, -size.y, 0, 0});
+        return;
+    }
+    // Without the picture, the word along the tile's foot, marked where a narrow tile cuts it.
+    auto* word = kit._label(face, "LOCKED", T_S, MUTED, ui::Align::End);
+    word->set_ellipsis(true);
+    const float h = word->min_size().y;
+    word->set_anchors({0, 1, 1, 1}, {0, -h, 0, 0});
 }
 
 void CollectionScreen::_feats(ui::Control* page) {

@@ -27,6 +27,7 @@ class CollectionScreen : public Screen {
     void _found_tile(ui::Control* grid, std::string_view kind, std::string_view id, const IconMaker& icon,
                      const InfoMaker& info);
     void _feats(ui::Control* page);
+    void _recent(ui::Control* page);
 };
 
 }  // namespace screens

@@ -1,11 +1,13 @@
 // The run end: the title of a win or a loss, the run's figures, its charms, what it unlocked,
-// and MAIN MENU (after a win also KEEP GOING into endless Nights).
+// NEW RUN, MAIN MENU and PLAY THIS SEED AGAIN (after a win also KEEP GOING into endless Nights).
 #include "screens/end/end_screen.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/deal_run.hpp"
 #include "screens/history/history_screen.hpp"
 #include "screens/kit/card_summary.hpp"
 #include "screens/kit/fit_text.hpp"
@@ -44,7 +46,13 @@ void EndScreen::_end() {
     add_gap();
     _run_chart_panel(kit, page, main.meta().run_cards(run()), !won, main._short());
     _end_charms(page);
-    kit._seed_line(page);
+    // The run's seed code, and beside it the way to the runs before this one, in small words.
+    auto* codes = kit._hbox(page, 6);
+    codes->size_flags_h = ui::SHRINK_CENTER;
+    kit._seed_line(codes);
+    auto* history = history_button(main, codes, View::Game);
+    history->set_font_size(T_S);
+    history->set_font(font_for(T_S));
     _end_unlocked(page);
     if (gap > 0) page->add<ui::Spacer>(ui::FILL, ui::FILL, 1.0f, glm::vec2(0, 2));  // clear of the frame
     auto* footer = kit._vbox(kit.footer_parent(), 6);
@@ -53,11 +61,31 @@ void EndScreen::_end() {
                                [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
         on->set_custom_min_size({0, 46});
     }
-    auto* ways = kit._hbox(footer, 6);
-    history_button(main, ways, View::Game)->set_custom_min_size({96, 46});
-    auto* menu = kit._button(ways, "MAIN MENU", won ? "dark" : "gold", [this] { _to_menu(); });
-    menu->set_custom_min_size({0, 46});
-    menu->size_flags_h = ui::EXPAND_FILL;
+    // Another run at once, in one row with the way to the menu: a new deal of the same set, level
+    // and table, or the same deal again. Each button's share follows its words at the smallest
+    // size, so that a narrow phone still shows every word.
+    auto* row = kit._hbox(footer, 6);
+    const auto font = font_for(T_H);
+    auto add = [&](const char* text, std::string_view kind, std::function<void()> action) {
+        auto* b = kit._share_button(row, text, kind, std::move(action), T_H);
+        b->set_custom_min_size({0, 46});
+        if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
+        return b;
+    };
+    add("NEW RUN", won ? "dark" : "gold", [this] { _again(false); })->name = "new_run";
+    add("MAIN MENU", "dark", [this] { _to_menu(); });
+    if (!run().s.tutorial.value_or(false))
+        add("PLAY THIS SEED AGAIN", "dark", [this] { _again(true); })->name = "same_seed";
+}
+
+void EndScreen::_again(bool same_seed) {
+    if (main.busy || !main.run) return;
+    const tumbra::S& s = run().s;
+    const std::string set = s.set, table = s.table;
+    const int level = s.level;
+    const std::int64_t seed = same_seed ? run().rng.seed() : -1;
+    _leave();
+    deal_run(main, set, level, table, seed, same_seed);
 }
 
 void EndScreen::_end_title(ui::Control* page, bool won) {
@@ -134,9 +162,13 @@ void EndScreen::_end_unlocked(ui::Control* page) {
 
 void EndScreen::_to_menu() {
     if (main.busy) return;
+    _leave();
+    main.go(View::Menu);
+}
+
+void EndScreen::_leave() {
     main.meta().leave_end(run());
     main.last_unlocked.clear();
-    main.go(View::Menu);
 }
 
 }  // namespace screens

@@ -19,6 +19,10 @@ class EndScreen : public Screen {
     void _end_charms(ui::Control* page);
     void _end_unlocked(ui::Control* page);
     void _to_menu();
+    // A new run of the same set, level and table: a new deal, or the one just played again.
+    void _again(bool same_seed);
+    // What leaving the run end does to the run on disk, whatever comes next.
+    void _leave();
 };
 
 }  // namespace screens

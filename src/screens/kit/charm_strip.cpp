@@ -112,6 +112,7 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
         main_.refresh();
     };
     if (!options.selected) cell->set_disabled(true);
+    if (data) main_._hold_info(cell, upper(data->name), std::string(data->desc));
     main_.relic_nodes.push_back(cell);
     main_._mark("relic:" + std::to_string(slot), cell);
     if (options.decorate) options.decorate(slot, cell);

@@ -38,8 +38,9 @@ class SharingButton : public ui::Button {
         auto f = font_for(base_);
         if (!f || text().empty()) return;
         const float room = size().x - current_style().min_size().x;
-        const float need = f->measure(text(), base_);
-        const float fitted = need > room && need > 0 ? std::max(T_S, std::floor(base_ * room / need)) : base_;
+        // Whole steps down until the words fit, never below the smallest text.
+        float fitted = base_;
+        while (fitted > T_S && f->measure(text(), fitted) > room) fitted -= 1;
         if (fitted != font_size()) set_font_size(fitted);
     }
 

@@ -14,7 +14,7 @@ using gfx::Color;
 using gfx::hex;
 
 inline constexpr float M = 8;     // page margin, inset of pop-ups and dialogs
-inline constexpr float T_S = 10;  // captions, badges
+inline constexpr float T_S = 11;  // captions, badges: the smallest text anywhere
 inline constexpr float T_B = 15;  // body text
 inline constexpr float T_H = 20;  // headings and values
 inline constexpr float T_X = 40;  // screen titles, the big score, slams

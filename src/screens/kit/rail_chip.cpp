@@ -13,7 +13,8 @@
 namespace screens {
 namespace {
 
-constexpr float CHIP_WIDTH = 54;
+constexpr float CHIP_WIDTH = 62;
+constexpr float PILL_INSET = 2;  // the pill's text keeps the chip's width for itself
 constexpr Color WON = hex(0x7fc79a), LOST = hex(0xe0574a);
 
 struct ChipLook {
@@ -75,23 +76,29 @@ ui::Control* _rail_chip(Main& main, ui::Control* slot) {
     const std::string name = upper(wager_name(wager.id));
     const std::string pays = tumbra::Run::num(wager.pays);
 
-    auto* col = kit._vbox(slot, 2);
+    // Packed tight: the chip stands no taller than the pad's own lines.
+    auto* col = kit._vbox(slot, 0);
     col->name = "rail_chip";
     col->set_full_rect();
     col->set_alignment(ui::Align::Center);
     col->set_custom_min_size({CHIP_WIDTH, 0});
-    kit._label(col, name, T_S, look.status, ui::Align::Center)->set_clip_text(true);
-    auto style = _flat(look.fill, look.status, 2, 4);
+    // A long name or status is cut at its end, with a mark, and read whole on a long press.
+    auto cut_to_fit = [&](const std::string& text) {
+        kit._label(col, text, T_S, look.status, ui::Align::Center)->set_ellipsis(true);
+    };
+    cut_to_fit(name);
+    auto style = ui::StyleBox::flat(look.fill, look.status, 2);
+    style.set_content(PILL_INSET, 1, PILL_INSET, 1);
     auto* pill = col->add<ui::Panel>(style);
     pill->name = "rail_pill";
     pill->mouse_filter = ui::MouseFilter::Ignore;
     // Long odds step down to the small size rather than lose their last digit.
     const std::string riding = money_text(wager.stake) + " ×" + pays;
     const auto body = font_for(T_B);
-    const float size = body && body->measure(riding, T_B) > CHIP_WIDTH - 8 ? T_S : T_B;
+    const float size = body && body->measure(riding, T_B) > CHIP_WIDTH - 2 * PILL_INSET ? T_S : T_B;
     kit._label(pill, riding, size, look.ink, ui::Align::Center)->set_clip_text(true);
     main._mark("rail", pill);
-    kit._label(col, status.text, T_S, look.status, ui::Align::Center)->set_clip_text(true);
+    cut_to_fit(status.text);
     slot->set_custom_min_size({std::max(CHIP_WIDTH, slot->custom_min_size().x), col->min_size().y});
 
     const auto* bet = tumbra::Data::rail(wager.id);

@@ -5,6 +5,7 @@
 #include "analytics/analytics.hpp"
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
+#include "screens/deal_run.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
@@ -206,13 +207,7 @@ void MenuScreen::_start_new(bool) {
 
 void MenuScreen::_deal(const std::string& set, int level, const std::string& table, std::int64_t seed,
                        bool seeded) {
-    main.run = std::make_unique<tumbra::Run>();
-    main.run->start(set, level, seed, main.meta().locked_keys(), table);
-    if (seeded) main.run->mark_seeded();
-    main.meta().note_start(*main.run);
-    if (auto* a = tumbra::Analytics::get())
-        a->event("run_start", {{"set", set}, {"level", level}, {"table", table}});
-    main.go(View::Game);
+    deal_run(main, set, level, table, seed, seeded);
 }
 
 void MenuScreen::_start_tutorial() {

@@ -170,11 +170,13 @@ ui::Control* MenuScreen::_menu_page(bool small, bool can_resume) {
     start->set_custom_min_size({0, small ? 52.0f : 64.0f});
     kit._breathe(start, 0.06f);
     main._mark("play", start);
+    if (can_resume) _run_line(page);
 
     kit._grow(page, gap);
     _nav_row(page);
     kit._grow(page, gap, 0.5f);
-    _record_line(page);
+    // A compact menu has room for one line of words: the run waiting, when there is one.
+    if (!small || !can_resume) _record_line(page);
     return main.screen_area()->children().back().get();
 }
 
@@ -205,6 +207,8 @@ void MenuScreen::_set_cards(ui::VBox* page) {
         card->set_custom_min_size({0, small ? 50.0f : 76.0f});
         std::string body(set->desc);
         if (!ok) body += "\nUnlock: " + std::string(set->unlock);
+        if (!ok)
+            card->on_refused = [this, line = "Locked · " + std::string(set->unlock)] { main.toast(line); };
         main._hold_info(card, upper(set->name), body);
     }
 
@@ -267,6 +271,7 @@ void MenuScreen::_level_cards(ui::VBox* page) {
                 choices.pick_level = n;
                 main.refresh();
             });
+        if (!ok) card->on_refused = [this, line = "Locked · " + sub] { main.toast(line); };
         card->set_custom_min_size({0, small ? 44.0f : 52.0f});
         std::string body;
         if (n == 1) body = "The standard game.";
@@ -286,7 +291,13 @@ void MenuScreen::_level_cards(ui::VBox* page) {
         ui::HBox* row = small ? kit._hbox(page, 6) : nullptr;
         auto* box = kit._panel(small ? static_cast<ui::Control*>(row) : page, "dark");
         box->size_flags_h = ui::EXPAND_FILL;
-        kit._fixed_lines(box, text, small ? 1 : 2);
+        auto* rules = kit._fixed_lines(box, text, small ? 1 : 2);
+        if (small) {
+            // Beside today's daily run and SEED a narrow phone has room for the rules' first words:
+            // a long press reads them whole.
+            rules->set_ellipsis(true);
+            main._hold_info(box, std::string(level.name), text);
+        }
         if (!small) row = kit._hbox(page, 6);
         _daily_button(row, small);
         // A run dealt again from a seed code, beside the rules of the level it will use.
@@ -296,19 +307,21 @@ void MenuScreen::_level_cards(ui::VBox* page) {
             main.refresh();
         });
         seed->name = "seed";
-        seed->set_custom_min_size({64, small ? 0.0f : 34.0f});
+        seed->set_custom_min_size({64, small ? 0.0f : 32.0f});
     }
 }
 
 void MenuScreen::_nav_row(ui::VBox* page) {
+    // Shares are measured at the smallest text: when the row is too narrow for the body size,
+    // every button still holds its words at that size.
     const auto font = font_for(T_B);
-    auto* row = page->add<NavRow>(6);
+    auto* row = page->add<NavRow>(4);
     row->mouse_filter = ui::MouseFilter::Pass;
     auto add_nav = [&](const char* text, std::function<void()> action) {
         auto* b = kit._share_button(row, text, "dark", std::move(action));
         b->set_custom_min_size({0, 46});
         // A share in proportion to its words, so that the longest is not the one that shrinks.
-        if (font) b->set_stretch_ratio(font->measure(text, T_B) + b->min_size().x);
+        if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
         row->words.push_back(b);
     };
     add_nav("TUTORIAL", [this] { _start_tutorial(); });
@@ -322,6 +335,18 @@ void MenuScreen::_nav_row(ui::VBox* page) {
     } else {
         gear->set_text("⚙");
     }
+}
+
+// The run waiting on disk, named under the button that continues it.
+void MenuScreen::_run_line(ui::VBox* page) {
+    const auto& s = saved_->s;
+    const auto* set = tumbra::Data::set(s.set);
+    auto* line = kit._label(
+        page,
+        "Run in progress · Night " + std::to_string(s.ante) + " · " + std::string(set ? set->name : s.set),
+        T_S, MUTED, ui::Align::Center);
+    line->name = "run_line";
+    line->set_ellipsis(true);
 }
 
 void MenuScreen::_record_line(ui::VBox* page) {

@@ -60,6 +60,7 @@ class MenuScreen : public Screen {
     void _play_dialog(const tumbra::Run& saved);
     void _seed_dialog(bool saved_exists);
     void _daily_button(ui::Control* row, bool compact);  // today's daily run, beside SEED
+    void _run_line(ui::VBox* page);
     void _play_seed();
     void _lets_play(const tumbra::Run* saved);
     void _resume();

@@ -1,5 +1,6 @@
 // The seed dialog over the title menu: a seed code typed in deals that run again.
 #include <cctype>
+#include <memory>
 
 #include "meta/meta.hpp"
 #include "rules/data.hpp"
@@ -17,7 +18,9 @@ void MenuScreen::_seed_dialog(bool saved_exists) {
     kit._label(box, "PLAY A SEED", T_H, GOLD, ui::Align::Center);
     kit._wrap(box, "Type the seed code from a run's end screen to play the same deal again.", T_B, MUTED,
               ui::Align::Center);
-    auto* field = box->add<ui::TextField>(font_for(T_H), T_H);
+    auto* row = kit._hbox(box, 6);
+    auto* field = row->add<ui::TextField>(font_for(T_H), T_H);
+    field->size_flags_h = ui::EXPAND_FILL;
     field->name = "seed_code";
     field->placeholder = "XXXX-XXXX-XXXX";
     field->max_length = 16;
@@ -29,11 +32,29 @@ void MenuScreen::_seed_dialog(bool saved_exists) {
         return std::string();
     };
     field->set_text(choices.seed_text);
-    field->on_change = [this](const std::string& t) { choices.seed_text = t; };
+    // The error line goes as soon as the code is edited.
+    auto error = std::make_shared<std::weak_ptr<ui::Control>>();
+    field->on_change = [this, error](const std::string& t) {
+        choices.seed_text = t;
+        choices.seed_error.clear();
+        if (auto line = error->lock()) line->set_visible(false);
+    };
     field->on_submit = [this] { _play_seed(); };
+    // A code from the clipboard takes the field's place and plays at once.
+    auto* paste = kit._button(row, "PASTE", "dark", [this, field] {
+        std::string clip = main.platform().clipboard_text();
+        const auto first = clip.find_first_not_of(" \t\r\n");
+        clip = first == std::string::npos ? ""
+                                          : clip.substr(first, clip.find_last_not_of(" \t\r\n") - first + 1);
+        field->set_text("");
+        field->typed({ui::TypedKind::Text, clip});
+        _play_seed();
+    });
+    paste->name = "paste";
+    paste->size_flags_v = ui::FILL;
     main.ui().focus(field);
     if (!choices.seed_error.empty())
-        kit._wrap(box, choices.seed_error, T_B, hex(0xff9a8a), ui::Align::Center);
+        *error = kit._wrap(box, choices.seed_error, T_B, hex(0xff9a8a), ui::Align::Center)->weak();
     kit._share_button(
            box, "PLAY THIS SEED  ▸", "gold", [this] { _play_seed(); }, T_H)
         ->set_custom_min_size({0, 48});

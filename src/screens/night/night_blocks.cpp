@@ -80,13 +80,19 @@ ui::Control* NightScreen::_later_row(ui::Control* page, int b) {
     words->size_flags_v = ui::SHRINK_CENTER;
     kit._label(words, (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b)), T_B,
                boss ? BOSS_TITLE : TEXT);
+    const std::string title = (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b));
     if (boss) {
         kit._wrap(words, run().boss_desc(s.boss), T_S, BOSS_TEXT);
+        main._hold_info(panel, title, run().boss_desc(s.boss));
     } else {
-        kit._wrap(words,
-                  "Turns 6–10 · pace " + commas(run().target_of(s.ante, b, s.boss)) +
-                      " · then the shop, or " + tag_name(s.skipTags[static_cast<std::size_t>(b)]),
-                  T_S, MUTED);
+        const std::string& tag_id = s.skipTags[static_cast<std::size_t>(b)];
+        const std::string line = "Turns 6–10 · pace " + commas(run().target_of(s.ante, b, s.boss)) +
+                                 " · then the shop, or " + tag_name(tag_id);
+        kit._wrap(words, line, T_S, MUTED);
+        const auto* tag = tumbra::Data::tag(tag_id);
+        main._hold_info(panel, title,
+                        line + ". Pays " + money_text(run().blind_pay(b)) + "." +
+                            (tag ? " " + upper(tag->name) + ": " + std::string(tag->desc) : ""));
     }
     kit._label(row, money_text(run().blind_pay(b)), T_H, GOLD);
     return panel;
@@ -131,6 +137,9 @@ ui::Control* NightScreen::_point_card(ui::Control* page, int b) {
     kit._label(pill, upper(tag_name(tag_id)), T_B, SOOT);
     const auto* tag = tumbra::Data::tag(tag_id);
     kit._wrap(tag_words, tag ? std::string(tag->desc) : "", T_B, MUTED);
+    if (tag)
+        main._hold_info(tag_row, upper(tag->name),
+                        "Skip the shop after this Point for it: " + std::string(tag->desc));
 
     auto* choice = kit._hbox(box, 6);
     main._mark("choice", choice);

@@ -16,7 +16,7 @@ void NightScreen::build(ui::Control*) {
 }
 
 void NightScreen::_select() {
-    auto* page = kit._page(main._short() ? 3 : 6);
+    auto* page = kit._page(main._short() ? 2 : 6);
     page->name = "night";
     _night_header(page);
     _card_strip(page);

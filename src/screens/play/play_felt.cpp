@@ -10,6 +10,7 @@
 #include "screens/main.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/play/replay_effects.hpp"
+#include "screens/sound.hpp"
 #include "ui/shapes.hpp"
 #include "ui/widgets.hpp"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr float ROLL_TRIM = 24 + 16 + 6;
 // Three tricks on a narrow phone leave the roll text this size.
 constexpr float ROLL_SMALLEST = 12;
+constexpr const char* NO_ROLLS = "NO ROLLS LEFT";
 
 }  // namespace
 
@@ -94,9 +96,9 @@ void PlayScreen::roll_button(ui::HBox* row) {
     const auto tricks = static_cast<float>(std::min<std::size_t>(r.s.tricks.size(), SHOWN_TRICKS));
     const auto felt = panel_style("felt").content;
     const float room = main.column().size.x - 2 * M - felt.x - felt.z - tricks * (52 + 6) - 6 - ROLL_TRIM;
-    const std::string longest = text_width("LAST ROLL · 9/9", T_H) > text_width("ROLL $1 · 9/9", T_H)
-                                    ? "LAST ROLL · 9/9"
-                                    : "ROLL $1 · 9/9";
+    std::string longest;
+    for (const char* t : {"LAST ROLL · 9/9", "ROLL $1 · 9/9", NO_ROLLS})
+        if (text_width(t, T_H) > text_width(longest, T_H)) longest = t;
     const float size = fit_size(longest, T_H, room, ROLL_SMALLEST);
     const float text_w = std::ceil(text_width(longest, size));
     roll->set_custom_min_size({text_w + ROLL_TRIM, 0});
@@ -106,7 +108,23 @@ void PlayScreen::roll_button(ui::HBox* row) {
     auto* text =
         kit._label(inner, roll_text(r), size, can ? BTN("dark").text : BTN("off").text, ui::Align::Center);
     text->set_custom_min_size({text_w, 0});
+    text->name = "roll_text";
     Kit::_ignore_mouse(inner);
+}
+
+void PlayScreen::_no_rolls_left(int die) {
+    if (table_) table_->pop(die);
+    main.sound().buzz(8, 0.3f);
+    ui::Control* roll = main.marked("roll");
+    if (!roll) return;
+    for (const auto& child : roll->children().front()->children())
+        if (auto* text = dynamic_cast<ui::Label*>(child.get()); text && text->name == "roll_text") {
+            const std::string before(text->text());
+            text->set_text(NO_ROLLS);
+            // The count comes back unless a rebuild has made a new button meanwhile.
+            main.ui().after(
+                1.2f, [text, before] { text->set_text(before); }, text);
+        }
 }
 
 }  // namespace screens

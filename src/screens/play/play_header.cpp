@@ -173,9 +173,10 @@ void PlayScreen::target_bar(ui::Control* box) {
                         " when the card is full. The gold tick is pace: where a steady card would be by the "
                         "end of this Point.");
 
-    // From what the bar showed last, or from 0 on a new Night.
-    if (bar_night_ != s.ante) bar_last_ = 0, bar_night_ = s.ante;
+    // From what the bar showed last, or from 0 on a new Night. A card total never falls within a
+    // Night, so a lower one is a new run: its bar starts empty too.
     const float to = static_cast<float>(std::min(s.score, target));
+    if (bar_night_ != s.ante || to < bar_last_) bar_last_ = 0, bar_night_ = s.ante;
     bar->set_value(bar_last_);
     main.ui()
         .tween(bar)

@@ -1,5 +1,7 @@
 #include "screens/play/play_screen.hpp"
 
+#include <utility>
+
 #include "dice/dice_table.hpp"
 #include "rules/data.hpp"
 #include "screens/kit/charm_strip.hpp"
@@ -8,6 +10,11 @@
 #include "screens/sound.hpp"
 
 namespace screens {
+namespace {
+
+constexpr float DICE_LAND_SECONDS = 0.72f;  // the longest tumble of a rolled die
+
+}  // namespace
 
 PlayScreen::PlayScreen(Main& m) : Screen(m), table_(std::make_shared<dice::DiceTable>()) {
     table_->name = "dice";
@@ -35,6 +42,7 @@ void PlayScreen::build(ui::Control*) {
     if (choices.sel_relic >= static_cast<int>(s.relics.size())) choices.sel_relic = -1;
     if (!choices.selected.empty() && run().uses_left(choices.selected) <= 0) choices.selected.clear();
     model_ = play_model(run(), choices.selected);
+    if (!std::exchange(dice_in_air_, false)) shown_ = model_;
 
     auto* page = kit._page(main._short() ? 3 : 6);
     page->name = "play";
@@ -42,8 +50,8 @@ void PlayScreen::build(ui::Control*) {
     CharmStripOptions strip;
     strip.selected = &choices.sel_relic;
     strip.firing = [this](int slot) {
-        return slot >= 0 && slot < static_cast<int>(model_.firing.size()) &&
-               model_.firing[static_cast<std::size_t>(slot)];
+        return slot >= 0 && slot < static_cast<int>(shown_.firing.size()) &&
+               shown_.firing[static_cast<std::size_t>(slot)];
     };
     kit._relic_strip(page, strip);
     felt(page);
@@ -58,7 +66,10 @@ void PlayScreen::_hold(int i) {
         const auto* t = tumbra::Data::trick(tricks[static_cast<std::size_t>(choices.trick_sel)]);
         if (t && t->dice > 0) return _trick_die(i);
     }
-    if (!main.run->hold(i)) return;
+    if (!main.run->hold(i)) {
+        if (run().s.phase == "play" && run().s.rerolls <= 0) _no_rolls_left(i);
+        return;
+    }
     main._tut("hold", std::to_string(i));
     choices.selected.clear();
     main.sound().sfx("hold", 0.92f, -9.0f);
@@ -71,6 +82,18 @@ void PlayScreen::_reroll() {
     choices.selected.clear();
     choices.trick_sel = choices.trick_first = -1;
     if (main.run->reroll()) {
+        dice_in_air_ = true;
+        // Once the dice have landed, the card shows what they rolled (unless something since has).
+        const tumbra::Run* rolled = main.run.get();
+        const tumbra::Int turn = main.run->s.rerollsUsed;
+        main.ui().after(
+            DICE_LAND_SECONDS,
+            [this, rolled, turn] {
+                if (main.run.get() == rolled && run().s.rerollsUsed == turn &&
+                    main.screen_id() == ScreenId::Play)
+                    main.refresh();
+            },
+            table_.get());
         main._tut("roll");
         main.sound().sfx("reroll");
         main.sound().sfx("roll", 1.1f, -4.0f);

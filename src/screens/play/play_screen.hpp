@@ -63,6 +63,8 @@ class PlayScreen : public Screen {
 
     // The handlers, as the screen's controls call them.
     void _hold(int i);
+    // A die tapped after the last roll: it jumps, and the roll button says why nothing happened.
+    void _no_rolls_left(int die);
     void _reroll();
     void _tap_trick(int k);
     void _tap_category(const std::string& box);
@@ -100,7 +102,11 @@ class PlayScreen : public Screen {
     void replay_step(const tumbra::ScoreResult& r, std::size_t k, float step, std::function<void()> done);
     void replay_end(const tumbra::ScoreResult& r, std::function<void()> done);
 
-    PlayModel model_;
+    PlayModel model_;  // the run as it is
+    // What the card and the pad show: the run as it is, except while rolled dice are in the air,
+    // when the build after the roll keeps showing the card as it stood until they land.
+    PlayModel shown_;
+    bool dice_in_air_ = false;
     PadLabels pad_;
     std::weak_ptr<ui::Control> pad_alive_;  // the pad the labels belong to
     ui::Label* score_label_ = nullptr;

@@ -12,7 +12,7 @@
 namespace screens {
 namespace {
 
-constexpr float SIDE_SLOT = 54;
+constexpr float SIDE_SLOT = 62;      // as wide as the Rail chip
 constexpr float HEAD_SMALLEST = 12;  // the head line between the side slots of a narrow phone
 
 // The pad's three numbers share one size and width: room for four digits and a comma, at
@@ -53,8 +53,8 @@ ui::Control* side_slot(ui::Control* row, const char* name) {
 
 void PlayScreen::score_pad(ui::Control* page) {
     const auto& r = run();
-    const auto& t = model_.shown_result;
-    const bool fog = model_.fog;
+    const auto& t = shown_.shown_result;
+    const bool fog = shown_.fog;
     auto* panel = kit._panel(page, "brass");
     panel->name = "pad";
     pad_alive_ = panel->weak();
@@ -68,7 +68,7 @@ void PlayScreen::score_pad(ui::Control* page) {
     ui::Control* right = sides ? side_slot(row, "rail_slot") : nullptr;
 
     const float column = main.column().size.x;
-    const std::string head = pad_head(model_, choices.selected);
+    const std::string head = pad_head(shown_, choices.selected);
     const float head_room = column - 2 * M - 12 - (sides ? 2 * SIDE_SLOT : 0);
     pad_.name = kit._label(box, head, fit_size(head, T_B, head_room, HEAD_SMALLEST), GOLD, ui::Align::Center);
     pad_.name->set_ellipsis(true);

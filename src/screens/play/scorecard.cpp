@@ -47,7 +47,7 @@ void PlayScreen::upper_row(ui::Control* sheet) {
     const auto& r = run();
     const auto& s = r.s;
     auto style = ui::StyleBox::flat(hex(0xefe3c4));
-    style.set_content(8, 3, 8, 3);
+    style.set_content(8, 1, 8, 1);
     auto* panel = sheet->add<ui::Panel>(style);
     panel->name = "upper";
     panel->mouse_filter = ui::MouseFilter::Pass;

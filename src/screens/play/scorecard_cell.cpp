@@ -8,6 +8,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/card_palette.hpp"
 #include "screens/play/need_row.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/sound.hpp"
@@ -16,10 +17,11 @@
 namespace screens {
 namespace {
 
-constexpr Color RED = hex(0xc0392b);
-constexpr Color CELL_NOTE = hex(0x6d5a40);
+constexpr Color BEST_FILL = hex(0x1d1210);
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
-constexpr float NAME_GAP = 4;  // a heading-size name keeps at least this clear of the value
+constexpr float CELL_INSET = 8;   // the name and the value keep this clear of the cell's sides
+constexpr float NAME_GAP = 4;     // the name keeps at least this clear of the value
+constexpr float NAME_SIZE = T_B;  // every box's name, in every state of its cell
 
 // About how wide a cell is: the card fills the page, three upper boxes or two lower ones a row.
 float cell_width(float window, bool upper_box, bool alone) {
@@ -27,36 +29,15 @@ float cell_width(float window, bool upper_box, bool alone) {
     return alone ? card : card / (upper_box ? 3.0f : 2.0f);
 }
 
-std::size_t chars(std::string_view s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        gfx::next_codepoint(s, i);
-        ++n;
-    }
-    return n;
-}
-
-// A box's name, cut short where the value begins; its own place stays the cell's width.
-class BoxName : public ui::Label {
-  public:
-    using ui::Label::Label;
-    float keep_right = 0;
-    void draw(gfx::DrawList& list, const gfx::Rect& r) override {
-        list.push_clip({r.pos, {std::max(0.0f, r.size.x - keep_right), r.size.y}});
-        ui::Label::draw(list, r);
-        list.pop_clip();
-    }
-};
-
 // The cell's frame: ruled on the right and below, or framed all round when selected or best.
 ui::StyleBox cell_style(Color fill, bool selected, bool best_open) {
     if (selected || best_open) {
         auto s = ui::StyleBox::flat(fill, selected ? hex(0xb07d1e) : hex(0xd9a53a), 2);
-        return s.set_content(8, 0, 8, 0);
+        return s.set_content(CELL_INSET, 0, CELL_INSET, 0);
     }
     auto s = ui::StyleBox::flat(fill, LINE);
     s.border_width = {0, 0, 1, 1};
-    return s.set_content(8, 0, 8, 0);
+    return s.set_content(CELL_INSET, 0, CELL_INSET, 0);
 }
 
 // A small tag in the cell's top left corner.
@@ -90,12 +71,37 @@ std::vector<CornerTag> corner_tags(const tumbra::Run& r, std::string_view box, b
     const Color white = hex(0xffffff);
     std::vector<CornerTag> tags;
     if (rule == "miser" && (box == "chance" || box == "pair" || box == "twopair"))
-        tags.push_back({"MISER", white, RED});
-    if (rule == "auditor" && tumbra::Data::cat(box).upper()) tags.push_back({"½", white, RED});
-    if (s.boss == "ban" && s.blind < 2 && s.banPick == box) tags.push_back({"BAN", white, RED});
+        tags.push_back({"MISER", white, TAG_RED});
+    if (rule == "auditor" && tumbra::Data::cat(box).upper()) tags.push_back({"½", white, TAG_RED});
+    if (s.boss == "ban" && s.blind < 2 && s.banPick == box) tags.push_back({"BAN", white, TAG_RED});
     if ((may ? r.tumbra_scored() : joker) && (box == "full" || box == "small" || box == "large"))
         tags.push_back({"JOKER", hex(0x1d1210), hex(0xb99cf0)});
     return tags;
+}
+
+// The best box's badge. Beside the value, `right` pixels left of the cell's right edge, where the
+// cell is wide enough; else on a line of its own under the name (`words`), shown only where the
+// cell is tall enough for it. It covers nothing either way, and the gold frame says BEST alone
+// where it does not show.
+void best_badge(Kit& kit, ui::Control* cell, ui::Control* words, float right, bool beside) {
+    auto style = ui::StyleBox::flat(BEST_FILL, GOLD, 1, 3);
+    style.set_content(4, 0, 4, 0);
+    auto* ribbon = (beside ? cell : words)->add<ui::Panel>(style);
+    ribbon->name = "best";
+    ribbon->mouse_filter = ui::MouseFilter::Ignore;
+    ribbon->size_flags_h = ui::SHRINK_BEGIN;
+    kit._label(ribbon, "BEST", T_S, GOLD);
+    const glm::vec2 m = ribbon->min_size();
+    if (beside) {
+        ribbon->set_anchors({1, 0.5f, 1, 0.5f}, {-right - m.x, -m.y / 2, -right, m.y / 2});
+        return;
+    }
+    ribbon->set_visible(false);
+    const float others = words->min_size().y;  // the name and its note
+    cell->on_resized = [cell, ribbon, need = others + m.y + 2] {
+        const bool room = cell->size().y >= need;
+        if (ribbon->visible() != room) ribbon->set_visible(room);
+    };
 }
 
 }  // namespace
@@ -111,8 +117,8 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     const bool has_entry = used != s.used.end() && !used->second.empty();
     const bool scratched = !open && !closed && has_entry && used->second.back() == 0;
     const bool selected = choices.selected == box;
-    const bool best = open && !model_.fog && model_.best == box;
-    const tumbra::Int preview = model_.preview_of(box);
+    const bool best = open && !shown_.fog && shown_.best == box;
+    const tumbra::Int preview = shown_.preview_of(box);
     const auto* trick = choices.trick_sel >= 0
                             ? tumbra::Data::trick(s.tricks[static_cast<std::size_t>(choices.trick_sel)])
                             : nullptr;
@@ -126,7 +132,10 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     cell->set_custom_min_size({0, main._short() ? 24.0f : 28.0f});
     main._mark("cell:" + id, cell);
 
-    const Color fill = selected ? GOLD : open ? hex(0xf7eed6) : hex(0xe9dcbc);
+    const bool soft = (!open || (preview == 0 && !shown_.fog)) && !selected;
+    const bool faded = open && !r.scoreable(box);
+    const CellInks inks = cell_inks(selected, open, soft, faded);
+    const Color fill = inks.fill;
     auto* b = cell->add<ui::Button>();
     b->name = "box:" + id;
     b->set_full_rect();
@@ -142,53 +151,59 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
         _tap_category(id);
     };
 
-    // What the box holds, or would score now.
-    std::string value;
-    if (closed)
-        value = "CLOSED";
-    else if (!open && has_entry && !scratched)
-        value = short_number(used->second.back(), 10000) + " ✓";
-    else if (open)
-        value = model_.fog ? "?" : short_number(preview, 10000);
-    const bool dim = (!open || (preview == 0 && !model_.fog)) && !selected;
-    const Color ink = dim ? INK_DIM : INK;
+    // What the box holds, or would score now: at heading size when it fits beside the name, else
+    // at body size, else in a shorter form. The name never changes its font or size.
+    const float tag_room = tags_width(corner_tags(r, box, shown_.joker > 0, true));
+    const float indent = tag_room > 0 ? std::max(0.0f, tag_room + 3 - 8) : 0;
+    const float inner =
+        cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 2 * CELL_INSET - indent;
+    const float name_w = text_width(cat.name, NAME_SIZE);
+    auto value_text = [&](std::int64_t from) -> std::string {
+        if (closed) return "CLOSED";
+        if (!open && has_entry && !scratched) return short_number(used->second.back(), from) + " ✓";
+        if (open) return shown_.fog ? "?" : short_number(preview, from);
+        return "";
+    };
+    std::string value = value_text(10000);
+    float value_size = closed ? T_B : T_H;
+    auto fits = [&] {
+        return name_w + NAME_GAP + (value.empty() ? 0 : text_width(value, value_size)) <= inner;
+    };
+    if (!fits()) value_size = T_B;
+    if (!fits()) value = value_text(1000);
+    // The best box's badge stands between the name and the room of the widest value, where the
+    // cell has room for all three; the gold frame says it alone where it has not. Its place never
+    // follows the value, so it stays still as the dice change.
+    const float value_room = std::max(text_width("9,999", T_H), text_width("99.9K", T_H)) + NAME_GAP;
+    const bool badge_beside = name_w + NAME_GAP + text_width("BEST", T_S) + 8 + value_room <= inner;
+    const Color ink = inks.text;
 
     // The name and the value lie over each other in fixed places, so nothing moves sideways as
-    // the dice change; the name stops where the value begins, and steps down to body size when
-    // it would not fit beside it at heading size.
-    // The name also keeps clear of the corner tags that can show on it this Point, filled or not.
-    const float tag_room = tags_width(corner_tags(r, box, model_.joker > 0, true));
-    const float indent = tag_room > 0 ? std::max(0.0f, tag_room + 3 - 8) : 0;
+    // the dice change. The name keeps clear of the corner tags that can show on it this Point.
     auto* inside = b->add<ui::Control>();
     auto* words = kit._vbox(inside, 0);
     words->set_anchors({0, 0, 1, 1}, {indent, 0, 0, 0});
     words->set_alignment(ui::Align::Center);
-    const float value_w = value.empty() ? 0 : font_for(T_H)->measure(value, closed ? T_B : T_H) + 6;
-    const float inner = cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 16 - indent;
-    const bool heading = chars(cat.name) + chars(value) <= (cat.upper() ? 9u : 17u) &&
-                         font_for(T_H)->measure(cat.name, T_H) + value_w + NAME_GAP <= inner;
-    auto* name = words->add<BoxName>(std::string(cat.name), heading ? T_H : T_B, ink);
-    name->set_font(font_for(heading ? T_H : T_B));
-    name->set_clip_text(true);
-    name->keep_right = value_w;
-    name->mouse_filter = ui::MouseFilter::Ignore;
+    auto* name = kit._label(words, std::string(cat.name), NAME_SIZE, ink);
+    name->set_font(font_for(NAME_SIZE));
     std::string note;
     const tumbra::Int level = s.levels.contains(id) ? s.levels.at(id) : 1;
     if (level > 1) note = "Lv" + std::to_string(level);
     if (open && r.uses(box) > 1)
         note += (note.empty() ? "" : " · ") + std::to_string(r.uses_left(box)) + "/" +
                 std::to_string(r.uses(box)) + " left";
-    if (!note.empty()) kit._label(words, note, T_S, CELL_NOTE)->set_clip_text(true);
+    if (!note.empty()) kit._label(words, note, T_S, inks.note)->set_ellipsis(true);
+    if (best) best_badge(kit, cell, words, value_room + CELL_INSET, badge_beside);
     if (!scratched) {
-        auto* v = kit._label(inside, value, closed ? T_B : T_H, closed ? RED : ink, ui::Align::End);
+        auto* v = kit._label(inside, value, value_size, closed ? inks.red : ink, ui::Align::End);
         v->set_full_rect();
     }
     if (scratched) {
-        auto style = ui::StyleBox::flat(gfx::TRANSPARENT, RED, 2, 3);
+        auto style = ui::StyleBox::flat(gfx::TRANSPARENT, inks.red, 2, 3);
         style.set_content(4, 0, 4, 0);
         auto* stamp = inside->add<ui::Panel>(style);
         stamp->name = "stamp";
-        kit._label(stamp, cat.upper() ? "✕" : "✕ SCRATCH", T_B, RED);
+        kit._label(stamp, cat.upper() ? "✕" : "✕ SCRATCH", T_B, inks.red);
         const glm::vec2 m = stamp->min_size();
         stamp->set_anchors({1, 0.5f, 1, 0.5f}, {-m.x, -m.y / 2, 0, m.y / 2});
         stamp->pivot_at_center = true;
@@ -208,21 +223,11 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     Kit::_ignore_mouse(inside);
 
     if (open && tag_room > 0) cell_tags(cell, box, tag_room);
-    if (best) {
-        auto style = ui::StyleBox::flat(hex(0x1d1210), hex(0xd9a53a), 1, 3);
-        style.set_content(4, 0, 4, 0);
-        auto* ribbon = cell->add<ui::Panel>(style);
-        ribbon->name = "best";
-        ribbon->mouse_filter = ui::MouseFilter::Ignore;
-        kit._label(ribbon, "BEST", T_S, GOLD);
-        const glm::vec2 m = ribbon->min_size();
-        ribbon->set_anchors({1, 0, 1, 0}, {-10 - m.x, -m.y / 2, -10, m.y / 2});
-    }
     if (box_trick && !open && !closed) {
         kit._ring(cell, GOLD, 2, 0)->name = "ring";
         b->self_modulate = {1.1f, 1.05f, 0.9f, 1};
     }
-    if (open && !r.scoreable(box)) cell->modulate.a = 0.7f;
+    if (faded) cell->modulate.a = CELL_UNSCOREABLE;
     if (choices.just_filled == box && !scratched) {
         // The box just filled pops and glows over its neighbours, then settles back among them.
         cell->raised = row->raised = true;
@@ -257,7 +262,7 @@ void PlayScreen::cell_tags(ui::Control* cell, std::string_view box, float room) 
     tags->set_anchors({0, 0, 0, 0}, {0, 0, 0, 0});
     tags->set_custom_min_size({room, 0});
     tags->mouse_filter = ui::MouseFilter::Ignore;
-    for (const auto& t : corner_tags(run(), box, model_.joker > 0, false)) corner_tag(kit, tags, t);
+    for (const auto& t : corner_tags(run(), box, shown_.joker > 0, false)) corner_tag(kit, tags, t);
 }
 
 }  // namespace screens

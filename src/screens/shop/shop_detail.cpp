@@ -30,7 +30,7 @@ void ShopScreen::_shop_detail(ui::Control* parent) {
 
 void ShopScreen::offer_detail(ui::Control* row, int i) {
     const auto& item = run().s.shop[static_cast<std::size_t>(i)];
-    const OfferWords words = offer_words(item);
+    const OfferWords words = offer_words(run(), item);
     auto* slot = row->add<ui::CenterBox>();
     slot->set_custom_min_size({64, 64});
     slot->size_flags_v = ui::SHRINK_CENTER;
@@ -64,7 +64,8 @@ void ShopScreen::_detail_text(ui::Control* parent, const std::string& title, con
     box->size_flags_h = ui::EXPAND_FILL;
     box->size_flags_v = ui::SHRINK_CENTER;
     kit._label(box, title, T_H, GOLD)->set_ellipsis(true);
-    kit._label(box, sub, T_S, sub_color)->set_ellipsis(true);
+    // The kind line takes a second line on a narrow phone rather than lose its end.
+    kit._wrap(box, sub, T_S, sub_color);
     kit._wrap(box, desc, T_B, TEXT);
 }
 

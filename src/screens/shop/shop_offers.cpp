@@ -76,7 +76,7 @@ ui::Button* ShopScreen::tile_button(ui::Control* parent, Color edge, bool picked
 
 ui::Control* ShopScreen::_shop_tile(ui::Control* parent, int i) {
     const auto& item = run().s.shop[static_cast<std::size_t>(i)];
-    const OfferWords words = offer_words(item);
+    const OfferWords words = offer_words(run(), item);
     const bool picked = choices.shop_pick == ShopPick{ShopPick::Kind::Offer, i};
     auto* tile = tile_button(parent, words.edge, picked, 84);
     tile->name = "tile:" + std::to_string(i);
@@ -102,6 +102,8 @@ ui::Control* ShopScreen::_shop_tile(ui::Control* parent, int i) {
     kit._ignore_mouse(tile);
     tile->mouse_filter = ui::MouseFilter::Stop;
     tile->on_pressed = [this, i] { _pick({ShopPick::Kind::Offer, i}); };
+    main._hold_info(tile, upper(words.title),
+                    words.sub.empty() ? words.desc : words.sub + " · " + words.desc);
     main._mark("tile:" + std::to_string(i), tile);
     return tile;
 }
@@ -119,6 +121,8 @@ ui::Control* ShopScreen::own_trick_tile(ui::Control* parent, int k) {
     kit._ignore_mouse(tile);
     tile->mouse_filter = ui::MouseFilter::Stop;
     tile->on_pressed = [this, k] { _pick({ShopPick::Kind::Own, k}); };
+    if (const auto* trick = tumbra::Data::trick(id))
+        main._hold_info(tile, upper(trick->name), "Your trick. " + std::string(trick->desc));
     return tile;
 }
 

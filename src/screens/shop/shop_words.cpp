@@ -1,5 +1,8 @@
 #include "screens/shop/shop_words.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "rules/data.hpp"
 #include "screens/kit/kit_style.hpp"
 
@@ -44,7 +47,38 @@ std::string _why_not(const tumbra::Run& run, int i) {
     return {};
 }
 
-OfferWords offer_words(const tumbra::ShopItem& item) {
+std::string face_pack_text(const tumbra::Run& run) {
+    auto named = [&](std::initializer_list<std::pair<const char*, const char*>> kinds) {
+        std::vector<std::string> open;
+        for (const auto& [key, name] : kinds)
+            if (run.avail(key)) open.push_back(name);
+        return open;
+    };
+    // "A and B", "A", or "".
+    auto pair = [](const std::vector<std::string>& names) {
+        std::string out;
+        for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : " and ") + names[i];
+        return out;
+    };
+    std::vector<std::string> rare;
+    if (std::any_of(tumbra::Data::SPLIT.begin(), tumbra::Data::SPLIT.end(),
+                    [&](const auto& k) { return run.avail("split:" + std::string(k.id)); }))
+        rare.push_back("split faces");
+    if (run.avail("face:wild")) rare.push_back("Wild");
+    std::vector<std::string> parts;
+    if (auto common = pair(named({{"face:mult", "Red"}, {"face:chips", "Blue"}})); !common.empty())
+        parts.push_back(common + (common.find(" and ") == std::string::npos ? " is common" : " are common"));
+    if (auto rarer = pair(named({{"face:gold", "Gold"}, {"face:glass", "Glass"}})); !rarer.empty())
+        parts.push_back(rarer + " rarer");
+    if (!rare.empty()) parts.push_back(pair(rare) + " rare");
+    if (run.avail("dice:sixth")) parts.push_back("once in a blue moon a sixth die");
+    std::string text = "Open it and keep 1 of 3 random face upgrades.";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? " " : i + 1 == parts.size() ? ", and " : ", ") + parts[i];
+    return text;
+}
+
+OfferWords offer_words(const tumbra::Run& run, const tumbra::ShopItem& item) {
     if (item.type == "relic") {
         const auto* c = tumbra::Data::relic(item.id);
         if (!c) return {item.id, "CHARM", "", OFFER_GREEN};
@@ -58,10 +92,7 @@ OfferWords offer_words(const tumbra::ShopItem& item) {
                 TRICK_VIOLET, true};
     }
     if (item.type == "facepack")
-        return {"Face Pack", "DICE & FACES · OPEN IT",
-                "Open it and keep 1 of 3 random face upgrades. Red and Blue are common, Gold and Glass "
-                "rarer, split faces and Wild rare, and once in a blue moon a sixth die",
-                FACE_BLUE, true};
+        return {"Face Pack", "DICE & FACES · OPEN IT", face_pack_text(run), FACE_BLUE, true};
     const bool jumbo = item.size > 3;
     return {jumbo ? "Jumbo Pack" : "Ticket Pack", "SCORECARD PACK · OPEN IT",
             "Open it and keep 1 of " + std::to_string(item.size) +

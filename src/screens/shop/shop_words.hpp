@@ -19,7 +19,9 @@ struct OfferWords {
     gfx::Color edge;
     bool own_edge = false;  // false: the default green of an offer with no colour of its own
 };
-OfferWords offer_words(const tumbra::ShopItem& item);
+OfferWords offer_words(const tumbra::Run& run, const tumbra::ShopItem& item);
+// What this run's Face Pack can hold, and how often: only the kinds the profile has opened.
+std::string face_pack_text(const tumbra::Run& run);
 
 // The tag in a tile's corner and how the tile looks: "ok" (gold tag), "cash" (dimmed, dark red
 // tag) or "off" (faded, grey tag).
