@@ -26,6 +26,7 @@ bool FrameLoop::step(const Handlers& handlers) {
     Event e;
     while (platform_.poll_event(e)) {
         redraw_ = true;
+        stirred_ = true;
         if (e.type == EventType::Quit) running_ = false;
         if (handlers.event) handlers.event(e);
     }
@@ -42,9 +43,17 @@ bool FrameLoop::step(const Handlers& handlers) {
                           : 0.0;
     last_frame_ = now;
     animating_ = handlers.update ? handlers.update(dt) : false;
+    note_activity(now);
     if (handlers.draw) handlers.draw();
     platform_.swap_buffers();
     return true;
+}
+
+void FrameLoop::note_activity(std::uint64_t now) {
+    if (stirred_ || (animating_ && !ambient_only_)) last_activity_ = now;
+    stirred_ = false;
+    resting_ = animating_ && ambient_only_ && now - last_activity_ >= REST_AFTER_MS;
+    if (resting_) animating_ = false;
 }
 
 void FrameLoop::run(const Handlers& handlers) {
