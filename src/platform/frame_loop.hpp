@@ -74,7 +74,7 @@ class FrameLoop {
     bool animating_ = false;
     bool ambient_only_ = false;
     bool resting_ = false;
-    bool stirred_ = true;  // input or a redraw request since the last frame
+    bool stirred_ = true;              // input or a redraw request since the last frame
     std::uint64_t last_activity_ = 0;  // the last frame with input or real motion
     std::optional<std::uint64_t> wake_;
     std::optional<std::uint64_t> last_frame_;

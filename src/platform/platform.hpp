@@ -95,6 +95,9 @@ class Platform {
     // The player's files (profile and run): files in data_dir() on a desktop, the browser's own
     // storage on the web.
     virtual std::unique_ptr<tumbra::Storage> open_storage() = 0;
+    // True where the game may start threads of its own (saves are then written off the frame
+    // thread); a browser page without them says false.
+    virtual bool has_threads() const { return false; }
     // The HTTP client that the usage statistics send through; nullptr where there is none.
     virtual std::unique_ptr<tumbra::HttpClient> make_http_client() = 0;
     virtual const Resources& resources() const = 0;
