@@ -56,7 +56,8 @@ bool GameApp::step(const Present& present) {
                                list_.clear_color(gfx::BLACK);
                                draw(list_);
                                if (present) present(list_);
-                           }});
+                           },
+                       .background = [this] { return sound_.top_up(); }});
 }
 
 glm::vec2 GameApp::window_units() {

@@ -10,12 +10,15 @@ void FrameLoop::wake_at(std::uint64_t ms) {
 
 bool FrameLoop::step(const Handlers& handlers) {
     if (!running_) return false;
+    const int nap = handlers.background ? std::clamp(handlers.background(), 0, IDLE_WAIT_MS) : IDLE_WAIT_MS;
     if (!redraw_ && !animating_) {
-        int timeout = IDLE_WAIT_MS;
+        int timeout = nap;
         if (wake_) {
             const std::uint64_t now = platform_.now_ms();
             timeout =
-                *wake_ > now ? static_cast<int>(std::min<std::uint64_t>(*wake_ - now, IDLE_WAIT_MS)) : 0;
+                *wake_ > now
+                    ? static_cast<int>(std::min<std::uint64_t>(*wake_ - now, static_cast<std::uint64_t>(nap)))
+                    : 0;
         }
         if (timeout > 0) platform_.wait_event(timeout);
     } else if (animating_ && last_frame_) {

@@ -25,6 +25,9 @@ class FrameLoop {
         std::function<void(const Event&)> event;
         std::function<bool(double seconds)> update;  // true: keep the frames coming
         std::function<void()> draw;
+        // Work for every turn, drawn or not (decoding the music ahead); returns the longest the
+        // loop may then sleep, in milliseconds.
+        std::function<int()> background = {};
     };
 
     // The longest nap while idle; a wake time or an event ends it sooner.

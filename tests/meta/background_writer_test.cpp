@@ -53,7 +53,7 @@ TEST_P(BackgroundWriterTest, ATextEqualToTheFilesIsNotWrittenAgain) {
     auto w = writer();
     ASSERT_EQ(w->read("meta.json", 100), "{\"a\":1}");
     EXPECT_TRUE(w->write("meta.json", "{\"a\":1}"));  // as read: nothing to do
-    for (const char* text : {"1", "1", "2", "1"}) {  // the last one changed back: written
+    for (const char* text : {"1", "1", "2", "1"}) {   // the last one changed back: written
         EXPECT_TRUE(w->write("run.json", text));
         w->flush();
     }

@@ -150,6 +150,21 @@ TEST_F(FrameLoopTest, RealMotionNeverRests) {
     EXPECT_FALSE(loop.resting());
 }
 
+// Music decoding runs on every turn, frame or none, and a rest's naps are as short as it asks.
+TEST_F(FrameLoopTest, BackgroundWorkRunsEveryTurnAndShortensTheNaps) {
+    int turns = 0;
+    platform::FrameLoop::Handlers h = c.handlers();
+    h.background = [&] {
+        ++turns;
+        return 100;
+    };
+    for (int i = 0; i < 5; ++i) loop.step(h);
+    EXPECT_EQ(turns, 5);
+    EXPECT_EQ(c.draws, 1);
+    ASSERT_EQ(p->waits().size(), 4u);
+    EXPECT_EQ(p->waits().back(), 100);
+}
+
 TEST_F(FrameLoopTest, QuitEventStopsTheLoop) {
     p->push_event({platform::EventType::Quit});
     loop.run(c.handlers());

@@ -41,7 +41,8 @@ void BackgroundWriter::put(const Save& save) {
     std::lock_guard lock(mutex_);
     failed_ = !ok;
     // The file still holds its older text, so the same text asked again is written again.
-    if (auto it = known_.find(save.name); !ok && it != known_.end() && it->second == save.text) known_.erase(it);
+    if (auto it = known_.find(save.name); !ok && it != known_.end() && it->second == save.text)
+        known_.erase(it);
 }
 
 bool BackgroundWriter::write(std::string_view name, std::string_view text) {
