@@ -12,7 +12,7 @@
 //   in vec2 v_local;  // 0..1 across the shape drawn (the rectangle, image, nine-slice box, glyph)
 //   in vec4 v_color;  // colour with tint and opacity
 //   in vec2 v_pos;    // position in the target's pixels
-//   uniform sampler2D u_tex;      // the quad's texture
+//   uniform sampler2D u_tex;      // the quad's texture (unit 0)
 //   uniform sampler2D u_screen;   // when declared: a copy of what was drawn beneath, opaque
 //                                 // (sample at gl_FragCoord.xy / u_resolution)
 //   uniform vec2 u_resolution;    // the target's size in pixels
@@ -44,6 +44,7 @@ ShaderSource shader_files(const std::string& dir);
 
 struct FrameStats {
     std::size_t passes = 0, batches = 0, vertices = 0, indices = 0;
+    std::size_t draw_calls = 0;  // one per stretch of a batch that samples one texture
 };
 
 class Renderer {
