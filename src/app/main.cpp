@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto shader = p->resources().find("shaders/screen.frag");
-    gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
+    const std::string shader_dir = shader ? shader->parent_path().string() : "shaders";
+    gfx::gl::Renderer renderer(gfx::gl::shader_files(shader_dir));
+    renderer.warm_up(gfx::gl::shader_names(shader_dir));  // no screen waits for a compile
     app::GameApp game(*p, true);
     game.run([&](const gfx::DrawList& list) {
         renderer.draw(list,

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "gfx/draw_list.hpp"
 #include "gfx/frame_geometry.hpp"
@@ -41,6 +42,8 @@ namespace gfx::gl {
 using ShaderSource = std::function<std::optional<std::string>(const std::string& name)>;
 // Reads <dir>/<name>.frag.
 ShaderSource shader_files(const std::string& dir);
+// The material names of the shaders in a folder (its .frag files).
+std::vector<std::string> shader_names(const std::string& dir);
 
 struct FrameStats {
     std::size_t passes = 0, batches = 0, vertices = 0, indices = 0;
@@ -55,6 +58,9 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const DrawList& list, const FrameParams& params);
+    // Compiles the plain shaders and these materials, 2D and 3D, by drawing with each where
+    // nothing shows, so that no screen waits for a compile later.
+    void warm_up(const std::vector<std::string>& materials);
     // The pixels of a render target, or of the screen's back buffer (nullptr), top row first.
     Image read_pixels(const Texture* target, glm::ivec2 screen_pixels = {0, 0});
     // Writes those pixels to a PNG file (atomically); true on success.
