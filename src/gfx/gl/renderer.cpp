@@ -1,6 +1,7 @@
 #include "gfx/gl/renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -293,11 +294,39 @@ void Renderer::draw_batch(const Batch& b, const Pass& pass, float time) {
     }
 }
 
+namespace {
+
+// The pixels a batch covers: its triangles' areas, no more than its clip's.
+double covered_pixels(const FrameGeometry& g, const Batch& b) {
+    double area = 0;
+    for (std::uint32_t i = b.first_index; i + 2 < b.first_index + b.index_count; i += 3) {
+        const glm::vec2 p = g.vertices[g.indices[i]].pos, q = g.vertices[g.indices[i + 1]].pos,
+                        r = g.vertices[g.indices[i + 2]].pos;
+        area += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2.0;
+    }
+    if (b.scissor) area = std::min(area, static_cast<double>(b.scissor->w) * b.scissor->h);
+    return area;
+}
+
+double screen_overdraw(const FrameGeometry& g) {
+    double area = 0, screen = 0;
+    for (const Pass& pass : g.passes) {
+        if (pass.target || pass.scene) continue;
+        screen = static_cast<double>(pass.size.x) * pass.size.y;
+        for (std::size_t i = 0; i < pass.batch_count; ++i)
+            area += covered_pixels(g, g.batches[pass.first_batch + i]);
+    }
+    return screen > 0 ? area / screen : 0;
+}
+
+}  // namespace
+
 void Renderer::draw(const DrawList& list, const FrameParams& params) {
     release_dead_textures();
     tessellator_.build(list, params, geometry_);
     stats_ = {geometry_.passes.size(), geometry_.batches.size(), geometry_.vertices.size(),
               geometry_.indices.size()};
+    stats_.screen_overdraw = screen_overdraw(geometry_);
 
     // Atlas pages that changed since the last frame go up again.
     for (int i = 0; i < atlas_.page_count(); ++i) {

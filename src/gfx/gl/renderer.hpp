@@ -48,6 +48,8 @@ std::vector<std::string> shader_names(const std::string& dir);
 struct FrameStats {
     std::size_t passes = 0, batches = 0, vertices = 0, indices = 0;
     std::size_t draw_calls = 0;  // one per stretch of a batch that samples one texture
+    // The area of everything drawn on the screen, in screens: 1 is the window covered once.
+    double screen_overdraw = 0;
 };
 
 class Renderer {
