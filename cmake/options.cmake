@@ -9,6 +9,19 @@ function(tumbra_warnings target)
   endif()
 endfunction()
 
+# Debug information stays in .dwo files beside the objects, and lld links: a test executable's
+# link reads and writes a fraction of what it did, so a changed screen file relinks its tests
+# quickly (and the build folder is smaller).
+if(NOT EMSCRIPTEN AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld TUMBRA_HAS_LLD)
+  if(TUMBRA_HAS_LLD)
+    # The index replaces GCC's name tables (over half of a test executable otherwise).
+    add_link_options(-fuse-ld=lld $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--gdb-index>)
+  endif()
+endif()
+
 # Every sanitizer error stops the program, so a test or a fuzz run fails on it rather than only
 # mentioning it in a log.
 if(TUMBRA_SANITIZE)

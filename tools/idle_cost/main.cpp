@@ -94,36 +94,47 @@ int main(int argc, char** argv) {
             heap_mb() - heap_before_game);
     };
 
-    // The longest main-thread frame in the three seconds after an action.
+    // The longest main-thread frame in the three seconds after an action; the action itself
+    // counts in the first frame, as a tap is handled within a frame.
     auto worst_frame = [&](const char* what, const std::function<void()>& action) {
+        double worst = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
         action();
-        double worst = 0;
+        worst = cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - worst;
+        double first = -1;
         const std::uint64_t end = p->now_ms() + 3000;
         while (p->now_ms() < end) {
             const double from = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
-            if (game.step(present)) worst = std::max(worst, cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - from);
+            if (!game.step(present)) continue;
+            const double frame = cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - from;
+            if (first < 0) first = frame + worst;
+            worst = std::max({worst, frame, first});
         }
         std::printf("  %-18s longest frame %5.1f ms\n", what, worst * 1000);
     };
 
     auto& m = game.main();
     measure("title menu");
+    std::printf("longest main-thread frame (thread CPU) per action:\n");
+    worst_frame("open Night", [&] {
+        m.run = std::make_unique<tumbra::Run>();
+        m.run->start("standard", 1, 1234);
+        m.go(screens::View::Game);
+    });
+    worst_frame("open play", [&] { m.act([](tumbra::Run& r) { return r.play(); }); });
+    worst_frame("roll", [&] { m.act([](tumbra::Run& r) { return r.reroll(); }); });
+    worst_frame("score and replay", [&] {
+        const std::string box = tumbra::sim::best_box(*m.run).box;
+        m.act([&](tumbra::Run& r) { return r.score(box).has_value(); });
+    });
+    for (screens::View v :
+         {screens::View::Settings, screens::View::Collection, screens::View::Howto, screens::View::Menu})
+        worst_frame(("open " + std::string(screens::text(v))).c_str(), [&] { m.go(v); });
     m.run = std::make_unique<tumbra::Run>();
     m.run->start("standard", 1, 1234);
     m.go(screens::View::Game);
     measure("Night");
     m.act([](tumbra::Run& r) { return r.play(); });
     measure("play");
-
-    std::printf("longest main-thread frame (thread CPU) per action:\n");
-    worst_frame("roll", [&] { m.act([](tumbra::Run& r) { return r.reroll(); }); });
-    worst_frame("score and replay", [&] {
-        const std::string box = tumbra::sim::best_box(*m.run).box;
-        m.act([&](tumbra::Run& r) { return r.score(box).has_value(); });
-    });
-    for (screens::View v : {screens::View::Settings, screens::View::Collection, screens::View::Howto,
-                            screens::View::Menu, screens::View::Game})
-        worst_frame(("open " + std::string(screens::text(v))).c_str(), [&] { m.go(v); });
     std::filesystem::remove_all(data);
     return 0;
 }
