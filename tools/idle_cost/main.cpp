@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
         "first frame shown %.0f ms after the start\n",
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
 
+    // Arriving on a screen (here without a tap) wakes the loop, as the tap would.
     auto measure = [&](const char* what) {
+        game.loop().request_redraw();
         // Let the entrance settle, then count.
         const std::uint64_t from = p->now_ms() + 1000;
         while (p->now_ms() < from) game.step(present);
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
         double worst = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
         action();
         worst = cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - worst;
+        game.loop().request_redraw();  // as the tap that asked for it would
         double first = -1;
         const std::uint64_t end = p->now_ms() + 3000;
         while (p->now_ms() < end) {
