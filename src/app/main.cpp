@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     auto shader = p->resources().find("shaders/screen.frag");
     const std::string shader_dir = shader ? shader->parent_path().string() : "shaders";
     gfx::gl::Renderer renderer(gfx::gl::shader_files(shader_dir));
-    renderer.warm_up(gfx::gl::shader_names(shader_dir));  // no screen waits for a compile
+    // No screen waits for a compile; the dice's split faces are the one material in 3D.
+    renderer.warm_up(gfx::gl::shader_names(shader_dir), {"split_face"});
     app::GameApp game(*p, true);
     game.run([&](const gfx::DrawList& list) {
         renderer.draw(list,

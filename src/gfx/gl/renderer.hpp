@@ -60,9 +60,10 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const DrawList& list, const FrameParams& params);
-    // Compiles the plain shaders and these materials, 2D and 3D, by drawing with each where
-    // nothing shows, so that no screen waits for a compile later.
-    void warm_up(const std::vector<std::string>& materials);
+    // Compiles the plain shaders and these materials, `flat` ones for 2D drawing and `solid`
+    // ones for 3D scenes, by drawing with each where nothing shows, so that no screen waits for
+    // a compile later.
+    void warm_up(const std::vector<std::string>& flat, const std::vector<std::string>& solid);
     // The pixels of a render target, or of the screen's back buffer (nullptr), top row first.
     Image read_pixels(const Texture* target, glm::ivec2 screen_pixels = {0, 0});
     // Writes those pixels to a PNG file (atomically); true on success.

@@ -17,12 +17,15 @@ std::vector<std::string> shader_names(const std::string& dir) {
     return names;
 }
 
-void Renderer::warm_up(const std::vector<std::string>& materials) {
-    std::vector<std::shared_ptr<const Material>> looks{nullptr};
-    for (const std::string& name : materials) looks.push_back(std::make_shared<Material>(name));
+void Renderer::warm_up(const std::vector<std::string>& flat, const std::vector<std::string>& solid) {
+    const auto looks_of = [](const std::vector<std::string>& names) {
+        std::vector<std::shared_ptr<const Material>> looks{nullptr};
+        for (const std::string& name : names) looks.push_back(std::make_shared<Material>(name));
+        return looks;
+    };
     auto scene = std::make_shared<Scene3D>();
     scene->target = Texture::render_target(8, 8, true);
-    for (const auto& look : looks)
+    for (const auto& look : looks_of(solid))
         for (bool blend : {false, true})
             for (Mesh3D mesh : {Mesh3D::Quad, Mesh3D::Cube}) {
                 Draw3D d;
@@ -36,7 +39,7 @@ void Renderer::warm_up(const std::vector<std::string>& materials) {
     DrawList list;
     list.scene3d(scene);
     list.begin_target(Texture::render_target(8, 8));
-    for (const auto& look : looks) {
+    for (const auto& look : looks_of(flat)) {
         if (look) list.push_material(look);
         list.image(scene->target, {{0, 0}, {8, 8}});
         list.image(picture, {{0, 0}, {8, 8}});
