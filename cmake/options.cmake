@@ -7,29 +7,20 @@ function(tumbra_warnings target)
   if(TUMBRA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  tumbra_precompiled_headers(${target})
 endfunction()
 
-# Most of a file's compile time goes into the same few big headers (the JSON library above all,
-# the test framework in the tests): each target parses them once instead of in every file.
-option(TUMBRA_PCH "Precompile the common headers of each target" ON)
-function(tumbra_precompiled_headers target)
-  if(NOT TUMBRA_PCH OR EMSCRIPTEN)
-    return()
+# Debug information stays in .dwo files beside the objects, and lld links: a test executable's
+# link reads and writes a fraction of what it did, so a changed screen file relinks its tests
+# quickly (and the build folder is smaller).
+if(NOT EMSCRIPTEN AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld TUMBRA_HAS_LLD)
+  if(TUMBRA_HAS_LLD)
+    # The index replaces GCC's name tables (over half of a test executable otherwise).
+    add_link_options(-fuse-ld=lld $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--gdb-index>)
   endif()
-  target_precompile_headers(${target} PRIVATE <algorithm> <array> <functional> <map> <memory> <optional>
-                                              <string> <string_view> <vector> <nlohmann/json.hpp>)
-  get_target_property(libs ${target} LINK_LIBRARIES)
-  if(libs MATCHES "GTest::")
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
-  endif()
-  # With the headers inlined differently, GCC 12 sees string copies out of bounds that are not
-  # (its known false alarms on std::string's appends).
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
-                                             -Wno-restrict)
-  endif()
-endfunction()
+endif()
 
 # Every sanitizer error stops the program, so a test or a fuzz run fails on it rather than only
 # mentioning it in a log.

@@ -4,6 +4,7 @@
 
 #include "analytics/analytics.hpp"
 #include "app/analytics_sources.hpp"
+#include "platform/storage/background_writer.hpp"
 #include "ui/platform_input.hpp"
 #include "ui/units.hpp"
 
@@ -11,7 +12,9 @@ namespace app {
 
 GameApp::GameApp(platform::Platform& platform, bool with_audio)
     : platform_(platform),
-      storage_(platform.open_storage()),
+      storage_(std::make_unique<tumbra::BackgroundWriter>(
+          platform.open_storage(), platform.has_threads() ? tumbra::BackgroundWriter::Mode::thread
+                                                          : tumbra::BackgroundWriter::Mode::at_once)),
       meta_(*storage_),
       mixer_(platform::AUDIO_RATE),
       sound_(&mixer_, platform, [this](std::string_view key) { return meta_.setting(key); }),
@@ -53,7 +56,8 @@ bool GameApp::step(const Present& present) {
                                list_.clear_color(gfx::BLACK);
                                draw(list_);
                                if (present) present(list_);
-                           }});
+                           },
+                       .background = [this] { return sound_.top_up(); }});
 }
 
 glm::vec2 GameApp::window_units() {

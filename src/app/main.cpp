@@ -50,7 +50,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto shader = p->resources().find("shaders/screen.frag");
-    gfx::gl::Renderer renderer(gfx::gl::shader_files(shader ? shader->parent_path().string() : "shaders"));
+    const std::string shader_dir = shader ? shader->parent_path().string() : "shaders";
+    gfx::gl::Renderer renderer(gfx::gl::shader_files(shader_dir));
+    // No screen waits for a compile; the dice's split faces are the one material in 3D.
+    renderer.warm_up(gfx::gl::shader_names(shader_dir), {"split_face"});
     app::GameApp game(*p, true);
     game.run([&](const gfx::DrawList& list) {
         renderer.draw(list,

@@ -51,13 +51,32 @@ bool options_usable(const PlayOptions& o) {
 }  // namespace
 
 VoiceHandle Mixer::play(SoundPtr sound, const PlayOptions& options) {
+    if (!sound || !playable(*sound)) return {};
+    Voice v;
+    v.sound = sound.get();
+    v.loop = options.loop;
+    const double rate = sound->sample_rate;
+    return start(v, rate, options, std::move(sound), nullptr);
+}
+
+VoiceHandle Mixer::play_stream(MusicStreamPtr stream, const PlayOptions& options) {
+    if (!stream) return {};
+    Voice v;
+    v.stream = stream.get();
+    const double rate = stream->sample_rate();
+    return start(v, rate, options, nullptr, std::move(stream));
+}
+
+VoiceHandle Mixer::start(Voice v, double source_rate, const PlayOptions& options, SoundPtr sound,
+                         MusicStreamPtr stream) {
     const BusId bus = options.bus.valid() ? options.bus : master();
-    if (!sound || !playable(*sound) || !options_usable(options)) return {};
+    if (!options_usable(options)) return {};
     if (bus.index >= bus_count_.load(std::memory_order_relaxed)) return {};
     int slot = -1;
     for (int k = kMaxVoices - 1; k >= 0; --k) {
         if (!slot_free(k)) continue;
-        slot_sound_[k].reset();  // let go of sounds whose voices have finished, a music track above all
+        slot_sound_[k].reset();  // let go of sounds whose voices have finished
+        slot_stream_[k].reset();
         slot = k;
     }
     if (slot < 0) return {};
@@ -66,30 +85,30 @@ VoiceHandle Mixer::play(SoundPtr sound, const PlayOptions& options) {
     command.kind = Command::Kind::play;
     command.target = slot;
     command.serial = next_serial_;
-    Voice& v = command.voice;
-    v.sound = sound.get();
-    v.step = static_cast<double>(options.pitch) * sound->sample_rate / sample_rate_;
-    v.target_gain = db_to_gain(options.volume_db);
-    v.gain = v.target_gain;
+    Voice& voice = command.voice;
+    voice = v;
+    voice.step = static_cast<double>(options.pitch) * source_rate / sample_rate_;
+    voice.target_gain = db_to_gain(options.volume_db);
+    voice.gain = voice.target_gain;
     const int fade_frames =
         static_cast<int>(std::lround(std::max(0.0f, options.fade_in_seconds) * sample_rate_));
-    if (fade_frames > 0 && v.target_gain > 0.0f) {
+    if (fade_frames > 0 && voice.target_gain > 0.0f) {
         // A fade that is even in decibels is a constant factor per frame; start from a floor of
         // -80 dB, as a factor cannot grow out of true zero.
         const float from_db = std::max(options.fade_from_db, kSilenceDb);
-        v.gain = std::pow(10.0f, from_db / 20.0f);
-        v.fade_factor = std::pow(v.target_gain / v.gain, 1.0f / static_cast<float>(fade_frames));
-        v.fade_frames_left = fade_frames;
+        voice.gain = std::pow(10.0f, from_db / 20.0f);
+        voice.fade_factor = std::pow(voice.target_gain / voice.gain, 1.0f / static_cast<float>(fade_frames));
+        voice.fade_frames_left = fade_frames;
     }
-    v.bus = bus.index;
-    v.serial = next_serial_;
-    v.loop = options.loop;
-    v.active = true;
+    voice.bus = bus.index;
+    voice.serial = next_serial_;
+    voice.active = true;
     if (!commands_.push(command)) return {};
 
     slot_serial_[slot] = next_serial_;
     slot_stopped_[slot] = false;
     slot_sound_[slot] = std::move(sound);
+    slot_stream_[slot] = std::move(stream);
     if (++next_serial_ == 0) next_serial_ = 1;  // 0 means "never played"
     return VoiceHandle{slot, command.serial};
 }

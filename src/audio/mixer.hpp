@@ -24,6 +24,7 @@
 #include "audio/command_queue.hpp"
 #include "audio/decibels.hpp"
 #include "audio/effect.hpp"
+#include "audio/music_stream.hpp"
 #include "audio/sound.hpp"
 #include "audio/voice.hpp"
 
@@ -73,6 +74,9 @@ class Mixer {
     // Starts a voice; an invalid handle means nothing plays (no sound, no free voice, bad pitch,
     // unknown bus, or the queue to the audio thread is full).
     VoiceHandle play(SoundPtr sound, const PlayOptions& options = {});
+    // Plays a streamed track (its own loop setting counts, not the options'); the caller keeps
+    // topping it up.
+    VoiceHandle play_stream(MusicStreamPtr stream, const PlayOptions& options = {});
     void stop(VoiceHandle voice);
     // True from `play` until the voice has played out or `stop` was called for it.
     bool is_playing(VoiceHandle voice) const;
@@ -102,6 +106,9 @@ class Mixer {
         std::array<float, 2 * kBlockFrames> buffer{};
     };
 
+    // Hands a voice reading `v.sound` or `v.stream` at `source_rate` to the audio thread.
+    VoiceHandle start(Voice v, double source_rate, const PlayOptions& options, SoundPtr sound,
+                      MusicStreamPtr stream);
     void send_bus_command(BusId bus, Command::Kind kind, float value);
     void apply_commands();
     void finish_voice(int slot);
@@ -118,6 +125,7 @@ class Mixer {
     std::array<uint32_t, kMaxVoices> slot_serial_{};
     std::array<bool, kMaxVoices> slot_stopped_{};
     std::array<SoundPtr, kMaxVoices> slot_sound_;
+    std::array<MusicStreamPtr, kMaxVoices> slot_stream_;
     uint32_t next_serial_ = 1;
 
     // Audio-thread side.

@@ -10,7 +10,7 @@ Sound decode_sound(std::span<const uint8_t> bytes) {
     return decode_wav(bytes);
 }
 
-Sound load_sound(const std::filesystem::path& path) {
+std::vector<uint8_t> read_sound_file(const std::filesystem::path& path) {
     // Reading a directory or a vanishing file must fail quietly, never throw.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return {};
@@ -20,7 +20,11 @@ Sound load_sound(const std::filesystem::path& path) {
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return {};
-    return decode_sound(bytes);
+    return bytes;
+}
+
+Sound load_sound(const std::filesystem::path& path) {
+    return decode_sound(read_sound_file(path));
 }
 
 SoundPtr load_sound_ptr(const std::filesystem::path& path) {

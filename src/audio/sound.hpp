@@ -31,6 +31,8 @@ Sound decode_ogg(std::span<const uint8_t> bytes);
 
 // Picks the decoder by the file's own signature ("RIFF"/"WAVE" or "OggS"), not by its name.
 Sound decode_sound(std::span<const uint8_t> bytes);
+// The file's bytes; none when it cannot be read.
+std::vector<uint8_t> read_sound_file(const std::filesystem::path& path);
 Sound load_sound(const std::filesystem::path& path);
 
 // The shared form the mixer plays; null when the file gave nothing.

@@ -92,9 +92,34 @@ bool mix_frames(Voice& v, float* out, int frames) {
     return v.loop || v.position < length;
 }
 
+// A streamed track: the same interpolation, reading the ring. Should the decoding fall behind,
+// the voice waits in silence rather than play what is not there yet.
+template <int Channels>
+bool mix_stream(Voice& v, float* out, int frames) {
+    MusicStream& s = *v.stream;
+    const int64_t available = s.available();
+    const bool ended = s.ended();
+    float value[2] = {0.0f, 0.0f};
+    for (int i = 0; i < frames; ++i) {
+        const Place at = place(v.position);
+        if (at.index + 2 >= available && !ended) break;
+        if (at.index >= available) return false;
+        for (int c = 0; c < Channels; ++c)
+            value[c] = interpolate(s.sample(at.index - 1, c), s.sample(at.index, c),
+                                   s.sample(at.index + 1, c), s.sample(at.index + 2, c), at.t);
+        if (Channels == 1) value[1] = value[0];
+        add_frame(v, value, out + 2 * i);
+    }
+    s.release(place(v.position).index - 1);
+    return true;
+}
+
 }  // namespace
 
 bool Voice::mix_into(float* out, int frames) {
+    if (stream)
+        return stream->channels() == 1 ? mix_stream<1>(*this, out, frames)
+                                       : mix_stream<2>(*this, out, frames);
     return sound->channels == 1 ? mix_frames<1>(*this, out, frames) : mix_frames<2>(*this, out, frames);
 }
 

@@ -3,17 +3,19 @@
 // playback rate, a gain that may ramp (a fade-in), and the bus it mixes into.
 #include <cstdint>
 
+#include "audio/music_stream.hpp"
 #include "audio/sound.hpp"
 
 namespace tumbra::audio {
 
 struct Voice {
-    const Sound* sound = nullptr;  // kept alive by the mixer's main-thread side while playing
-    double position = 0;           // in source frames
-    double step = 1;               // source frames per output frame: pitch × source rate ÷ output rate
-    float gain = 1;                // current gain
-    float target_gain = 1;         // gain once any fade is over
-    float fade_factor = 1;         // gain is multiplied by this each frame while fading
+    const Sound* sound = nullptr;   // kept alive by the mixer's main-thread side while playing
+    MusicStream* stream = nullptr;  // a streamed track instead of a sound, kept alive the same way
+    double position = 0;            // in source frames
+    double step = 1;                // source frames per output frame: pitch × source rate ÷ output rate
+    float gain = 1;                 // current gain
+    float target_gain = 1;          // gain once any fade is over
+    float fade_factor = 1;          // gain is multiplied by this each frame while fading
     int fade_frames_left = 0;
     int bus = 0;
     uint32_t serial = 0;

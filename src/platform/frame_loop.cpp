@@ -10,12 +10,15 @@ void FrameLoop::wake_at(std::uint64_t ms) {
 
 bool FrameLoop::step(const Handlers& handlers) {
     if (!running_) return false;
+    const int nap = handlers.background ? std::clamp(handlers.background(), 0, IDLE_WAIT_MS) : IDLE_WAIT_MS;
     if (!redraw_ && !animating_) {
-        int timeout = IDLE_WAIT_MS;
+        int timeout = nap;
         if (wake_) {
             const std::uint64_t now = platform_.now_ms();
             timeout =
-                *wake_ > now ? static_cast<int>(std::min<std::uint64_t>(*wake_ - now, IDLE_WAIT_MS)) : 0;
+                *wake_ > now
+                    ? static_cast<int>(std::min<std::uint64_t>(*wake_ - now, static_cast<std::uint64_t>(nap)))
+                    : 0;
         }
         if (timeout > 0) platform_.wait_event(timeout);
     } else if (animating_ && last_frame_) {
@@ -26,6 +29,7 @@ bool FrameLoop::step(const Handlers& handlers) {
     Event e;
     while (platform_.poll_event(e)) {
         redraw_ = true;
+        stirred_ = true;
         if (e.type == EventType::Quit) running_ = false;
         if (handlers.event) handlers.event(e);
     }
@@ -42,9 +46,17 @@ bool FrameLoop::step(const Handlers& handlers) {
                           : 0.0;
     last_frame_ = now;
     animating_ = handlers.update ? handlers.update(dt) : false;
+    note_activity(now);
     if (handlers.draw) handlers.draw();
     platform_.swap_buffers();
     return true;
+}
+
+void FrameLoop::note_activity(std::uint64_t now) {
+    if (stirred_ || (animating_ && !ambient_only_)) last_activity_ = now;
+    stirred_ = false;
+    resting_ = animating_ && ambient_only_ && now - last_activity_ >= REST_AFTER_MS;
+    if (resting_) animating_ = false;
 }
 
 void FrameLoop::run(const Handlers& handlers) {

@@ -109,6 +109,9 @@ class Platform {
     // What the warning says when saving fails, where the files are not on a disk; empty for
     // the game's own words about a disk.
     virtual std::string cant_save_text() const { return {}; }
+    // True where the game may start threads of its own (saves are then written off the frame
+    // thread); a browser page without them says false.
+    virtual bool has_threads() const { return false; }
     // The HTTP client that the usage statistics send through; nullptr where there is none.
     virtual std::unique_ptr<tumbra::HttpClient> make_http_client() = 0;
     virtual const Resources& resources() const = 0;

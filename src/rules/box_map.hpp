@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "rules/data/boxes.hpp"
-#include "rules/id_order.hpp"
+#include "rules/id_less.hpp"
 
 namespace tumbra {
 

@@ -15,7 +15,7 @@
 
 #include "rules/box_map.hpp"
 #include "rules/data/constants.hpp"
-#include "rules/id_order.hpp"
+#include "rules/id_less.hpp"
 #include "rules/insertion_map.hpp"
 
 namespace tumbra {

@@ -1,8 +1,11 @@
 #include "screens/layout_checks.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 
 #include "dice/dice_table.hpp"
@@ -32,7 +35,28 @@ void collect(ui::Control* c, const std::string& path, float moved, std::map<std:
     }
 }
 
+std::atomic<int>& checks_switch() {
+    static std::atomic<int> on = [] {
+        const char* asked = std::getenv("TUMBRA_LAYOUT_CHECKS");
+        if (asked && *asked) return std::strcmp(asked, "0") != 0 ? 1 : 0;
+#ifdef NDEBUG
+        return 0;
+#else
+        return 1;
+#endif
+    }();
+    return on;
+}
+
 }  // namespace
+
+bool LayoutChecks::enabled() {
+    return checks_switch().load() != 0;
+}
+
+void LayoutChecks::enable(bool on) {
+    checks_switch().store(on ? 1 : 0);
+}
 
 std::string LayoutChecks::first_chars(std::string_view text) {
     std::size_t n = std::min<std::size_t>(text.size(), 30);
@@ -56,6 +80,14 @@ void LayoutChecks::check_shift(const std::string& key, ui::Control* page) {
     for (const ui::Control* c = page->parent(); c; c = c->parent()) moved += c->translation.x;
     collect(page, "page", moved, texts, places);
     auto& before = last_[key];
+    // The page itself moved or changed width: the window was resized or turned, and everything
+    // on it moves with it. That is no shift; the new places are the ones to compare with.
+    const auto page_was = before.find("page");
+    const auto page_is = places.find("page");
+    if (page_was != before.end() && page_is != places.end() &&
+        (std::fabs(page_was->second.x - page_is->second.first) > 0.5f ||
+         std::fabs(page_was->second.w - page_is->second.second) > 0.5f))
+        before.clear();
     for (const auto& [path, place] : places) {
         auto it = before.find(path);
         if (it == before.end()) continue;

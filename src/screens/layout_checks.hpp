@@ -13,6 +13,11 @@ namespace screens {
 
 class LayoutChecks {
   public:
+    // The checks cost time on every build of a screen, so they run only in development builds,
+    // where TUMBRA_LAYOUT_CHECKS=1 asks for them (the screen bot, the tests) or after enable().
+    static bool enabled();
+    static void enable(bool on);
+
     // Compares the controls of a page with the previous build of the same screen (key).
     void check_shift(const std::string& key, ui::Control* page);
     // Forgets the places of earlier builds (the warnings already given stay given).

@@ -178,6 +178,7 @@ void Main::save_run() {
 }
 
 void Main::check_layout(const std::string& sub, ui::Control* page) {
+    if (!LayoutChecks::enabled()) return;
     const std::string key = screen_key();
     auto width = [this, key, page] {
         checks_.check_width(key, page, column().size.x);

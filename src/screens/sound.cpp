@@ -6,6 +6,7 @@
 #include "art/art.hpp"
 #include "audio/game_buses.hpp"
 #include "audio/sound.hpp"
+#include "platform/frame_loop.hpp"
 #include "platform/platform.hpp"
 #include "ui/ui.hpp"
 
@@ -53,22 +54,35 @@ void Sound::play_music(const std::string& track) {
     if (!setting_("music")) {
         if (mixer_) mixer_->stop(music_);
         music_ = {};
+        music_stream_.reset();
         music_name_.clear();
         return;
     }
     const bool playing = mixer_ ? mixer_->is_playing(music_) : !music_name_.empty();
     if (track == music_name_ && playing) return;
-    auto sound = load(track);
-    if (!sound) return;
+    auto path = art::art().sound(track);
+    if (!path) return;
+    // Ogg music loops and is streamed; a WAV track plays once, decoded whole.
+    auto stream = tumbra::audio::MusicStream::open(tumbra::audio::read_sound_file(*path), true);
+    auto sound = stream ? nullptr : load(track);
+    if (!stream && !sound) return;
     if (mixer_) {
         mixer_->stop(music_);
-        music_ = mixer_->play(sound, {.volume_db = -12.0f,
-                                      .loop = sound->format == tumbra::audio::SoundFormat::ogg,
-                                      .fade_in_seconds = 0.8f,
-                                      .fade_from_db = -30.0f});
+        const tumbra::audio::PlayOptions options{
+            .volume_db = -12.0f, .fade_in_seconds = 0.8f, .fade_from_db = -30.0f};
+        if (stream) stream->top_up();  // the first few hundred milliseconds, ready for the device
+        music_ = stream ? mixer_->play_stream(stream, options) : mixer_->play(sound, options);
     }
+    music_stream_ = std::move(stream);
     music_name_ = track;
     ++music_starts_;
+}
+
+int Sound::top_up() {
+    if (!music_stream_) return platform::FrameLoop::IDLE_WAIT_MS;
+    music_stream_->top_up();
+    // Woken four times within the lead, the music never runs dry while the screen rests.
+    return tumbra::audio::MusicStream::AHEAD_MS / 4;
 }
 
 bool Sound::sfx(std::string_view name, float pitch, float volume_db, std::string_view bus) {

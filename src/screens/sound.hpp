@@ -37,7 +37,11 @@ class Sound {
 
     // The "SFX" and "Count" buses; once.
     void setup_buses();
+    // An Ogg track is streamed, decoded a little at a time by top_up.
     void play_music(const std::string& track);
+    // Decodes the music playing a little further ahead; every turn of the frame loop, drawn or not.
+    // Returns how long the loop may sleep before it is needed again, in milliseconds.
+    int top_up();
     // True when the effect started.
     bool sfx(std::string_view name, float pitch = 1.0f, float volume_db = 0.0f, std::string_view bus = "SFX");
     void buzz(int milliseconds = 15, float amplitude = -1.0f);
@@ -57,6 +61,7 @@ class Sound {
     std::map<std::string, tumbra::audio::SoundPtr, std::less<>> cache_;
     std::string music_name_;
     tumbra::audio::VoiceHandle music_;
+    tumbra::audio::MusicStreamPtr music_stream_;
     int music_starts_ = 0;
     std::array<tumbra::audio::VoiceHandle, POOL> sfx_players_{};
     std::string last_sfx_;

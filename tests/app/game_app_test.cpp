@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/null/null_platform.hpp"
@@ -11,10 +13,20 @@
 
 namespace {
 
+// A data folder of the test's own, emptied before the game starts and removed only once the game,
+// whose saves may still be on their way to disk, has closed.
+struct TestFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("tumbra_game_app_test_" + std::to_string(::getpid()));
+    TestFolder() { std::filesystem::remove_all(path); }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 class GameAppTest : public ::testing::Test {
   protected:
-    GameAppTest() { std::filesystem::remove_all(dir_); }
-    ~GameAppTest() override { std::filesystem::remove_all(dir_); }
 
     // Runs the loop for `ms` of the platform's clock; the frames drawn meanwhile.
     int run_for(std::uint64_t ms) {
@@ -34,9 +46,9 @@ class GameAppTest : public ::testing::Test {
         return nullptr;
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "tumbra_game_app_test";
+    TestFolder dir_;
     std::unique_ptr<platform::NullPlatform> platform =
-        platform::make_null_platform({.window_size = {390, 844}, .data_dir = dir_});
+        platform::make_null_platform({.window_size = {390, 844}, .data_dir = dir_.path});
     app::GameApp game{*platform, false};
 };
 

@@ -48,6 +48,26 @@ TEST_F(LayoutCheckTest, AMovedControlIsReportedTheRestingTablesDiceAreNot) {
     EXPECT_NE(checks.warnings()[0].find("LAYOUT SHIFT on play"), std::string::npos);
 }
 
+// A window resized or turned lays the page out anew: its controls move with it, and that is
+// no shift; a control that moves between two builds at the new size still is.
+TEST(LayoutCheck, ARebuildForAnotherWindowIsNoShift) {
+    ui::UiTest t{{390, 844}};
+    screens::LayoutChecks checks;
+    auto build = [&](float page_w, float box_x) {
+        t.ui().root()->remove_all_children();
+        auto* page = t.ui().root()->add<ui::Control>();
+        page->set_place({0, 0}, {page_w, 844});
+        page->add<ui::Control>()->set_place({box_x, 10}, {50, 20});
+        t.advance(0.1f);
+        checks.check_shift("play", page);
+    };
+    build(390, 170);
+    build(768, 359);
+    EXPECT_TRUE(checks.warnings().empty());
+    build(768, 380);
+    EXPECT_EQ(checks.warnings().size(), 1u);
+}
+
 // The screen area is moved as a whole by the shake: a page built while it shakes holds still,
 // while a control that really moves is reported with its places as if nothing shook.
 TEST(LayoutCheck, TheShakeOfWhatHoldsThePageIsNotAMove) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/run_state.hpp"
+#include "screens/layout_checks.hpp"
 #include "sim/headless_game.hpp"
 
 namespace tumbra::sim {
@@ -22,7 +23,8 @@ struct ScreenFailure {
 
 class ScreenChecks {
   public:
-    explicit ScreenChecks(HeadlessGame& game) : game_(game) {}
+    // The bot reads the layout checks' warnings, so it turns them on.
+    explicit ScreenChecks(HeadlessGame& game) : game_(game) { screens::LayoutChecks::enable(true); }
 
     // Every check of the game's soundness in turn; the first fault found, or "".
     std::string after_action();

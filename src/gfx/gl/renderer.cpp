@@ -1,6 +1,7 @@
 #include "gfx/gl/renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -16,16 +17,13 @@ layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_local;
-layout(location = 4) in float a_slot;
 uniform vec2 u_resolution;
 uniform float u_flip;  // 1 for the screen, -1 for render targets (their first row is the image's top)
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_pos;
 out vec2 v_local;
-flat out int v_slot;
 void main() {
-    v_slot = int(a_slot + 0.5);
     v_uv = a_uv;
     v_local = a_local;
     v_color = a_color;
@@ -35,30 +33,18 @@ void main() {
 }
 )";
 
-// Samples the texture of the vertex's slot; GLSL ES 3.00 indexes sampler arrays only by
-// constants, hence the chain.
+// One texture per draw call: a batch's stretches of vertices sampling the same texture are
+// drawn in turn, so no fragment chooses among textures (a software rasteriser pays dearly for that).
 const char* const PLAIN_FRAGMENT = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
-flat in int v_slot;
-uniform sampler2D u_tex0, u_tex1, u_tex2, u_tex3, u_tex4, u_tex5, u_tex6, u_tex7;
-uniform int u_premultiplied;  // a bit per slot: render targets hold colour already times alpha
+uniform sampler2D u_tex;
+uniform int u_premultiplied;  // 1 for a render target: it holds colour already times alpha
 out vec4 frag;
 void main() {
-    vec4 t;
-    if (v_slot < 4) {
-        if (v_slot == 0) t = texture(u_tex0, v_uv);
-        else if (v_slot == 1) t = texture(u_tex1, v_uv);
-        else if (v_slot == 2) t = texture(u_tex2, v_uv);
-        else t = texture(u_tex3, v_uv);
-    } else {
-        if (v_slot == 4) t = texture(u_tex4, v_uv);
-        else if (v_slot == 5) t = texture(u_tex5, v_uv);
-        else if (v_slot == 6) t = texture(u_tex6, v_uv);
-        else t = texture(u_tex7, v_uv);
-    }
-    if (((u_premultiplied >> v_slot) & 1) != 0 && t.a > 0.0) t.rgb /= t.a;
+    vec4 t = texture(u_tex, v_uv);
+    if (u_premultiplied != 0 && t.a > 0.0) t.rgb /= t.a;
     frag = t * v_color;
 }
 )";
@@ -82,9 +68,6 @@ bool is_living(std::uint32_t serial) {
     return std::find(living.begin(), living.end(), serial) != living.end();
 }
 
-const char* const SLOT_NAMES[MAX_TEXTURE_SLOTS] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3",
-                                                   "u_tex4", "u_tex5", "u_tex6", "u_tex7"};
-
 }  // namespace
 
 ShaderSource shader_files(const std::string& dir) {
@@ -107,7 +90,6 @@ Renderer::Renderer(ShaderSource shaders) : serial_(next_serial()), shaders_(std:
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
     glEnableVertexAttribArray(3);
-    glEnableVertexAttribArray(4);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, pos)));
@@ -117,8 +99,6 @@ Renderer::Renderer(ShaderSource shaders) : serial_(next_serial()), shaders_(std:
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, local)));
-    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, slot)));
     glBindVertexArray(0);
     for (auto [sampler, filter] :
          {std::pair{&sampler_linear_, GL_LINEAR}, std::pair{&sampler_nearest_, GL_NEAREST}}) {
@@ -261,14 +241,7 @@ void Renderer::draw_batch(const Batch& b, const Pass& pass, float time) {
     program.set("u_resolution", glm::vec2(pass.size));
     program.set("u_flip", pass.target ? -1.0f : 1.0f);
     program.set("u_time", time);
-    int premultiplied = 0;
-    for (int i = 0; i < b.slot_count; ++i) {
-        const TextureSlot& slot = b.slots[static_cast<std::size_t>(i)];
-        bind_texture(i, slot.texture, slot.atlas_page, slot.filter);
-        program.set_int(&program == plain_.get() ? SLOT_NAMES[i] : "u_tex", i);
-        if (slot.texture && slot.texture->is_render_target()) premultiplied |= 1 << i;
-    }
-    program.set_int("u_premultiplied", premultiplied);
+    program.set_int("u_tex", 0);
     if (b.scissor) {
         glEnable(GL_SCISSOR_TEST);
         const int y = pass.target ? b.scissor->y : pass.size.y - b.scissor->y - b.scissor->h;
@@ -303,16 +276,57 @@ void Renderer::draw_batch(const Batch& b, const Pass& pass, float time) {
             }
         }
     }
-    glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(b.first_index) * sizeof(std::uint32_t)));
+    // Each stretch of triangles sampling one of the batch's textures is a draw call of its own.
+    const std::uint32_t end = b.first_index + b.index_count;
+    for (std::uint32_t from = b.first_index; from < end;) {
+        const std::uint8_t slot = geometry_.vertices[geometry_.indices[from]].slot;
+        std::uint32_t to = from + 3;
+        while (to < end && geometry_.vertices[geometry_.indices[to]].slot == slot) to += 3;
+        const TextureSlot& t =
+            b.slots[std::min<std::size_t>(slot, static_cast<std::size_t>(b.slot_count - 1))];
+        bind_texture(0, t.texture, t.atlas_page, t.filter);
+        program.set_int("u_premultiplied", t.texture && t.texture->is_render_target() ? 1 : 0);
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(from) * sizeof(std::uint32_t)));
+        ++stats_.draw_calls;
+        from = to;
+    }
 }
+
+namespace {
+
+// The pixels a batch covers: its triangles' areas, no more than its clip's.
+double covered_pixels(const FrameGeometry& g, const Batch& b) {
+    double area = 0;
+    for (std::uint32_t i = b.first_index; i + 2 < b.first_index + b.index_count; i += 3) {
+        const glm::vec2 p = g.vertices[g.indices[i]].pos, q = g.vertices[g.indices[i + 1]].pos,
+                        r = g.vertices[g.indices[i + 2]].pos;
+        area += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2.0;
+    }
+    if (b.scissor) area = std::min(area, static_cast<double>(b.scissor->w) * b.scissor->h);
+    return area;
+}
+
+double screen_overdraw(const FrameGeometry& g) {
+    double area = 0, screen = 0;
+    for (const Pass& pass : g.passes) {
+        if (pass.target || pass.scene) continue;
+        screen = static_cast<double>(pass.size.x) * pass.size.y;
+        for (std::size_t i = 0; i < pass.batch_count; ++i)
+            area += covered_pixels(g, g.batches[pass.first_batch + i]);
+    }
+    return screen > 0 ? area / screen : 0;
+}
+
+}  // namespace
 
 void Renderer::draw(const DrawList& list, const FrameParams& params) {
     release_dead_textures();
     tessellator_.build(list, params, geometry_);
     stats_ = {geometry_.passes.size(), geometry_.batches.size(), geometry_.vertices.size(),
               geometry_.indices.size()};
+    stats_.screen_overdraw = screen_overdraw(geometry_);
 
     // Atlas pages that changed since the last frame go up again.
     for (int i = 0; i < atlas_.page_count(); ++i) {

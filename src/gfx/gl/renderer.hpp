@@ -12,7 +12,7 @@
 //   in vec2 v_local;  // 0..1 across the shape drawn (the rectangle, image, nine-slice box, glyph)
 //   in vec4 v_color;  // colour with tint and opacity
 //   in vec2 v_pos;    // position in the target's pixels
-//   uniform sampler2D u_tex;      // the quad's texture
+//   uniform sampler2D u_tex;      // the quad's texture (unit 0)
 //   uniform sampler2D u_screen;   // when declared: a copy of what was drawn beneath, opaque
 //                                 // (sample at gl_FragCoord.xy / u_resolution)
 //   uniform vec2 u_resolution;    // the target's size in pixels
@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "gfx/draw_list.hpp"
 #include "gfx/frame_geometry.hpp"
@@ -41,9 +42,14 @@ namespace gfx::gl {
 using ShaderSource = std::function<std::optional<std::string>(const std::string& name)>;
 // Reads <dir>/<name>.frag.
 ShaderSource shader_files(const std::string& dir);
+// The material names of the shaders in a folder (its .frag files).
+std::vector<std::string> shader_names(const std::string& dir);
 
 struct FrameStats {
     std::size_t passes = 0, batches = 0, vertices = 0, indices = 0;
+    std::size_t draw_calls = 0;  // one per stretch of a batch that samples one texture
+    // The area of everything drawn on the screen, in screens: 1 is the window covered once.
+    double screen_overdraw = 0;
 };
 
 class Renderer {
@@ -54,6 +60,10 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const DrawList& list, const FrameParams& params);
+    // Compiles the plain shaders and these materials, `flat` ones for 2D drawing and `solid`
+    // ones for 3D scenes, by drawing with each where nothing shows, so that no screen waits for
+    // a compile later.
+    void warm_up(const std::vector<std::string>& flat, const std::vector<std::string>& solid);
     // The pixels of a render target, or of the screen's back buffer (nullptr), top row first.
     Image read_pixels(const Texture* target, glm::ivec2 screen_pixels = {0, 0});
     // Writes those pixels to a PNG file (atomically); true on success.

@@ -54,7 +54,6 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& vertex, c
     glBindAttribLocation(p->id_, 1, "a_uv");
     glBindAttribLocation(p->id_, 2, "a_color");
     glBindAttribLocation(p->id_, 3, "a_local");
-    glBindAttribLocation(p->id_, 4, "a_slot");
     glLinkProgram(p->id_);
     glDeleteShader(vs);
     glDeleteShader(fs);

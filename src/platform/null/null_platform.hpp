@@ -50,6 +50,7 @@ class NullPlatform : public Platform {
     std::filesystem::path data_dir() const override { return config_.data_dir; }
     // Files in data_dir(); no HTTP client (tests reach no network).
     std::unique_ptr<tumbra::Storage> open_storage() override;
+    bool has_threads() const override { return true; }
     std::unique_ptr<tumbra::HttpClient> make_http_client() override { return nullptr; }
     const Resources& resources() const override { return resources_; }
     bool poll_event(Event& out) override;

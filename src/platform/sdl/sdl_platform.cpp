@@ -38,6 +38,7 @@ class SdlPlatform : public Platform {
     std::string locale_language() const override;
     std::filesystem::path data_dir() const override { return data_dir_; }
     std::unique_ptr<tumbra::Storage> open_storage() override { return tumbra::open_file_storage(data_dir_); }
+    bool has_threads() const override { return true; }
     std::unique_ptr<tumbra::HttpClient> make_http_client() override {
         return std::make_unique<tumbra::CurlHttpClient>();
     }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "rules/data/lookup.hpp"
+#include "rules/id_order.hpp"
 
 namespace tumbra::Data {
 namespace {

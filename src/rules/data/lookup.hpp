@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/id_order.hpp"
+#include "rules/id_less.hpp"
 
 namespace tumbra::Data {
 
