@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(version rules platform meta analytics gfx audio art ui dice screens app)
+layers=(version rules platform meta analytics gfx audio art ui dice session screens app)
 
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done

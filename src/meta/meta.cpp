@@ -5,7 +5,9 @@
 namespace tumbra {
 
 Meta::Meta(Storage& storage)
-    : profile_file_(storage, std::string(PROFILE_FILE)), run_file_(storage, std::string(RUN_FILE)) {
+    : storage_(storage),
+      profile_file_(storage, std::string(PROFILE_FILE)),
+      run_file_(storage, std::string(RUN_FILE)) {
     auto text = profile_file_.read_text();
     if (!text) return;
     ProfileRead read = read_profile_text(*text);

@@ -56,6 +56,9 @@ class Meta {
     // Removes run.json; false when it is still there.
     bool clear_run();
 
+    // The storage the files live in (the run's recording lives beside run.json).
+    Storage& storage() { return storage_; }
+
     // Whether the last write to either file failed.
     bool write_failed() const { return write_failed_; }
     // Whether the run held in memory is newer than run.json, whose last change failed.
@@ -93,6 +96,7 @@ class Meta {
     // run.json's run as it is on disk.
     std::unique_ptr<Run> load_run_file();
 
+    Storage& storage_;
     Profile profile_;
     SavedFile profile_file_;
     SavedFile run_file_;

@@ -7,14 +7,19 @@
 #include "art/art.hpp"
 #include "meta/meta.hpp"
 #include "screens/coach/coach.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/theme.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
 
 Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound)
-    : ui_(ui), platform_(platform), meta_(meta), sound_(sound), kit_(std::make_unique<Kit>(*this)) {}
+    : ui_(ui),
+      platform_(platform),
+      meta_(meta),
+      sound_(sound),
+      session_(meta),
+      kit_(std::make_unique<Kit>(*this)) {}
 
 // The window may go on without this Main (tests make several over one window): everything it put
 // there goes with it, and with those controls every timer, tween and deferred call they own.
@@ -33,7 +38,7 @@ void Main::start() {
 }
 
 std::string Main::screen_key() const {
-    if (view_ == View::Game && run) return "game:" + run->s.phase;
+    if (view_ == View::Game && run()) return "game:" + run()->s.phase;
     return std::string(text(view_));
 }
 
@@ -51,9 +56,9 @@ ScreenId Main::screen_id() const {
         case View::Game:
             break;
     }
-    if (!run) return ScreenId::Menu;
+    if (!run()) return ScreenId::Menu;
     if (view_ == View::Build) return ScreenId::Build;
-    const auto& s = run->s;
+    const auto& s = run()->s;
     const std::string& phase = s.phase;
     if (phase == "select") return ScreenId::Select;
     if (phase == "play") return ScreenId::Play;
@@ -87,7 +92,7 @@ void Main::go_back() {
 }
 
 void Main::back() {
-    if (busy || coach_->active()) return;
+    if (busy() || coach_->active()) return;
     if (info_open()) return _hide_info();
     if (screen(screen_id()).back_pressed()) return;
     // The build's way out is always back to the game, whichever screen opened it.
@@ -96,8 +101,7 @@ void Main::back() {
 }
 
 void Main::start_tutorial() {
-    run = std::make_unique<tumbra::Run>();
-    run->start_tutorial();
+    session_.act(session::StartTutorial{});
     go(View::Game);
 }
 
@@ -109,7 +113,7 @@ View Main::back_of(View v) const {
 void Main::refresh() {
     active_scroll = nullptr;
     // A rebuild shows the run as it is now, also where it was set by hand (a test's set-up).
-    if (run) run->eval_cache.mark_stale();
+    if (run()) run()->eval_cache.mark_stale();
     place_column();
     const std::string key = screen_key();
     const ScreenId id = screen_id();
@@ -128,7 +132,7 @@ void Main::refresh() {
             .trans(ui::Trans::Quad)
             .ease(ui::Ease::Out);
     }
-    const bool menu_music = !run || view_ == View::Menu || view_ == View::Settings ||
+    const bool menu_music = !run() || view_ == View::Menu || view_ == View::Settings ||
                             view_ == View::Collection || view_ == View::Howto;
     sound_.play_music(menu_music ? "music_menu" : "music_game");
 
@@ -156,9 +160,15 @@ void Main::refresh() {
 
 void Main::save_run() {
     if (view_ != View::Game || screen_id() == ScreenId::Menu) return;
-    if (!run || run->s.tutorial.value_or(false)) return;
-    meta_.save_run(*run);
-    ++saves_;
+    session_.save_run();
+}
+
+session::Outcome Main::act(const session::Action& action) {
+    if (busy()) return {};
+    session::Outcome out = session_.act(action);
+    refresh();
+    toast(out.message);
+    return out;
 }
 
 void Main::check_layout(const std::string& sub, ui::Control* page) {

@@ -1,12 +1,12 @@
 #pragma once
-// Main: the root of the game's window and its only screen controller. It owns the run in
-// progress and the view, and after every action it throws the screen away and builds it again
-// from the run state and the profile, through the screen the table picks (screen_table.cpp).
-// It also carries what every screen shares: the one action path, the toast, the long-press
-// info pop-up, the layers, the coach's targets and the widget kit.
+// Main: the root of the game's window and its only screen controller. It holds the game's
+// session (the run in play, changed only by actions) and the view, and after every action it
+// throws the screen away and builds it again from the run state and the profile, through the
+// screen the table picks (screen_table.cpp). It also carries what every screen shares: the
+// toast, the long-press info pop-up, the layers, the coach's targets and the widget kit.
 //   screens::Main game(ui, platform, meta, sound);
 //   game.start();                                            // layers, then the title menu
-//   game.act([](tumbra::Run& r) { return r.collect(); });    // the one path of an action
+//   game.act(session::Collect{});                            // the action, a rebuild, its toast
 //   game.go(screens::View::Settings, screens::View::Build);  // BACK returns to the build
 #include <functional>
 #include <map>
@@ -22,6 +22,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/layout_checks.hpp"
 #include "screens/screen.hpp"
+#include "session/session.hpp"
 #include "ui/button.hpp"
 #include "ui/containers.hpp"
 #include "ui/label.hpp"
@@ -31,10 +32,13 @@
 namespace tumbra {
 class Meta;
 }
+namespace session {
+class Sound;
+}
 
 namespace screens {
 
-class Sound;
+using session::Sound;
 class Coach;
 
 // The window's overlay layers above the screen area (layer 0).
@@ -55,32 +59,13 @@ class Main {
     void start();
     // Rebuilds the current screen from the run state and the profile, and saves the run.
     void refresh();
-    // Writes the run in play to run.json (never the tutorial's, nor from the menu and the other
-    // views). Every rebuild does it; a score whose slam holds the rebuild back does it at once,
-    // so that closing the game during the slam loses nothing.
+    // Writes the run in play to run.json when it changed (never the tutorial's, nor from the
+    // menu and the other views). Every rebuild does it; a score whose slam holds the rebuild
+    // back has the session do it at once, so that closing the game during the slam loses nothing.
     void save_run();
-    // The one path of an action that changes the run: ignored while busy; otherwise the
-    // operation (given the run, when it takes one), a rebuild, and the operation's text (if it
-    // gave one) as a toast.
-    template <class F>
-    void act(F&& f) {
-        if (busy) return;
-        auto call = [&] {
-            if constexpr (std::is_invocable_v<F, tumbra::Run&>)
-                return f(*run);
-            else
-                return f();
-        };
-        using R = decltype(call());
-        if constexpr (std::is_convertible_v<R, std::string>) {
-            std::string msg = call();
-            refresh();
-            toast(msg);
-        } else {
-            call();
-            refresh();
-        }
-    }
+    // An action with its rebuild and toast: ignored while busy; otherwise the session takes it
+    // (or the rules refuse it), the screen is built again and the outcome's text shows.
+    session::Outcome act(const session::Action& action);
     // Shows the text briefly over the screen; a save warning that is due rides along with it.
     void toast(const std::string& msg);
     // Told once when saving starts failing, and again only after saves have worked in between.
@@ -131,13 +116,14 @@ class Main {
     void burst(glm::vec2 point, Color color, int count = 18, const std::string& image = "spark");
 
     // --- state shared by the screens
-    std::unique_ptr<tumbra::Run> run;
+    // The game below the screens; the run in play, read only.
+    session::Session& session() { return session_; }
+    const session::Session& session() const { return session_; }
+    const tumbra::Run* run() const { return session_.run(); }
     // Set while a score is replayed and scored: every action is ignored.
-    bool busy = false;
+    bool busy() const { return session_.busy(); }
     // The face application screen is put aside (the shop or the Back Alley shows instead).
     bool apply_hidden = false;
-    // Lines naming the content unlocked at the end of a run.
-    std::vector<std::string> last_unlocked;
     // The Rail chip's last shown wager and state ("tumbra:open"), to notice when it turns.
     std::string _rail_state;
     std::map<std::string, float> scroll_memory;
@@ -167,7 +153,7 @@ class Main {
     ui::Ui& ui() { return ui_; }
     Kit& kit() { return *kit_; }
     Sound& sound() { return sound_; }
-    tumbra::Meta& meta() { return meta_; }
+    const tumbra::Meta& meta() const { return meta_; }
     platform::Platform& platform() { return platform_; }
     ui::Control* screen_area() const { return screen_area_; }
     // Where the screens are laid out, in units: the whole window, or a centred portrait column
@@ -178,7 +164,7 @@ class Main {
     // The "screen" shader's material of the finishing overlay.
     const gfx::Material& finishing_material() const;
     const LayoutChecks& layout_checks() const { return checks_; }
-    int saves() const { return saves_; }
+    int saves() const { return session_.saves(); }
     // The build under way is the first of a new screen key: entrance animations run only then.
     bool fresh_screen() const { return _fresh_screen; }
     // The screen object for an id, made on first use.
@@ -201,6 +187,7 @@ class Main {
     platform::Platform& platform_;
     tumbra::Meta& meta_;
     Sound& sound_;
+    session::Session session_;
 
     ui::Control* screen_area_ = nullptr;
     ui::Control* moments_ = nullptr;
@@ -220,7 +207,6 @@ class Main {
     std::unique_ptr<Coach> coach_;
     std::unique_ptr<Screen> screens_[SCREEN_COUNT];
     ScreenId last_id_ = ScreenId::Menu;
-    int saves_ = 0;
     bool save_warning_due_ = false;
     LayoutChecks checks_;
     std::minstd_rand cosmetic_{20261230};  // shake and bursts; never the rules' generator

@@ -64,7 +64,7 @@ Screen::Screen(Main& m) : main(m), kit(m.kit()) {}
 Screen::~Screen() = default;
 
 const tumbra::Run& Screen::run() const {
-    return *main.run;
+    return *main.run();
 }
 
 }  // namespace screens

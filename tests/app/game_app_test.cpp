@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/null/null_platform.hpp"
+#include "session/set_up.hpp"
 #include "ui/text_field.hpp"
 
 namespace {
@@ -68,9 +69,9 @@ TEST_F(GameAppTest, AOneShotTimerFiresOnThePlatformClockWithNothingMoving) {
 
 TEST_F(GameAppTest, ThePlayScreenRestsOnceTheDiceLieStill) {
     auto& m = game.main();
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 1, 42);
-    m.run->play();
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 1, 42);
+    session::SetUp::run(m.session()).play();
     m.go(screens::View::Game);
     ASSERT_EQ(m.screen_name(), "play");
     run_for(3000);  // the entrance and the first tumble
@@ -79,7 +80,7 @@ TEST_F(GameAppTest, ThePlayScreenRestsOnceTheDiceLieStill) {
     find(game.ui().root(), "dust")->set_processing(false);
     EXPECT_LE(run_for(10000), 3);
     // A roll wakes the table, and it rests again once the dice have landed.
-    ASSERT_TRUE(m.run->reroll());
+    ASSERT_TRUE(session::SetUp::run(m.session()).reroll());
     m.refresh();
     game.loop().request_redraw();
     EXPECT_GT(run_for(500), 10);

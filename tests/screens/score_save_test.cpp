@@ -26,7 +26,7 @@ TEST_P(ScoreSaveTest, TheRunIsOnDiskBeforeTheSlamIsOver) {
     const std::int64_t wins = meta->profile().wins;
     tap_box("n6");
     tap_box("n6");
-    while (game->busy) driver->advance(0.05f);
+    while (game->busy()) driver->advance(0.05f);
     ASSERT_EQ(run().s.phase, c.phase);
     if (run().s.phase == "over") {
         EXPECT_FALSE(storage.files.contains("run.json"));

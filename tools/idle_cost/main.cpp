@@ -11,6 +11,7 @@
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "rules/run.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
 
     measure("idle menu");
     auto& m = game.main();
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 1, 1234);
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 1, 1234);
     m.go(screens::View::Game);
     measure("idle Night");
     std::filesystem::remove_all(data);

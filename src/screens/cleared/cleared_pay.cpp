@@ -6,7 +6,7 @@
 #include "screens/kit/number_text.hpp"
 #include "screens/kit/rail_chip.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {

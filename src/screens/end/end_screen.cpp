@@ -46,8 +46,8 @@ void EndScreen::_end() {
     if (gap > 0) page->add<ui::Spacer>(ui::FILL, ui::FILL, 1.0f, glm::vec2(0, 2));  // clear of the frame
     auto* footer = kit._vbox(kit.footer_parent(), 6);
     if (won) {
-        auto* on = kit._button(footer, "KEEP GOING (ENDLESS)", "gold",
-                               [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
+        auto* on =
+            kit._button(footer, "KEEP GOING (ENDLESS)", "gold", [this] { main.act(session::GoEndless{}); });
         on->set_custom_min_size({0, 46});
     }
     auto* menu = kit._button(footer, "MAIN MENU", won ? "dark" : "gold", [this, won] { _to_menu(won); });
@@ -119,18 +119,18 @@ void EndScreen::_end_charms(ui::Control* page) {
 }
 
 void EndScreen::_end_unlocked(ui::Control* page) {
-    if (main.last_unlocked.empty()) return;
+    if (main.session().last_unlocked().empty()) return;
     auto* panel = kit._panel(page, "gold");
     auto* box = kit._vbox(panel, 2);
     kit._label(box, "UNLOCKED", T_H, GOLD, ui::Align::Center);
-    for (const auto& line : main.last_unlocked) kit._wrap(box, line, T_B, TEXT, ui::Align::Center);
+    for (const auto& line : main.session().last_unlocked())
+        kit._wrap(box, line, T_B, TEXT, ui::Align::Center);
 }
 
 void EndScreen::_to_menu(bool won) {
-    if (main.busy) return;
+    if (main.busy()) return;
     // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
-    if (!won) main.meta().clear_run();
-    main.last_unlocked.clear();
+    main.session().act(session::LeaveRun{!won});
     main.go(View::Menu);
 }
 

@@ -9,7 +9,7 @@ namespace screens {
 
 ui::Panel* _card_summary(Main& main, ui::Control* parent, const std::string& title) {
     Kit& kit = main.kit();
-    const tumbra::Run& run = *main.run;
+    const tumbra::Run& run = *main.run();
     auto* frame = kit._panel(parent, "parchment");
     frame->name = "card_summary";
     auto style = frame->style();

@@ -3,7 +3,7 @@
 #include "rules/data/key_name.hpp"
 #include "screens/kit/slams.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 

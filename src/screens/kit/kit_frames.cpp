@@ -5,7 +5,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/scroll_shades.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {

@@ -26,7 +26,7 @@ std::int64_t dollars_at(float v, std::int64_t from, std::int64_t to) {
 }  // namespace
 
 ui::Label* Kit::_money_label(ui::Control* parent, float size) {
-    const std::int64_t money = main_.run ? main_.run->s.money : 0;
+    const std::int64_t money = main_.run() ? main_.run()->s.money : 0;
     auto* l = _label(parent, money_text(money), size, GOLD, ui::Align::Center);
     if (_money_last >= 0 && _money_last != money) {
         const std::int64_t last = _money_last;

@@ -65,8 +65,8 @@ ui::Button* Kit::_icon_button(ui::Control* parent, const std::string& text, cons
 }
 
 void Kit::_seed_line(ui::Control* parent) {
-    if (!main_.run) return;
-    const auto& r = *main_.run;
+    if (!main_.run()) return;
+    const auto& r = *main_.run();
     const std::string code = tumbra::seed_code({r.s.set, r.s.level, r.s.table, r.rng.seed()});
     if (code.empty() || r.s.tutorial.value_or(false)) return;
     const std::string prefix = r.s.seeded.value_or(false) ? "SEEDED RUN · SEED " : "SEED ";

@@ -7,7 +7,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
@@ -66,8 +66,8 @@ std::string wager_name(std::string_view id) {
 }
 
 ui::Control* _rail_chip(Main& main, ui::Control* slot) {
-    if (!main.run || !main.run->rail_riding() || !main.run->s.rail) return nullptr;
-    const tumbra::Run& run = *main.run;
+    if (!main.run() || !main.run()->rail_riding() || !main.run()->s.rail) return nullptr;
+    const tumbra::Run& run = *main.run();
     const tumbra::RailWager& wager = *run.s.rail;
     const tumbra::Run::RailStatus status = run.rail_status();
     const ChipLook look = look_of(status.state);

@@ -8,7 +8,7 @@
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/scroll_container.hpp"
 #include "ui/widgets.hpp"
 
@@ -189,9 +189,7 @@ void MenuScreen::_lets_play(const tumbra::Run* saved) {
 }
 
 void MenuScreen::_resume() {
-    auto saved = main.meta().load_run();
-    if (!saved) return main.refresh();
-    main.run = std::move(saved);
+    if (!main.session().act(session::Resume{}).done) return main.refresh();
     main.go(View::Game);
 }
 
@@ -206,11 +204,7 @@ void MenuScreen::_start_new(bool) {
 
 void MenuScreen::_deal(const std::string& set, int level, const std::string& table, std::int64_t seed,
                        bool seeded) {
-    main.run = std::make_unique<tumbra::Run>();
-    main.run->start(set, level, seed, main.meta().locked_keys(), table);
-    if (seeded) main.run->mark_seeded();
-    if (auto* a = tumbra::Analytics::get())
-        a->event("run_start", {{"set", set}, {"level", level}, {"table", table}});
+    main.session().act(session::Start{set, level, seed, table, seeded});
     main.go(View::Game);
 }
 

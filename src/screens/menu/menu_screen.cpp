@@ -109,7 +109,7 @@ ui::Button* MenuScreen::_choice_card(ui::Control* parent, const std::string& tit
 void MenuScreen::entered() {
     // The menu works from the saved run, read when the player comes to it: the file's, or the run
     // in memory while saving it fails.
-    saved_ = main.meta().load_run();
+    saved_ = main.session().saved_run();
 }
 
 std::string MenuScreen::substate() const {

@@ -75,7 +75,7 @@ void PlayScreen::sync_dice() {
         }
     }
     // Each roll tumbles exactly once.
-    table_->sync(dice, dead, main.run->take_fresh(), preview);
+    table_->sync(dice, dead, main.session().take_fresh(), preview);
     const auto& proxies = table_->proxies();
     main.dice_nodes.assign(proxies.begin(), proxies.begin() + static_cast<std::ptrdiff_t>(
                                                                   std::min(proxies.size(), dice.size())));

@@ -5,7 +5,7 @@
 #include "screens/kit/charm_strip.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 
@@ -24,7 +24,7 @@ void PlayScreen::entered() {
 std::string PlayScreen::substate() const {
     // Once TUMBRA! has scored, the straights and Full House keep room for the joker's tag: the
     // card is laid out anew then, and compared only with its own kind from there on.
-    const bool joker = main.run && main.run->tumbra_scored();
+    const bool joker = main.run() && main.run()->tumbra_scored();
     return std::string(choices.sel_relic >= 0 ? "+charm" : "") + (joker ? "+joker" : "");
 }
 
@@ -52,13 +52,13 @@ void PlayScreen::build(ui::Control*) {
 }
 
 void PlayScreen::_hold(int i) {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     if (choices.trick_sel >= 0) {
         const auto& tricks = run().s.tricks;
         const auto* t = tumbra::Data::trick(tricks[static_cast<std::size_t>(choices.trick_sel)]);
         if (t && t->dice > 0) return _trick_die(i);
     }
-    if (!main.run->hold(i)) return;
+    if (!main.session().act(session::Hold{i}).done) return;
     main._tut("hold", std::to_string(i));
     choices.selected.clear();
     main.sound().sfx("hold", 0.92f, -9.0f);
@@ -67,10 +67,10 @@ void PlayScreen::_hold(int i) {
 }
 
 void PlayScreen::_reroll() {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     choices.selected.clear();
     choices.trick_sel = choices.trick_first = -1;
-    if (main.run->reroll()) {
+    if (main.session().act(session::Reroll{}).done) {
         main._tut("roll");
         main.sound().sfx("reroll");
         main.sound().sfx("roll", 1.1f, -4.0f);

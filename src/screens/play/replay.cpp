@@ -12,7 +12,7 @@
 #include "screens/main.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/play/replay_effects.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 namespace {

@@ -10,7 +10,7 @@
 #include "screens/main.hpp"
 #include "screens/play/need_row.hpp"
 #include "screens/play/play_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/shapes.hpp"
 
 namespace screens {
@@ -246,7 +246,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
                         std::to_string(lc) + " Chips × " + tumbra::Run::num(lm) +
                         " Mult before dice and charms.",
                     [this, id](ui::Control* parent) {
-                        if (main.run) need_row(parent, *main.run, id);
+                        if (main.run()) need_row(parent, *main.run(), id);
                     });
     return cell;
 }

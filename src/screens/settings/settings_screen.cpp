@@ -64,7 +64,7 @@ void SettingsScreen::_setting_row(ui::Control* page, std::string_view key, std::
 }
 
 void SettingsScreen::_flip(std::string_view key) {
-    main.meta().toggle(key);
+    main.session().act(session::ToggleSetting{std::string(key)});
     // The screen finish follows "retro" at once; music follows at the rebuild.
     main.apply_retro();
     main.refresh();

@@ -1,4 +1,4 @@
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 #include <array>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "platform/platform.hpp"
 #include "ui/ui.hpp"
 
-namespace screens {
+namespace session {
 
 std::string_view SFX_FALLBACK(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> table{{
@@ -105,4 +105,4 @@ void Sound::buzz_twice(ui::Ui& ui, int milliseconds) {
              [this, milliseconds] { buzz(milliseconds, 1.0f); });
 }
 
-}  // namespace screens
+}  // namespace session

@@ -22,7 +22,7 @@ namespace ui {
 class Ui;
 }
 
-namespace screens {
+namespace session {
 
 // The substitute of a sound that has no file of its own; "" for none.
 std::string_view SFX_FALLBACK(std::string_view name);
@@ -63,4 +63,4 @@ class Sound {
     std::minstd_rand pitch_rng_{7};
 };
 
-}  // namespace screens
+}  // namespace session
