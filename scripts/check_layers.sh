@@ -23,6 +23,13 @@ while IFS= read -r hit; do
   fi
 done < <(grep -rnE '^#include "[a-z_]+/' src --include='*.cpp' --include='*.hpp' --include='*.in')
 
+# The screens change the run only through actions: the session's set-up door is for tests and
+# tools.
+while IFS= read -r hit; do
+  echo "$hit: the screens may not set the run up by hand"
+  bad=1
+done < <(grep -rn '#include "session/set_up.hpp"' src --include='*.cpp' --include='*.hpp' | grep -v '^src/session/')
+
 if (( bad )); then
   echo "layering check FAILED (order, lowest first: ${layers[*]})"
   exit 1

@@ -7,7 +7,7 @@ namespace session {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Start, set, level, seed, table, seeded)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Hold, die)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Score, box)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UseTrick, trick, a, b)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UseTrick, trick, die, other)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UseBoxTrick, trick, box)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlaceRail, pick, stake)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Buy, item)
@@ -24,7 +24,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeaveRun, forget)
 namespace {
 
 template <class T>
-concept HasFields = requires(nlohmann::json& j, const T& t) { to_json(j, t); };
+concept HasFields = requires(nlohmann::json& j, const T& t) {
+    to_json(j, t);
+};
 
 template <class T>
 nlohmann::json fields(const T& t) {

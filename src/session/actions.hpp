@@ -38,7 +38,7 @@ struct Score {
 };
 struct UseTrick {
     static constexpr std::string_view NAME = "use_trick";
-    std::int64_t trick = 0, a = -1, b = -1;
+    std::int64_t trick = 0, die = -1, other = -1;  // the dice it works on, -1 for none
 };
 struct UseBoxTrick {
     static constexpr std::string_view NAME = "use_box_trick";
@@ -125,10 +125,10 @@ struct LeaveRun {
     bool forget = false;
 };
 
-using Action = std::variant<Start, StartTutorial, Hold, Reroll, Score, UseTrick, UseBoxTrick, PlayPoint, PlaceRail,
-                            Collect, SkipShop, Buy, SellCharm, MoveCharmLeft, SellTrick, Restock, NextPoint,
-                            ChooseTicket, ApplyFace, DropFace, AlleyChoose, LeaveAlley, GoEndless, TutorialStep,
-                            ToggleSetting, EndTutorial, Resume, LeaveRun>;
+using Action = std::variant<Start, StartTutorial, Hold, Reroll, Score, UseTrick, UseBoxTrick, PlayPoint,
+                            PlaceRail, Collect, SkipShop, Buy, SellCharm, MoveCharmLeft, SellTrick, Restock,
+                            NextPoint, ChooseTicket, ApplyFace, DropFace, AlleyChoose, LeaveAlley, GoEndless,
+                            TutorialStep, ToggleSetting, EndTutorial, Resume, LeaveRun>;
 
 // "hold", "buy", ...
 std::string_view name(const Action& a);

@@ -10,9 +10,14 @@ namespace session {
 namespace {
 
 nlohmann::json header_json(const RecordingHeader& h) {
-    nlohmann::json j = {{"recording", Recording::FORMAT}, {"version", h.version}, {"set", h.set},
-                        {"level", h.level},          {"seed", h.seed},       {"table", h.table},
-                        {"locked", h.locked},        {"seeded", h.seeded}};
+    nlohmann::json j = {{"recording", Recording::FORMAT},
+                        {"version", h.version},
+                        {"set", h.set},
+                        {"level", h.level},
+                        {"seed", h.seed},
+                        {"table", h.table},
+                        {"locked", h.locked},
+                        {"seeded", h.seeded}};
     if (h.from_save) j["from_save"] = *h.from_save;
     return j;
 }
@@ -37,6 +42,11 @@ std::optional<RecordingHeader> header_from(const nlohmann::json& j) {
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
+}
+
+// "0.1.0" of "0.1.0+6c8fd1b": builds of one release play alike.
+std::string_view release(std::string_view version) {
+    return version.substr(0, version.find('+'));
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ ReadRecording read_recording(std::string_view text, std::string_view version) {
         if (!out.header) {
             out.header = header_from(j);
             if (!out.header) return refuse("not a recording of a run: its first line is no recording header");
-            if (!version.empty() && out.header->version != version)
+            if (!version.empty() && release(out.header->version) != release(version))
                 return refuse("recorded by version " + out.header->version + ", this is version " +
                               std::string(version) + ": replay it with the build that made it");
             continue;

@@ -69,8 +69,8 @@ struct ReadRecording {
     std::vector<RecordingLine> lines;
     std::string error;  // "" when read
 };
-// Refuses a file that is not a recording, is damaged or cut short, or was made by another build
-// than `version` (empty: any build).
+// Refuses a file that is not a recording, is damaged or cut short, or was made by another release
+// than `version`'s (empty: any); builds of one release ("0.1.0+...") play alike.
 ReadRecording read_recording(std::string_view text, std::string_view version);
 
 }  // namespace session

@@ -49,12 +49,15 @@ Outcome Session::act(const Action& action) {
         dirty_ = true;
         const bool ended = run_ && (run_->s.phase == "won" || run_->s.phase == "over");
         if (run_ && recording_.active()) recording_.add(to_json(action), run_->save_text());
+        // A won run may go on into endless Nights: its recording goes on with it.
         if (ended && recording_.active()) {
-            write_recording();
-            last_file_.write(recording_.text(run_->save_text()));
-            recording_.stop();
+            const std::string text = recording_.text(run_->save_text());
+            recording_file_.write(text);
+            last_file_.write(text);
+            if (run_->s.phase == "over") recording_.stop();
         }
     }
+    if (std::exchange(save_now_, false)) save_run();
     return out;
 }
 
@@ -77,7 +80,7 @@ Outcome Session::apply(const T& a) {
     } else if constexpr (std::is_same_v<T, Score>) {
         return score(a);
     } else if constexpr (std::is_same_v<T, UseTrick>) {
-        out.message = r->use_trick(a.trick, a.a, a.b);
+        out.message = r->use_trick(a.trick, a.die, a.other);
         out.done = !out.message.empty();
     } else if constexpr (std::is_same_v<T, UseBoxTrick>) {
         out.message = r->use_box_trick(a.trick, a.box);
@@ -207,10 +210,7 @@ Outcome Session::score(const Score& a) {
     const bool won = out.has(Kind::RunWon);
     // A slam holds the rebuild (and its save) back, so the run goes to disk now; without one the
     // rebuild saves it.
-    if (won || out.has(Kind::PointWon)) {
-        dirty_ = true;
-        save_run();
-    }
+    save_now_ = won || out.has(Kind::PointWon);
     out.feats = meta_.check(&r, won);
     const bool pit_cleared = out.has(Kind::NightCleared);
     if (pit_cleared || won) meta_.discover("boss", r.s.boss);
@@ -248,7 +248,8 @@ Outcome Session::end_tutorial(bool finished) {
     if (finished && !meta_.load_run()) {
         run_ = std::make_unique<tumbra::Run>();
         run_->start("standard", 1, -1, meta_.locked_keys(), "standard");
-        send("run_start", {{"set", "standard"}, {"level", 1}, {"table", "standard"}, {"after_tutorial", true}});
+        send("run_start",
+             {{"set", "standard"}, {"level", 1}, {"table", "standard"}, {"after_tutorial", true}});
         RecordingHeader h;
         h.version = std::string(tumbra::build_version());
         h.seed = run_->to_save().value("seed", std::int64_t{0});

@@ -79,6 +79,8 @@ class Session {
     bool busy_ = false;
     // The run changed since it was last written.
     bool dirty_ = false;
+    // The action's outcome holds the rebuild back (a slam), so the run is saved with it.
+    bool save_now_ = false;
     int saves_ = 0;
     std::vector<std::string> last_unlocked_;
     Recording recording_;
