@@ -20,6 +20,7 @@
 #include "platform/platform.hpp"
 #include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/layout_checks.hpp"
 #include "screens/screen.hpp"
 #include "session/session.hpp"
@@ -48,26 +49,26 @@ inline constexpr int COACH_LAYER = 8;
 inline constexpr int INFO_LAYER = 9;
 inline constexpr int TOAST_LAYER = 10;
 
-class Main {
+class Main final : public KitHost {
   public:
     Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound);
-    ~Main();
+    ~Main() override;
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
     // Start-up: the default text style, the audio buses, the layers, then the first screen.
     void start();
     // Rebuilds the current screen from the run state and the profile, and saves the run.
-    void refresh();
+    void refresh() override;
     // Writes the run in play to run.json when it changed (never the tutorial's, nor from the
     // menu and the other views). Every rebuild does it; a score whose slam holds the rebuild
     // back has the session do it at once, so that closing the game during the slam loses nothing.
     void save_run();
     // An action with its rebuild and toast: ignored while busy; otherwise the session takes it
     // (or the rules refuse it), the screen is built again and the outcome's text shows.
-    session::Outcome act(const session::Action& action);
+    session::Outcome act(const session::Action& action) override;
     // Shows the text briefly over the screen; a save warning that is due rides along with it.
-    void toast(const std::string& msg);
+    void toast(const std::string& msg) override;
     // Told once when saving starts failing, and again only after saves have worked in between.
     static constexpr std::string_view CANT_SAVE =
         "Can't save: the disk is full or not writable — your progress may be lost";
@@ -75,8 +76,7 @@ class Main {
     void apply_retro();
 
     // The long-press info pop-up.
-    using Extra = std::function<void(ui::Control* parent)>;
-    void _hold_info(ui::Control* c, std::string title, std::string body, Extra extra = {});
+    void _hold_info(ui::Control* c, std::string title, std::string body, Extra extra = {}) override;
     void _show_info(const std::string& title, const std::string& body, gfx::Rect near,
                     const Extra& extra = {});
     void _hide_info();
@@ -84,14 +84,11 @@ class Main {
     // The pop-up for die i (from 0), near its tap target; the dice table opens it on a long press.
     void _die_info(int i);
 
-    struct Insets {
-        float top = 0, bottom = 0;
-    };
-    Insets _safe_insets() const;
+    Insets _safe_insets() const override;
     bool _short() const;
 
     // "menu", "game:select", "settings", ...: a new key is a new screen.
-    std::string screen_key() const;
+    std::string screen_key() const override;
     // The screen the table picks for the current view, run and phase.
     ScreenId screen_id() const;
     // Its text ("menu", "select", "play", ...).
@@ -99,7 +96,7 @@ class Main {
 
     // Coach hooks: every screen marks the controls the coach may point at (emptied at every
     // rebuild) and reports the player's actions; the reports go nowhere until there is a coach.
-    void _mark(const std::string& name, ui::Control* c);
+    void _mark(const std::string& name, ui::Control* c) override;
     ui::Control* marked(const std::string& name) const;
     void _tut(const std::string& kind, const std::string& arg = "");
     // The tutorial coach (main_coach.cpp): shows or refreshes its overlay at the end of every
@@ -112,26 +109,18 @@ class Main {
     Coach& coach() { return *coach_; }
 
     // Feedback that moves the screen.
-    void shake(float strength = 3.0f, float duration = 0.25f);
-    void burst(glm::vec2 point, Color color, int count = 18, const std::string& image = "spark");
+    void shake(float strength = 3.0f, float duration = 0.25f) override;
+    void burst(glm::vec2 point, Color color, int count = 18, const std::string& image = "spark") override;
 
     // --- state shared by the screens
     // The game below the screens; the run in play, read only.
     session::Session& session() { return session_; }
     const session::Session& session() const { return session_; }
-    const tumbra::Run* run() const { return session_.run(); }
+    const tumbra::Run* run() const override { return session_.run(); }
     // Set while a score is replayed and scored: every action is ignored.
-    bool busy() const { return session_.busy(); }
+    bool busy() const override { return session_.busy(); }
     // The face application screen is put aside (the shop or the Back Alley shows instead).
     bool apply_hidden = false;
-    // The Rail chip's last shown wager and state ("tumbra:open"), to notice when it turns.
-    std::string _rail_state;
-    std::map<std::string, float> scroll_memory;
-    ui::ScrollContainer* active_scroll = nullptr;
-    // Per build: the tap targets of the dice, in die order, and the cells of the charm strip,
-    // in charm order.
-    std::vector<ui::Control*> dice_nodes;
-    std::vector<ui::Control*> relic_nodes;
 
     // --- navigation
     View view() const { return view_; }
@@ -150,23 +139,23 @@ class Main {
     // Sets the view without rebuilding (tests and the start of a game set up several things).
     void set_view(View v) { view_ = v; }
 
-    ui::Ui& ui() { return ui_; }
-    Kit& kit() { return *kit_; }
-    Sound& sound() { return sound_; }
-    const tumbra::Meta& meta() const { return meta_; }
-    platform::Platform& platform() { return platform_; }
-    ui::Control* screen_area() const { return screen_area_; }
+    ui::Ui& ui() override { return ui_; }
+    Kit& kit() override { return *kit_; }
+    Sound& sound() override { return sound_; }
+    const tumbra::Meta& meta() const override { return meta_; }
+    platform::Platform& platform() override { return platform_; }
+    ui::Control* screen_area() const override { return screen_area_; }
     // Where the screens are laid out, in units: the whole window, or a centred portrait column
     // of a wide one (the background fills the rest).
-    gfx::Rect column() const;
+    gfx::Rect column() const override;
     // The layer of full-screen moments above the screen area (slams, flying chips, bursts).
-    ui::Control* moments() const { return moments_; }
+    ui::Control* moments() const override { return moments_; }
     // The "screen" shader's material of the finishing overlay.
     const gfx::Material& finishing_material() const;
     const LayoutChecks& layout_checks() const { return checks_; }
     int saves() const { return session_.saves(); }
     // The build under way is the first of a new screen key: entrance animations run only then.
-    bool fresh_screen() const { return _fresh_screen; }
+    bool fresh_screen() const override { return _fresh_screen; }
     // The screen object for an id, made on first use.
     Screen& screen(ScreenId id);
     template <class T>

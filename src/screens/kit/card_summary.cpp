@@ -1,13 +1,17 @@
 #include "screens/kit/card_summary.hpp"
 
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/kit/number_text.hpp"
-#include "screens/main.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 
 namespace screens {
 
-ui::Panel* _card_summary(Main& main, ui::Control* parent, const std::string& title) {
+ui::Panel* _card_summary(KitHost& main, ui::Control* parent, const std::string& title) {
     Kit& kit = main.kit();
     const tumbra::Run& run = *main.run();
     auto* frame = kit._panel(parent, "parchment");

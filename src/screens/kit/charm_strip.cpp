@@ -4,9 +4,13 @@
 #include <algorithm>
 
 #include "art/art.hpp"
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
-#include "screens/main.hpp"
+#include "screens/kit/kit_host.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {

@@ -9,9 +9,9 @@
 
 namespace screens {
 
-class Main;
+class KitHost;
 
-void _comp_moment(Main& main, const tumbra::Data::Feat& feat);
+void _comp_moment(KitHost& main, const tumbra::Data::Feat& feat);
 // The feat's name, then the names of everything it unlocks.
 std::string _comp_line(const tumbra::Data::Feat& feat);
 

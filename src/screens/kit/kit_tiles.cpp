@@ -1,10 +1,13 @@
 // Tiles of the widget kit: a figure with its caption, and a die's face as a small tile.
 #include "art/art.hpp"
 #include "art/palette.hpp"
+#include "platform/platform.hpp"
 #include "rules/run.hpp"
 #include "rules/seed_code.hpp"
 #include "screens/kit/kit.hpp"
-#include "screens/main.hpp"
+#include "screens/kit/kit_host.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/kit/number_text.hpp"
-#include "screens/main.hpp"
 #include "session/sound.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/tween.hpp"
+#include "ui/ui.hpp"
 
 namespace screens {
 namespace {
@@ -39,7 +43,7 @@ std::string title_case(const std::string& text) {
 }
 
 // The pill grows and settles back, with sparks rising from it and the sound of the outcome.
-void celebrate(Main& main, ui::Control* pill, const std::string& state, Color colour) {
+void celebrate(KitHost& main, ui::Control* pill, const std::string& state, Color colour) {
     auto& ui = main.ui();
     pill->pivot_at_center = true;
     pill->scale = glm::vec2(1.6f);
@@ -65,7 +69,7 @@ std::string wager_name(std::string_view id) {
     return std::string(bet ? bet->name : id);
 }
 
-ui::Control* _rail_chip(Main& main, ui::Control* slot) {
+ui::Control* _rail_chip(KitHost& main, ui::Control* slot) {
     if (!main.run() || !main.run()->rail_riding() || !main.run()->s.rail) return nullptr;
     const tumbra::Run& run = *main.run();
     const tumbra::RailWager& wager = *run.s.rail;

@@ -52,7 +52,7 @@ void PlayScreen::after_replay(const std::string& box) {
         const std::string slam = won                           ? "YOU BEAT THE HOUSE"
                                  : out.has(Kind::NightCleared) ? "NIGHT CLEARED!"
                                                                : "POINT DONE!";
-        _slam(main, slam, [this, box, out] { after_slam(box, out); });
+        _slam(main, slam, [this, box, out] { after_slam(box, out); }, won ? "win" : "coin");
         return;
     }
     after_slam(box, out);
@@ -79,7 +79,7 @@ void PlayScreen::after_slam(const std::string& box, const session::Outcome& out)
     for (const auto& e : score.events)
         if ((e.kind == Kind::UpperBonus || e.kind == Kind::TumbraBonus) && e.note >= 0)
             _slam(main, upper(score.notes[static_cast<std::size_t>(e.note)]));
-    if (out.has(Kind::TargetMade)) _slam(main, "TARGET MADE!");
+    if (out.has(Kind::TargetMade)) _slam(main, "TARGET MADE!", {}, "target");
     if (!ended)
         for (const auto* f : out.feats) play_feat_moment(main, *f);
     main._tut("score", box);
