@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "gfx/draw_list.hpp"
+#include "screens/kit/kit_style.hpp"
 #include "session/actions.hpp"
 #include "session/outcome.hpp"
-#include "screens/kit/kit_style.hpp"
 
 namespace tumbra {
 class Run;

@@ -52,7 +52,8 @@ void PlayScreen::after_replay(const std::string& box) {
         const std::string slam = won                           ? "YOU BEAT THE HOUSE"
                                  : out.has(Kind::NightCleared) ? "NIGHT CLEARED!"
                                                                : "POINT DONE!";
-        _slam(main, slam, [this, box, out] { after_slam(box, out); }, won ? "win" : "coin");
+        _slam(
+            main, slam, [this, box, out] { after_slam(box, out); }, won ? "win" : "coin");
         return;
     }
     after_slam(box, out);
