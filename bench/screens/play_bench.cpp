@@ -24,7 +24,7 @@ struct Game {
     std::unique_ptr<platform::NullPlatform> platform =
         platform::make_null_platform({.window_size = {390, 844}});
     tumbra::Meta meta{storage};
-    screens::Sound sound{nullptr, *platform, [this](std::string_view k) { return meta.setting(k); }};
+    screens::Sound sound{nullptr, *platform, [this](tumbra::SettingKey k) { return meta.setting(k); }};
     ui::Ui ui{{390, 844}};
     screens::Main main{ui, *platform, meta, sound};
 

@@ -32,13 +32,13 @@ bool Meta::take_write_warning() {
     return std::exchange(warning_due_, false);
 }
 
-bool Meta::setting(std::string_view key) const {
-    auto it = profile_.settings.find(key);
-    return it != profile_.settings.end() ? it->second : setting_default(key);
+bool Meta::setting(SettingKey key) const {
+    auto it = profile_.settings.find(key.key());
+    return it != profile_.settings.end() ? it->second : key.row().on;
 }
 
-void Meta::toggle(std::string_view key) {
-    profile_.settings.insert_or_assign(std::string(key), !setting(key));
+void Meta::toggle(SettingKey key) {
+    profile_.settings.insert_or_assign(std::string(key.key()), !setting(key));
     save();
 }
 

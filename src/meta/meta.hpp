@@ -8,6 +8,7 @@
 
 #include "meta/profile.hpp"
 #include "meta/saved_file.hpp"
+#include "meta/settings_table.hpp"
 #include "platform/storage/storage.hpp"
 
 namespace tumbra {
@@ -35,8 +36,8 @@ class Meta {
     // Writes the whole profile to meta.json; false when it could not be written.
     bool save();
 
-    bool setting(std::string_view key) const;
-    void toggle(std::string_view key);
+    bool setting(SettingKey key) const;
+    void toggle(SettingKey key);
 
     // Marks content ("charm", "trick", "boss") as found; saves when it is new.
     void discover(std::string_view kind, std::string_view id);

@@ -137,8 +137,9 @@ Outcome Session::apply(const T& a) {
         r->advance_tstep();
         out.done = true;
     } else if constexpr (std::is_same_v<T, ToggleSetting>) {
-        meta_.toggle(a.key);
-        out.done = true;
+        const auto key = tumbra::SettingKey::find(a.key);
+        if (key) meta_.toggle(*key);
+        out.done = key.has_value();
     } else if constexpr (std::is_same_v<T, EndTutorial>) {
         return end_tutorial(a.finished);
     } else if constexpr (std::is_same_v<T, Resume>) {

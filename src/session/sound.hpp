@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "audio/mixer.hpp"
+#include "meta/settings_table.hpp"
 
 namespace platform {
 class Platform;
@@ -29,7 +30,7 @@ std::string_view SFX_FALLBACK(std::string_view name);
 
 class Sound {
   public:
-    using Setting = std::function<bool(std::string_view)>;
+    using Setting = std::function<bool(tumbra::SettingKey)>;
     // Without a mixer (no audio device) nothing sounds, but the choices are still made.
     Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting);
 

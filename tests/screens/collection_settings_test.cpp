@@ -75,12 +75,13 @@ TEST_F(CollectionTest, ARetiredCharmShowsOnlyOnceFound) {
 using SettingsTest = CollectionTest;
 
 TEST_F(SettingsTest, EverySettingIsSavedAndReadBackAfterARestart) {
-    for (const char* key : {"music", "sound", "haptics", "fast", "retro", "stats"}) {
-        SCOPED_TRACE(key);
+    ASSERT_EQ(tumbra::SETTINGS.size(), 6u);  // music, sound, haptics, fast, retro, stats
+    for (const tumbra::Setting& key : tumbra::SETTINGS) {
+        SCOPED_TRACE(key.key);
         const bool before = meta->setting(key);
         open(screens::View::Settings);
         EXPECT_TRUE(shows(before ? "ON" : "OFF"));
-        tap(std::string("setting:") + key);
+        tap("setting:" + std::string(key.key));
         EXPECT_EQ(meta->setting(key), !before);
         restart();
         EXPECT_EQ(meta->setting(key), !before);

@@ -28,7 +28,7 @@ class ScreenTest : public ::testing::Test {
         platform = platform::make_null_platform({.window_size = size_});
         meta = std::make_unique<tumbra::Meta>(storage);
         sound = std::make_unique<session::Sound>(nullptr, *platform,
-                                                 [this](std::string_view k) { return meta->setting(k); });
+                                                 [this](tumbra::SettingKey k) { return meta->setting(k); });
         driver = std::make_unique<ui::UiTest>(size_);
         game = std::make_unique<screens::Main>(driver->ui(), *platform, *meta, *sound);
         before_start();
