@@ -134,7 +134,7 @@ void Main::refresh() {
     }
     const bool menu_music = !run() || view_ == View::Menu || view_ == View::Settings ||
                             view_ == View::Collection || view_ == View::Howto;
-    sound_.play_music(menu_music ? "music_menu" : "music_game");
+    sound_.play_music(menu_music ? session::SoundName("music_menu") : session::SoundName("music_game"));
 
     screen_area_->remove_all_children();
     marks_.clear();

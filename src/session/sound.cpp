@@ -12,24 +12,8 @@
 namespace session {
 
 std::string_view SFX_FALLBACK(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> table{{
-        {"trick", "reroll"},
-        {"target", "win"},
-        {"stamp", "hold"},
-        {"star", "coin"},
-        {"bet_place", "chip"},
-        {"bet_win", "coin"},
-        {"bet_lose", "hold"},
-        {"heat_up", "chip"},
-        {"on_fire", "target"},
-        {"fire_out", "hold"},
-        {"comp", "star"},
-        {"alley", "boss"},
-        {"tear", "buy"},
-    }};
-    for (const auto& [sound, substitute] : table)
-        if (sound == name) return substitute;
-    return {};
+    const SoundInfo* s = find_sound(name);
+    return s ? s->fallback : std::string_view();
 }
 
 Sound::Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting)
@@ -49,7 +33,7 @@ tumbra::audio::SoundPtr Sound::load(std::string_view name) {
     return sound;
 }
 
-void Sound::play_music(const std::string& track) {
+void Sound::play_music(SoundName track) {
     if (!setting_("music")) {
         if (mixer_) mixer_->stop(music_);
         music_ = {};
@@ -57,7 +41,7 @@ void Sound::play_music(const std::string& track) {
         return;
     }
     const bool playing = mixer_ ? mixer_->is_playing(music_) : !music_name_.empty();
-    if (track == music_name_ && playing) return;
+    if (track.name() == music_name_ && playing) return;
     auto sound = load(track);
     if (!sound) return;
     if (mixer_) {
@@ -67,16 +51,16 @@ void Sound::play_music(const std::string& track) {
                                       .fade_in_seconds = 0.8f,
                                       .fade_from_db = -30.0f});
     }
-    music_name_ = track;
+    music_name_ = std::string(track.name());
     ++music_starts_;
 }
 
-bool Sound::sfx(std::string_view name, float pitch, float volume_db, std::string_view bus) {
+bool Sound::sfx(SoundName name, float pitch, float volume_db, std::string_view bus) {
     if (!setting_("sound")) return false;
     std::string_view used = name;
     auto sound = load(name);
-    if (!sound && !SFX_FALLBACK(name).empty()) {
-        used = SFX_FALLBACK(name);
+    if (!sound && !name.row().fallback.empty()) {
+        used = name.row().fallback;
         sound = load(used);
     }
     if (!sound) return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Music, sound effects and vibration, each obeying its setting of the profile ("music",
-// "sound", "haptics"). Sounds are looked up by name through Art; a missing file is skipped, or
-// replaced once by a related sound.
+// "sound", "haptics"). Sounds are named in the table of sound_table.hpp and looked up through
+// Art; a missing file is skipped, or replaced once by the sound the table gives in its stead.
 //   sound.play_music("music_menu");
 //   sound.sfx("click", 1.0f, -6.0f);
 //   sound.buzz(35, 0.7f);
@@ -15,6 +15,7 @@
 
 #include "audio/mixer.hpp"
 #include "meta/settings_table.hpp"
+#include "session/sound_table.hpp"
 
 namespace platform {
 class Platform;
@@ -38,9 +39,9 @@ class Sound {
 
     // The "SFX" and "Count" buses; once.
     void setup_buses();
-    void play_music(const std::string& track);
+    void play_music(SoundName track);
     // True when the effect started.
-    bool sfx(std::string_view name, float pitch = 1.0f, float volume_db = 0.0f, std::string_view bus = "SFX");
+    bool sfx(SoundName name, float pitch = 1.0f, float volume_db = 0.0f, std::string_view bus = "SFX");
     void buzz(int milliseconds = 15, float amplitude = -1.0f);
     void buzz_twice(ui::Ui& ui, int milliseconds = 40);
 

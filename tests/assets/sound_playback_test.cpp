@@ -74,7 +74,7 @@ TEST_F(WithoutSomeFiles, EveryEffectPlaysFromItsOwnFile) {
     session::Sound choices(nullptr, *platform, [](std::string_view) { return true; });
     for (const Named& n : shipped_sounds()) {
         if (n.kind == Kind::track) continue;
-        EXPECT_TRUE(choices.sfx(n.name)) << n.name;
+        EXPECT_TRUE(choices.sfx(*session::SoundName::find(n.name))) << n.name;
         EXPECT_EQ(choices.last_sfx(), n.name);
     }
 }

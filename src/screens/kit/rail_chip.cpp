@@ -52,7 +52,7 @@ void celebrate(KitHost& main, ui::Control* pill, const std::string& state, Color
         .trans(ui::Trans::Back)
         .ease(ui::Ease::Out);
     const bool won = state == "won";
-    main.sound().sfx(won ? "bet_win" : "bet_lose", 1.0f, -4.0f);
+    main.sound().sfx(won ? session::SoundName("bet_win") : session::SoundName("bet_lose"), 1.0f, -4.0f);
     // Where the pill is is known once the page is laid out.
     ui.defer(
         [&main, pill, won, colour] {

@@ -35,7 +35,7 @@ SlamStage& stage(KitHost& main) {
 }
 
 void show(KitHost& main, SlamStage& st, const std::string& text, std::function<void()> done,
-          const std::string& sound) {
+          session::SoundName sound) {
     auto& ui = main.ui();
     const glm::vec2 w = ui.window_size();
     auto* label = main.kit()._label(main.moments(), text, T_X, GOLD, ui::Align::Center);
@@ -84,15 +84,15 @@ void show(KitHost& main, SlamStage& st, const std::string& text, std::function<v
 
 }  // namespace
 
-void _slam(KitHost& main, const std::string& text, std::function<void()> done, std::string_view sound) {
+void _slam(KitHost& main, const std::string& text, std::function<void()> done, session::SoundName sound) {
     SlamStage& st = stage(main);
     auto& ui = main.ui();
     const double start = st.queue.reserve(ui.now());
     const float wait = static_cast<float>(start - ui.now());
-    if (wait <= 0) return show(main, st, text, std::move(done), std::string(sound));
+    if (wait <= 0) return show(main, st, text, std::move(done), sound);
     ui.after(
         wait,
-        [&main, &st, text, done = std::move(done), sound = std::string(sound)]() mutable {
+        [&main, &st, text, done = std::move(done), sound]() mutable {
             show(main, st, text, std::move(done), sound);
         },
         &st);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "screens/kit/slam_queue.hpp"
+#include "session/sound_table.hpp"
 
 namespace screens {
 
@@ -18,7 +19,7 @@ class KitHost;
 // Queues a slam with its sound ("coin", "target", "win"); `done` runs once it has played out
 // and gone (about 1.15 s after it starts).
 void _slam(KitHost& main, const std::string& text, std::function<void()> done = {},
-           std::string_view sound = "coin");
+           session::SoundName sound = "coin");
 // The time on the window's clock from which a new slam would start at once.
 double slam_free_at(KitHost& main);
 

@@ -153,7 +153,7 @@ void NightScreen::_play_blind() {
     if (main.busy() || !main.run()) return;
     main.session().act(session::PlayPoint{});
     main._tut("play");
-    main.sound().sfx(main.run()->boss().empty() ? "roll" : "boss");
+    main.sound().sfx(main.run()->boss().empty() ? session::SoundName("roll") : session::SoundName("boss"));
     main.sound().buzz(35, 0.7f);
     main.refresh();
 }

@@ -53,7 +53,8 @@ void PlayScreen::after_replay(const std::string& box) {
                                  : out.has(Kind::NightCleared) ? "NIGHT CLEARED!"
                                                                : "POINT DONE!";
         _slam(
-            main, slam, [this, box, out] { after_slam(box, out); }, won ? "win" : "coin");
+            main, slam, [this, box, out] { after_slam(box, out); },
+            won ? session::SoundName("win") : session::SoundName("coin"));
         return;
     }
     after_slam(box, out);
@@ -65,7 +66,7 @@ void PlayScreen::after_slam(const std::string& box, const session::Outcome& out)
     const bool won = out.has(Kind::RunWon), ended = won || out.has(Kind::RunLost);
     const bool playing = main.run()->s.phase == "play";
     if (ended) {
-        main.sound().sfx(won ? "win" : "lose");
+        main.sound().sfx(won ? session::SoundName("win") : session::SoundName("lose"));
     } else if (playing) {
         main.sound().sfx("roll", 1.0f, -4.0f);
         main.sound().buzz(30, 0.6f);
