@@ -60,20 +60,17 @@ ScreenId Main::screen_id() const {
     if (view_ == View::Build) return ScreenId::Build;
     const auto& s = run()->s;
     const std::string& phase = s.phase;
-    if (phase == "select") return ScreenId::Select;
-    if (phase == "play") return ScreenId::Play;
-    if (phase == "cleared") return ScreenId::Cleared;
-    if (phase == "shop") {
-        if (!s.pack.empty()) return ScreenId::Pack;
-        if (!s.pending.empty() && !apply_hidden) return ScreenId::Apply;
-        return ScreenId::Shop;
-    }
-    if (phase == "alley") return !s.pending.empty() && !apply_hidden ? ScreenId::Apply : ScreenId::Alley;
-    return ScreenId::End;
+    const ScreenId shown = screen_for_phase(phase).value_or(ScreenId::End);
+    // An open pack and a face waiting to be applied come before the shop and the Back Alley.
+    if (shown == ScreenId::Shop && !s.pack.empty()) return ScreenId::Pack;
+    if ((shown == ScreenId::Shop || shown == ScreenId::Alley) && !s.pending.empty() && !apply_hidden)
+        return ScreenId::Apply;
+    return shown;
 }
 
 Screen& Main::screen(ScreenId id) {
-    auto& slot = screens_[static_cast<int>(id)];
+    if (screens_.empty()) screens_.resize(static_cast<std::size_t>(screen_count()));
+    auto& slot = screens_[static_cast<std::size_t>(id)];
     if (!slot) slot = make_screen(id, *this);
     return *slot;
 }

@@ -194,7 +194,7 @@ class Main final : public KitHost {
     std::map<View, View> back_;
     std::unique_ptr<Kit> kit_;
     std::unique_ptr<Coach> coach_;
-    std::unique_ptr<Screen> screens_[SCREEN_COUNT];
+    std::vector<std::unique_ptr<Screen>> screens_;
     ScreenId last_id_ = ScreenId::Menu;
     bool save_warning_due_ = false;
     LayoutChecks checks_;

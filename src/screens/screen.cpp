@@ -28,38 +28,6 @@ std::optional<View> view_from(std::string_view t) {
     return std::nullopt;
 }
 
-std::string_view text(ScreenId id) {
-    switch (id) {
-        case ScreenId::Menu:
-            return "menu";
-        case ScreenId::Select:
-            return "select";
-        case ScreenId::Play:
-            return "play";
-        case ScreenId::Cleared:
-            return "cleared";
-        case ScreenId::Pack:
-            return "pack";
-        case ScreenId::Apply:
-            return "apply";
-        case ScreenId::Shop:
-            return "shop";
-        case ScreenId::Alley:
-            return "alley";
-        case ScreenId::End:
-            return "end";
-        case ScreenId::Build:
-            return "build";
-        case ScreenId::Settings:
-            return "settings";
-        case ScreenId::Collection:
-            return "collection";
-        case ScreenId::Howto:
-            return "howto";
-    }
-    return "menu";
-}
-
 Screen::Screen(Main& m) : main(m), kit(m.kit()) {}
 Screen::~Screen() = default;
 
