@@ -16,7 +16,7 @@ struct Setting {
     std::string_view label, description;
 };
 
-inline constexpr std::array<Setting, 6> SETTINGS{{
+inline constexpr auto SETTINGS = std::to_array<Setting>({
     {"music", true, "Music", "Background music in the menu and the game"},
     {"sound", true, "Sound", "Dice, chips and cash sounds"},
     {"haptics", true, "Vibration", "Short buzzes when you hold, reroll and score"},
@@ -24,7 +24,7 @@ inline constexpr std::array<Setting, 6> SETTINGS{{
     {"retro", false, "Retro screen", "CRT scanlines and a slight colour fringe"},
     {"stats", true, "Share play stats",
      "Anonymous counts (runs started, Nights cleared) that help us balance the game. No personal data"},
-}};
+});
 
 constexpr const Setting* find_setting(std::string_view key) {
     for (const Setting& s : SETTINGS)

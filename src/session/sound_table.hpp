@@ -19,7 +19,7 @@ struct SoundInfo {
     std::string_view use;
 };
 
-inline constexpr std::array<SoundInfo, 28> SOUNDS{{
+inline constexpr auto SOUNDS = std::to_array<SoundInfo>({
     {"click", SoundKind::effect, "", "a button, a choice on screen"},
     {"hold", SoundKind::effect, "", "a die held or let go"},
     {"reroll", SoundKind::effect, "", "the reroll button"},
@@ -48,7 +48,7 @@ inline constexpr std::array<SoundInfo, 28> SOUNDS{{
     {"tear", SoundKind::effect, "buy", "a pack torn open"},
     {"music_menu", SoundKind::track, "", "the menu's music"},
     {"music_game", SoundKind::track, "", "the game's music"},
-}};
+});
 
 constexpr const SoundInfo* find_sound(std::string_view name) {
     for (const SoundInfo& s : SOUNDS)

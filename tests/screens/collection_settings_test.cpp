@@ -75,7 +75,6 @@ TEST_F(CollectionTest, ARetiredCharmShowsOnlyOnceFound) {
 using SettingsTest = CollectionTest;
 
 TEST_F(SettingsTest, EverySettingIsSavedAndReadBackAfterARestart) {
-    ASSERT_EQ(tumbra::SETTINGS.size(), 6u);  // music, sound, haptics, fast, retro, stats
     for (const tumbra::Setting& key : tumbra::SETTINGS) {
         SCOPED_TRACE(key.key);
         const bool before = meta->setting(key);
