@@ -33,12 +33,12 @@ bool Meta::take_write_warning() {
 }
 
 bool Meta::setting(SettingKey key) const {
-    auto it = profile_.settings.find(key.key());
+    auto it = profile_.settings.find(key.text());
     return it != profile_.settings.end() ? it->second : key.row().on;
 }
 
 void Meta::toggle(SettingKey key) {
-    profile_.settings.insert_or_assign(std::string(key.key()), !setting(key));
+    profile_.settings.insert_or_assign(std::string(key.text()), !setting(key));
     save();
 }
 

@@ -5,8 +5,9 @@
 //   if (meta.setting("fast")) ...          // "fsat" would not compile
 //   for (const Setting& s : SETTINGS) ...  // the settings screen's rows
 #include <array>
-#include <optional>
 #include <string_view>
+
+#include "meta/table_key.hpp"
 
 namespace tumbra {
 
@@ -26,32 +27,11 @@ inline constexpr auto SETTINGS = std::to_array<Setting>({
      "Anonymous counts (runs started, Nights cleared) that help us balance the game. No personal data"},
 });
 
-constexpr const Setting* find_setting(std::string_view key) {
-    for (const Setting& s : SETTINGS)
-        if (s.key == key) return &s;
-    return nullptr;
-}
-
 // A key of the table.
-class SettingKey {
-  public:
-    // A key written in the code: one the table lacks does not compile.
-    consteval SettingKey(const char* key) : row_(find_setting(key)) {
-        if (!row_) throw "not a key of SETTINGS";
-    }
-    constexpr SettingKey(const Setting& row) : row_(&row) {}
-    // A key read at run time (from a file or a recording); none for a key the table lacks.
-    static std::optional<SettingKey> find(std::string_view key) {
-        const Setting* row = find_setting(key);
-        return row ? std::optional<SettingKey>(*row) : std::nullopt;
-    }
+using SettingKey = TableKey<Setting, SETTINGS, &Setting::key>;
 
-    constexpr std::string_view key() const { return row_->key; }
-    constexpr const Setting& row() const { return *row_; }
-    constexpr operator std::string_view() const { return row_->key; }
-
-  private:
-    const Setting* row_;
-};
+constexpr const Setting* find_setting(std::string_view key) {
+    return SettingKey::find_row(key);
+}
 
 }  // namespace tumbra

@@ -41,7 +41,7 @@ void Sound::play_music(SoundName track) {
         return;
     }
     const bool playing = mixer_ ? mixer_->is_playing(music_) : !music_name_.empty();
-    if (track.name() == music_name_ && playing) return;
+    if (track.text() == music_name_ && playing) return;
     auto sound = load(track);
     if (!sound) return;
     if (mixer_) {
@@ -51,7 +51,7 @@ void Sound::play_music(SoundName track) {
                                       .fade_in_seconds = 0.8f,
                                       .fade_from_db = -30.0f});
     }
-    music_name_ = std::string(track.name());
+    music_name_ = std::string(track.text());
     ++music_starts_;
 }
 

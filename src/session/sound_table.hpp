@@ -5,8 +5,9 @@
 //   sound.sfx("coin");           // "cion" would not compile
 //   for (const SoundInfo& s : SOUNDS) ...
 #include <array>
-#include <optional>
 #include <string_view>
+
+#include "meta/table_key.hpp"
 
 namespace session {
 
@@ -50,32 +51,11 @@ inline constexpr auto SOUNDS = std::to_array<SoundInfo>({
     {"music_game", SoundKind::track, "", "the game's music"},
 });
 
-constexpr const SoundInfo* find_sound(std::string_view name) {
-    for (const SoundInfo& s : SOUNDS)
-        if (s.name == name) return &s;
-    return nullptr;
-}
-
 // A name of the table.
-class SoundName {
-  public:
-    // A name written in the code: one the table lacks does not compile.
-    consteval SoundName(const char* name) : row_(find_sound(name)) {
-        if (!row_) throw "not a name of SOUNDS";
-    }
-    constexpr SoundName(const SoundInfo& row) : row_(&row) {}
-    // A name read at run time; none for one the table lacks.
-    static std::optional<SoundName> find(std::string_view name) {
-        const SoundInfo* row = find_sound(name);
-        return row ? std::optional<SoundName>(*row) : std::nullopt;
-    }
+using SoundName = tumbra::TableKey<SoundInfo, SOUNDS, &SoundInfo::name>;
 
-    constexpr std::string_view name() const { return row_->name; }
-    constexpr const SoundInfo& row() const { return *row_; }
-    constexpr operator std::string_view() const { return row_->name; }
-
-  private:
-    const SoundInfo* row_;
-};
+constexpr const SoundInfo* find_sound(std::string_view name) {
+    return SoundName::find_row(name);
+}
 
 }  // namespace session

@@ -5,6 +5,7 @@
 #include "rules/run.hpp"
 #include "screens/kit/kit_host.hpp"
 #include "screens/kit/slams.hpp"
+#include "session/outcome.hpp"
 #include "session/sound.hpp"
 #include "ui/scroll_container.hpp"
 #include "ui/ui.hpp"
@@ -20,12 +21,7 @@ void _comp_moment(KitHost& main, const tumbra::Data::Feat& feat) {
 }
 
 std::string _comp_line(const tumbra::Data::Feat& feat) {
-    std::string names;
-    for (const auto key : feat.unlocks) {
-        if (!names.empty()) names += ", ";
-        names += tumbra::Data::key_name(key);
-    }
-    return std::string(feat.name) + " · unlocked " + names;
+    return session::feat_line(feat);
 }
 
 }  // namespace screens
