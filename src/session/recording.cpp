@@ -64,23 +64,23 @@ std::string state_hash(std::string_view save_text) {
 
 void Recording::begin(RecordingHeader header, std::string_view save_text) {
     header_ = std::move(header);
-    lines_.clear();
+    body_.clear();
     actions_ = 0;
     active_ = true;
-    lines_.push_back(check_line(save_text, 0));
+    body_ += check_line(save_text, 0) + "\n";
 }
 
-void Recording::add(const nlohmann::json& action, std::string_view save_text) {
+void Recording::add(const nlohmann::json& action, const std::function<std::string()>& save_text) {
     if (!active_) return;
     if (actions_ >= MAX_ACTIONS) return stop();
-    lines_.push_back(action.dump());
+    body_ += action.dump() + "\n";
     ++actions_;
-    if (actions_ % CHECK_EVERY == 0) lines_.push_back(check_line(save_text, actions_));
+    if (actions_ % CHECK_EVERY == 0) body_ += check_line(save_text(), actions_) + "\n";
 }
 
 std::string Recording::text(std::string_view save_text) const {
     std::string out = header_json(header_).dump() + "\n";
-    for (const auto& line : lines_) out += line + "\n";
+    out += body_;
     // Every file ends with the state it was written in, unless the last line already says it.
     if (actions_ % CHECK_EVERY != 0) out += check_line(save_text, actions_) + "\n";
     return out;
@@ -90,15 +90,15 @@ bool Recording::resume(std::string_view file_text, std::string_view save_text) {
     ReadRecording read = read_recording(file_text, tumbra::build_version());
     if (!read.header || read.lines.empty() || read.lines.back().check != state_hash(save_text)) return false;
     header_ = *read.header;
-    lines_.clear();
+    body_.clear();
     actions_ = 0;
     for (const auto& line : read.lines) {
         if (!line.action.is_null()) {
-            lines_.push_back(line.action.dump());
+            body_ += line.action.dump() + "\n";
             ++actions_;
         } else if (line.actions % CHECK_EVERY == 0) {
             // The closing checkpoint of each write is kept only where it falls due.
-            lines_.push_back(nlohmann::json{{"check", line.check}, {"actions", line.actions}}.dump());
+            body_ += nlohmann::json{{"check", line.check}, {"actions", line.actions}}.dump() + "\n";
         }
     }
     active_ = actions_ < MAX_ACTIONS;

@@ -7,6 +7,7 @@
 //   {"a": "hold", "die": 2}
 //   {"check": "9f0c...", "actions": 8}
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -49,8 +50,9 @@ class Recording {
     std::int64_t actions() const { return actions_; }
     void begin(RecordingHeader header, std::string_view save_text);
     void stop() { active_ = false; }
-    // Appends the action; a checkpoint follows every CHECK_EVERY actions.
-    void add(const nlohmann::json& action, std::string_view save_text);
+    // Appends the action; a checkpoint of the saved text (asked for only then) follows every
+    // CHECK_EVERY actions.
+    void add(const nlohmann::json& action, const std::function<std::string()>& save_text);
     // The file's text, ending with a checkpoint of the state now.
     std::string text(std::string_view save_text) const;
     // Continues a recording read back, when its last checkpoint is the run's state now.
@@ -59,7 +61,7 @@ class Recording {
   private:
     bool active_ = false;
     RecordingHeader header_;
-    std::vector<std::string> lines_;
+    std::string body_;  // the lines after the header, each ending in a newline
     std::int64_t actions_ = 0;
 };
 

@@ -48,7 +48,8 @@ Outcome Session::act(const Action& action) {
     if (out.done && needs_run) {
         dirty_ = true;
         const bool ended = run_ && (run_->s.phase == "won" || run_->s.phase == "over");
-        if (run_ && recording_.active()) recording_.add(to_json(action), run_->save_text());
+        if (run_ && recording_.active())
+            recording_.add(to_json(action), [this] { return run_->save_text(); });
         // A won run may go on into endless Nights: its recording goes on with it.
         if (ended && recording_.active()) {
             const std::string text = recording_.text(run_->save_text());
