@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(version rules platform meta analytics gfx audio art ui dice screens app)
+layers=(version rules platform meta analytics gfx audio art ui dice session screens app)
 
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
@@ -22,6 +22,13 @@ while IFS= read -r hit; do
     bad=1
   fi
 done < <(grep -rnE '^#include "[a-z_]+/' src --include='*.cpp' --include='*.hpp' --include='*.in')
+
+# The screens change the run only through actions: the session's set-up door is for tests and
+# tools.
+while IFS= read -r hit; do
+  echo "$hit: the screens may not set the run up by hand"
+  bad=1
+done < <(grep -rn '#include "session/set_up.hpp"' src --include='*.cpp' --include='*.hpp' | grep -v '^src/session/')
 
 if (( bad )); then
   echo "layering check FAILED (order, lowest first: ${layers[*]})"

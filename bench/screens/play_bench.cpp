@@ -13,7 +13,8 @@
 #include "platform/storage/memory_storage.hpp"
 #include "screens/main.hpp"
 #include "screens/play/play_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/set_up.hpp"
+#include "session/sound.hpp"
 
 namespace {
 
@@ -23,14 +24,14 @@ struct Game {
     std::unique_ptr<platform::NullPlatform> platform =
         platform::make_null_platform({.window_size = {390, 844}});
     tumbra::Meta meta{storage};
-    screens::Sound sound{nullptr, *platform, [this](std::string_view k) { return meta.setting(k); }};
+    screens::Sound sound{nullptr, *platform, [this](tumbra::SettingKey k) { return meta.setting(k); }};
     ui::Ui ui{{390, 844}};
     screens::Main main{ui, *platform, meta, sound};
 
     Game() {
         main.start();
-        main.run = std::make_unique<tumbra::Run>();
-        auto& r = *main.run;
+        session::SetUp::put(main.session(), std::make_unique<tumbra::Run>());
+        auto& r = session::SetUp::run(main.session());
         r.start("standard", 2, 99);
         r.play();
         r.s.relics = {{"echo", 0}, {"kindling", 3}, {"payroll", 0}, {"chain", 2}, {"firestarter", 0}};
@@ -46,8 +47,8 @@ struct Game {
     screens::PlayScreen& play() { return main.screen_as<screens::PlayScreen>(screens::ScreenId::Play); }
     // New numbers on the dice, as after a roll, so the box evaluations are made afresh.
     void turn_dice(int k) {
-        for (std::size_t i = 0; i < main.run->s.dice.size(); ++i) {
-            auto& d = main.run->s.dice[i];
+        for (std::size_t i = 0; i < session::SetUp::run(main.session()).s.dice.size(); ++i) {
+            auto& d = session::SetUp::run(main.session()).s.dice[i];
             d.fi = static_cast<int>((i + static_cast<std::size_t>(k)) % 6);
             d.v = d.faces[static_cast<std::size_t>(d.fi)];
         }
@@ -70,18 +71,18 @@ BENCHMARK(BM_PlayRebuild)->Unit(benchmark::kMicrosecond);
 
 void BM_ReplayFrame(benchmark::State& state) {
     Game g;
-    g.main.run->s.dice.pop_back();  // five dice tumble
+    session::SetUp::run(g.main.session()).s.dice.pop_back();  // five dice tumble
     auto start = [&] {
         // Wait out any replay still running, then roll every die and score a box again.
-        while (g.main.busy) g.ui.frame(1.0f / 60.0f);
-        g.main.run->s.phase = "play";
-        g.main.run->s.hands = 5;
-        g.main.run->s.pointTurn = 0;
-        g.main.run->s.money = 4;
-        g.main.run->s.score = 120;
-        g.main.run->s.used.erase("chance");
+        while (g.main.busy()) g.ui.frame(1.0f / 60.0f);
+        session::SetUp::run(g.main.session()).s.phase = "play";
+        session::SetUp::run(g.main.session()).s.hands = 5;
+        session::SetUp::run(g.main.session()).s.pointTurn = 0;
+        session::SetUp::run(g.main.session()).s.money = 4;
+        session::SetUp::run(g.main.session()).s.score = 120;
+        session::SetUp::run(g.main.session()).s.used.erase("chance");
         g.turn_dice(3);
-        g.main.run->fresh = {0, 1, 2, 3, 4};
+        session::SetUp::run(g.main.session()).fresh = {0, 1, 2, 3, 4};
         g.main.refresh();
         g.play()._tap_category("chance");
         g.play()._tap_category("chance");

@@ -17,7 +17,7 @@
 #include "platform/platform.hpp"
 #include "platform/storage/storage.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/frame_bridge.hpp"
 #include "ui/ui.hpp"
 
@@ -61,7 +61,7 @@ class GameApp {
     tumbra::audio::Mixer mixer_;
     bool audio_open_ = false;
     float unit_scale_ = 1;  // window points per unit
-    screens::Sound sound_;
+    session::Sound sound_;
     ui::Ui ui_;
     platform::FrameLoop loop_;
     ui::FrameBridge bridge_;

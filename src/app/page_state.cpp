@@ -25,7 +25,7 @@ std::string page_state(GameApp& game, long frames_drawn) {
     };
     for (auto& [index, layer] : game.ui().layers()) walk(layer.get());
     const nlohmann::json state = {{"screen", main.screen_key()},
-                                  {"run", main.run ? main.run->to_save() : nlohmann::json()},
+                                  {"run", main.run() ? main.run()->to_save() : nlohmann::json()},
                                   {"frames", frames_drawn},
                                   {"controls", std::move(controls)}};
     return state.dump();

@@ -8,7 +8,8 @@
 namespace tumbra {
 
 Meta::Meta(Storage& storage)
-    : profile_file_(storage, std::string(PROFILE_FILE)),
+    : storage_(storage),
+      profile_file_(storage, std::string(PROFILE_FILE)),
       run_file_(storage, std::string(RUN_FILE)),
       previous_file_(storage, std::string(PREVIOUS_PROFILE_FILE)) {
     read_profile_file();
@@ -77,13 +78,13 @@ bool Meta::take_write_warning() {
     return std::exchange(warning_due_, false);
 }
 
-bool Meta::setting(std::string_view key) const {
-    auto it = profile_.settings.find(key);
-    return it != profile_.settings.end() ? it->second : setting_default(key);
+bool Meta::setting(SettingKey key) const {
+    auto it = profile_.settings.find(key.text());
+    return it != profile_.settings.end() ? it->second : key.row().on;
 }
 
-void Meta::toggle(std::string_view key) {
-    profile_.settings.insert_or_assign(std::string(key), !setting(key));
+void Meta::toggle(SettingKey key) {
+    profile_.settings.insert_or_assign(std::string(key.text()), !setting(key));
     save();
 }
 

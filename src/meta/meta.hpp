@@ -8,6 +8,7 @@
 
 #include "meta/profile.hpp"
 #include "meta/saved_file.hpp"
+#include "meta/settings_table.hpp"
 #include "platform/storage/storage.hpp"
 
 namespace tumbra {
@@ -41,8 +42,8 @@ class Meta {
     // Writes the whole profile to meta.json; false when it could not be written.
     bool save();
 
-    bool setting(std::string_view key) const;
-    void toggle(std::string_view key);
+    bool setting(SettingKey key) const;
+    void toggle(SettingKey key);
 
     // Marks content ("charm", "trick", "boss") as found; saves when it is new.
     void discover(std::string_view kind, std::string_view id);
@@ -61,6 +62,9 @@ class Meta {
     bool has_run();
     // Removes run.json; false when it is still there.
     bool clear_run();
+
+    // The storage the files live in (the run's recording lives beside run.json).
+    Storage& storage() { return storage_; }
 
     // Whether the last write to either file failed.
     bool write_failed() const { return write_failed_; }
@@ -143,6 +147,7 @@ class Meta {
     // Finishes an end that the last session began to record.
     void finish_end();
 
+    Storage& storage_;
     Profile profile_;
     SavedFile profile_file_;
     SavedFile run_file_;

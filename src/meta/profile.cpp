@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "meta/salvage_json.hpp"
+#include "meta/settings_table.hpp"
 #include "rules/json_text.hpp"
 
 namespace tumbra {
@@ -154,7 +155,8 @@ void read_keys(const json& file, Profile& p, bool& dropped) {
 }  // namespace
 
 bool setting_default(std::string_view key) {
-    return key != "fast" && key != "retro";
+    const Setting* s = find_setting(key);
+    return !s || s->on;
 }
 
 std::int64_t add_count(std::int64_t count, std::int64_t more) {

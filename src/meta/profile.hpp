@@ -56,7 +56,7 @@ struct Profile {
     bool operator==(const Profile&) const = default;
 };
 
-// The default of a setting that was never stored: off for "fast" and "retro", on for all others.
+// The default of a setting that was never stored (settings_table.hpp); on for a key it lacks.
 bool setting_default(std::string_view key);
 
 // The largest count the profile keeps; every count stays within 0 and this, so it survives the

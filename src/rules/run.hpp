@@ -320,17 +320,19 @@ class Run {
 
     // The steps of filling a box.
     // Adds the dollars to the money in hand, with the note that tells of them.
-    void _earn(Int dollars, std::string note, std::vector<std::string>& notes);
+    void _earn(Int dollars, std::string note, ScoreOutcome& out);
     // The growing charms, Chain and Heat after a box is filled.
     void _grow_and_heat(const ScoreResult& t, bool scratch, bool saved);
     // The money charms, Encore and Both Ways after a box is filled; the half Both Ways wrote.
-    Int _box_charms(const ScoreResult& t, std::vector<std::string>& notes);
+    Int _box_charms(const ScoreResult& t, ScoreOutcome& out);
     // The box filled last and the run's statistics.
     void _remember(const ScoreResult& t, bool scratch, Int joker);
     // Pips toward the upper bonus and the tiers they pay.
-    void _count_upper(const ScoreResult& t, std::vector<std::string>& notes);
+    void _count_upper(const ScoreResult& t, ScoreOutcome& out);
     // Gold Faces pay and Glass Faces may break, on every scoring die that isn't dead.
-    void _pay_faces(const ScoreResult& t, std::vector<std::string>& notes);
+    void _pay_faces(const ScoreResult& t, ScoreOutcome& out);
+    // The events of the score's end: the target made, the Point won, the run lost or won.
+    void _point_events(ScoreOutcome& out, Int before, Int goal) const;
     // The Point's last turn is scored: close the card, then lose, win or clear.
     void _end_point();
 

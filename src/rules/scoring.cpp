@@ -66,10 +66,14 @@ std::array<CardStar, 5> Run::card_stars() const {
     }};
 }
 
-void Run::_earn(Int dollars, std::string note, std::vector<std::string>& notes) {
+bool ScoreOutcome::has(ScoreEvent::Kind kind) const {
+    return std::any_of(events.begin(), events.end(), [kind](const ScoreEvent& e) { return e.kind == kind; });
+}
+
+void Run::_earn(Int dollars, std::string note, ScoreOutcome& out) {
     const StateWrite writes(eval_cache);
     s.money = sat_add(s.money, dollars);
-    notes.push_back(std::move(note));
+    out.note({ScoreEvent::Kind::MoneyEarned, dollars}, std::move(note));
 }
 
 std::optional<ScoreOutcome> Run::score(std::string_view box) {
@@ -79,7 +83,7 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
     ScoreOutcome out;
     out.t = evaluate(box);
     const ScoreResult& t = out.t;
-    std::vector<std::string>& notes = out.notes;
+    const Int before = s.score, goal = target();
     const std::string id(box);
     const Data::Box& row = Data::cat(box);
 
@@ -99,39 +103,40 @@ std::optional<ScoreOutcome> Run::score(std::string_view box) {
     s.prevScratch = scratch;
     if (scratch) {
         ++s.scratched;
-        if (has("eraser")) _earn(ERASER_PAY, "Eraser: +$2", notes);
+        if (has("eraser")) _earn(ERASER_PAY, "Eraser: +$2", out);
     }
 
     if (scratch && has("cheat") && !s.cheatUsed) {
         // The box stays open, yet the scratch counts in every other way.
         s.cheatUsed = true;
-        notes.push_back("The Cheat: " + std::string(row.name) + " stays open");
+        out.note({ScoreEvent::Kind::BoxKept}, "The Cheat: " + std::string(row.name) + " stays open");
         if (s.blind == 2) ++s.hands;
     } else {
         s.used[id].push_back(t.total);
         if (scratch) s.lastScratch = id;
     }
 
-    const Int both_ways = scratch ? 0 : _box_charms(t, notes);
+    const Int both_ways = scratch ? 0 : _box_charms(t, out);
     ++s.stats[id];
     s.score = sat_add(s.score, sat_add(t.total, both_ways));
     if (joker > 0) {
         s.score = sat_add(s.score, joker);
-        notes.push_back("TUMBRA! bonus +" + std::to_string(joker));
+        out.note({ScoreEvent::Kind::TumbraBonus, joker}, "TUMBRA! bonus +" + std::to_string(joker));
     }
 
-    if (row.upper() && !scratch) _count_upper(t, notes);
+    if (row.upper() && !scratch) _count_upper(t, out);
 
     --s.hands;
     ++s.pointTurn;
 
-    _pay_faces(t, notes);
+    _pay_faces(t, out);
 
     _remember(t, scratch, joker);
     if (s.hands > 0)
         start_turn();
     else
         _end_point();
+    _point_events(out, before, goal);
     return out;
 }
 
@@ -159,25 +164,25 @@ void Run::_grow_and_heat(const ScoreResult& t, bool scratch, bool saved) {
     if (heat() >= heat_cap() && heat_before < heat_cap()) _grow("wildfire");
 }
 
-Int Run::_box_charms(const ScoreResult& t, std::vector<std::string>& notes) {
+Int Run::_box_charms(const ScoreResult& t, ScoreOutcome& out) {
     const StateWrite writes(eval_cache);
     const std::string_view box = t.cat;
     if (has("tipping") && count_scoring(t, 6) >= static_cast<Int>(ENOUGH_DICE))
-        _earn(TIPPING_PAY, "Tipping Point: +$3", notes);
-    if (has("tightrope") && is_straight(box)) _earn(TIGHTROPE_PAY, "Tightrope: +$2", notes);
-    if (has("fulltable") && box == "full") _earn(FULL_TABLE_PAY, "Full Table: +$3", notes);
-    if (has("payroll")) _earn(PAYROLL_PAY, "Payroll: +$1", notes);
+        _earn(TIPPING_PAY, "Tipping Point: +$3", out);
+    if (has("tightrope") && is_straight(box)) _earn(TIGHTROPE_PAY, "Tightrope: +$2", out);
+    if (has("fulltable") && box == "full") _earn(FULL_TABLE_PAY, "Full Table: +$3", out);
+    if (has("payroll")) _earn(PAYROLL_PAY, "Payroll: +$1", out);
     // In the Pit Boss Point the turns left follow every box opened or filled besides the turn's own.
     if (has("encore") && box == "yatzy") {
         ++s.encore["yatzy"];
         if (s.blind == 2 && boss() != "glutton") ++s.hands;  // the extra box opens tonight
-        notes.push_back("Encore: another TUMBRA! box");
+        out.note({ScoreEvent::Kind::ExtraBox}, "Encore: another TUMBRA! box");
     }
     if (!has("bothways") || box != "large" || uses_left("small") <= 0) return 0;
     const Int half = t.total / 2;
     s.used["small"].push_back(half);
     if (s.blind == 2) --s.hands;
-    notes.push_back("Both Ways: Small Straight +" + std::to_string(half));
+    out.note({ScoreEvent::Kind::BothWays, half}, "Both Ways: Small Straight +" + std::to_string(half));
     return half;
 }
 
@@ -207,11 +212,11 @@ void Run::_remember(const ScoreResult& t, bool scratch, Int joker) {
     if (scratch) ++stats.scratches;
 }
 
-void Run::_count_upper(const ScoreResult& t, std::vector<std::string>& notes) {
+void Run::_count_upper(const ScoreResult& t, ScoreOutcome& out) {
     const StateWrite writes(eval_cache);
     const Int pips = pips_of(t);
     s.upperPips = sat_add(s.upperPips, has("doubleentry") ? sat_mul(pips, 2) : pips);
-    if (has("par") && t.idx.size() >= ENOUGH_DICE) _earn(PAR_PAY, "Par Golfer: +$2", notes);
+    if (has("par") && t.idx.size() >= ENOUGH_DICE) _earn(PAR_PAY, "Par Golfer: +$2", out);
     // The Ledger pays the bonus in three tiers (21, 42, 63 pips); one box can pay several.
     const Int tiers = has("ledger") ? 3 : 1;
     while (!s.upperBonus && s.upperPaid < tiers &&
@@ -221,30 +226,43 @@ void Run::_count_upper(const ScoreResult& t, std::vector<std::string>& notes) {
         const Int bonus = upper_bonus_value();
         s.score = sat_add(s.score, bonus);
         std::string note = "Upper bonus +" + std::to_string(bonus);
+        const int told = static_cast<int>(out.notes.size());
+        out.events.push_back({ScoreEvent::Kind::UpperBonus, bonus, -1, told});
         if (has("hunter")) {
             s.money = sat_add(s.money, HUNTER_PAY);
             note += " · Bonus Hunter +$4";
+            out.events.push_back({ScoreEvent::Kind::MoneyEarned, HUNTER_PAY, -1, told});
         }
-        notes.push_back(std::move(note));
+        out.notes.push_back(std::move(note));
     }
 }
 
-void Run::_pay_faces(const ScoreResult& t, std::vector<std::string>& notes) {
+void Run::_pay_faces(const ScoreResult& t, ScoreOutcome& out) {
     const StateWrite writes(eval_cache);
     for (const int i : t.idx) {
         if (debuffed(t.vals[static_cast<std::size_t>(i)])) continue;
         Die& die = s.dice[static_cast<std::size_t>(i)];
         const std::string_view upgrade = mod_at(die);
         if (upgrade == "gold") {
-            _earn(GOLD_PAY, "Gold Face: +$2", notes);
+            _earn(GOLD_PAY, "Gold Face: +$2", out);
         } else if (upgrade == "glass") {
             _grow("blower");
             if (!has("tempered") && rnd(GLASS_BREAK_ODDS) == 0) {
                 die.mods[static_cast<std::size_t>(die.fi)].clear();
-                notes.push_back("Glass Face shattered on die " + std::to_string(i + 1));
+                out.note({ScoreEvent::Kind::GlassShattered, 0, static_cast<int>(i)},
+                         "Glass Face shattered on die " + std::to_string(i + 1));
             }
         }
     }
+}
+
+void Run::_point_events(ScoreOutcome& out, Int before, Int goal) const {
+    using Kind = ScoreEvent::Kind;
+    if (s.phase == "play" && before < goal && s.score >= goal) out.events.push_back({Kind::TargetMade});
+    if (s.phase == "over") out.events.push_back({Kind::RunLost});
+    if (s.phase == "won") out.events.push_back({Kind::RunWon});
+    if (s.phase == "cleared") out.events.push_back({Kind::PointWon});
+    if (s.phase == "cleared" && s.blind == 2) out.events.push_back({Kind::NightCleared});
 }
 
 void Run::_end_point() {

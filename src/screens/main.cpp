@@ -8,14 +8,19 @@
 #include "art/art.hpp"
 #include "meta/meta.hpp"
 #include "screens/coach/coach.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/theme.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
 
 Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound)
-    : ui_(ui), platform_(platform), meta_(meta), sound_(sound), kit_(std::make_unique<Kit>(*this)) {}
+    : ui_(ui),
+      platform_(platform),
+      meta_(meta),
+      sound_(sound),
+      session_(meta),
+      kit_(std::make_unique<Kit>(*this)) {}
 
 // The window may go on without this Main (tests make several over one window): everything it put
 // there goes with it, and with those controls every timer, tween and deferred call they own.
@@ -31,16 +36,12 @@ void Main::start() {
     sound_.setup_buses();
     build_layers();
     // An end screen the player had not left when the game stopped comes back.
-    if (auto end = meta_.take_shown_end()) {
-        run = std::move(end->run);
-        last_unlocked = std::move(end->unlocked);
-        view_ = View::Game;
-    }
+    if (session_.resume_shown_end()) view_ = View::Game;
     refresh();
 }
 
 std::string Main::screen_key() const {
-    if (view_ == View::Game && run) return "game:" + run->s.phase;
+    if (view_ == View::Game && run()) return "game:" + run()->s.phase;
     return std::string(text(view_));
 }
 
@@ -64,24 +65,21 @@ ScreenId Main::screen_id() const {
         case View::Game:
             break;
     }
-    if (!run) return ScreenId::Menu;
+    if (!run()) return ScreenId::Menu;
     if (view_ == View::Build) return ScreenId::Build;
-    const auto& s = run->s;
+    const auto& s = run()->s;
     const std::string& phase = s.phase;
-    if (phase == "select") return ScreenId::Select;
-    if (phase == "play") return ScreenId::Play;
-    if (phase == "cleared") return ScreenId::Cleared;
-    if (phase == "shop") {
-        if (!s.pack.empty()) return ScreenId::Pack;
-        if (!s.pending.empty() && !apply_hidden) return ScreenId::Apply;
-        return ScreenId::Shop;
-    }
-    if (phase == "alley") return !s.pending.empty() && !apply_hidden ? ScreenId::Apply : ScreenId::Alley;
-    return ScreenId::End;
+    const ScreenId shown = screen_for_phase(phase).value_or(ScreenId::End);
+    // An open pack and a face waiting to be applied come before the shop and the Back Alley.
+    if (shown == ScreenId::Shop && !s.pack.empty()) return ScreenId::Pack;
+    if ((shown == ScreenId::Shop || shown == ScreenId::Alley) && !s.pending.empty() && !apply_hidden)
+        return ScreenId::Apply;
+    return shown;
 }
 
 Screen& Main::screen(ScreenId id) {
-    auto& slot = screens_[static_cast<int>(id)];
+    if (screens_.empty()) screens_.resize(static_cast<std::size_t>(screen_count()));
+    auto& slot = screens_[static_cast<std::size_t>(id)];
     if (!slot) slot = make_screen(id, *this);
     return *slot;
 }
@@ -100,7 +98,7 @@ void Main::go_back() {
 }
 
 void Main::back() {
-    if (busy || coach_->active()) return;
+    if (busy() || coach_->active()) return;
     if (info_open()) return _hide_info();
     if (screen(screen_id()).back_pressed()) return;
     // The build's way out is always back to the game, whichever screen opened it.
@@ -109,8 +107,7 @@ void Main::back() {
 }
 
 void Main::start_tutorial() {
-    run = std::make_unique<tumbra::Run>();
-    run->start_tutorial();
+    session_.act(session::StartTutorial{});
     go(View::Game);
 }
 
@@ -123,7 +120,7 @@ void Main::refresh() {
     active_scroll = nullptr;
     meta_.set_today(platform_.utc_day());
     // A rebuild shows the run as it is now, also where it was set by hand (a test's set-up).
-    if (run) run->eval_cache.mark_stale();
+    if (run()) run()->eval_cache.mark_stale();
     place_column();
     const std::string key = screen_key();
     const ScreenId id = screen_id();
@@ -142,10 +139,10 @@ void Main::refresh() {
             .trans(ui::Trans::Quad)
             .ease(ui::Ease::Out);
     }
-    const bool menu_music = !run || view_ == View::Menu || view_ == View::Settings ||
+    const bool menu_music = !run() || view_ == View::Menu || view_ == View::Settings ||
                             view_ == View::Collection || view_ == View::Howto || view_ == View::Credits ||
                             view_ == View::History || view_ == View::Stats;
-    sound_.play_music(menu_music ? "music_menu" : "music_game");
+    sound_.play_music(menu_music ? session::SoundName("music_menu") : session::SoundName("music_game"));
 
     screen_area_->remove_all_children();
     marks_.clear();
@@ -171,10 +168,15 @@ void Main::refresh() {
 
 void Main::save_run() {
     if (view_ != View::Game || screen_id() == ScreenId::Menu) return;
-    if (!run || run->s.tutorial.value_or(false)) return;
-    if (run->run_id.empty()) run->run_id = tumbra::Meta::new_run_id();
-    meta_.save_run(*run);
-    ++saves_;
+    session_.save_run();
+}
+
+session::Outcome Main::act(const session::Action& action) {
+    if (busy()) return {};
+    session::Outcome out = session_.act(action);
+    refresh();
+    toast(out.message);
+    return out;
 }
 
 void Main::check_layout(const std::string& sub, ui::Control* page) {

@@ -1,12 +1,12 @@
 #pragma once
-// Main: the root of the game's window and its only screen controller. It owns the run in
-// progress and the view, and after every action it throws the screen away and builds it again
-// from the run state and the profile, through the screen the table picks (screen_table.cpp).
-// It also carries what every screen shares: the one action path, the toast, the long-press
-// info pop-up, the layers, the coach's targets and the widget kit.
+// Main: the root of the game's window and its only screen controller. It holds the game's
+// session (the run in play, changed only by actions) and the view, and after every action it
+// throws the screen away and builds it again from the run state and the profile, through the
+// screen the table picks (screen_table.cpp). It also carries what every screen shares: the
+// toast, the long-press info pop-up, the layers, the coach's targets and the widget kit.
 //   screens::Main game(ui, platform, meta, sound);
 //   game.start();                                            // layers, then the title menu
-//   game.act([](tumbra::Run& r) { return r.collect(); });    // the one path of an action
+//   game.act(session::Collect{});                            // the action, a rebuild, its toast
 //   game.go(screens::View::Settings, screens::View::Build);  // BACK returns to the build
 #include <deque>
 #include <functional>
@@ -21,8 +21,10 @@
 #include "platform/platform.hpp"
 #include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/layout_checks.hpp"
 #include "screens/screen.hpp"
+#include "session/session.hpp"
 #include "ui/button.hpp"
 #include "ui/containers.hpp"
 #include "ui/label.hpp"
@@ -32,10 +34,13 @@
 namespace tumbra {
 class Meta;
 }
+namespace session {
+class Sound;
+}
 
 namespace screens {
 
-class Sound;
+using session::Sound;
 class Coach;
 
 // The window's overlay layers above the screen area (layer 0).
@@ -45,45 +50,26 @@ inline constexpr int COACH_LAYER = 8;
 inline constexpr int INFO_LAYER = 9;
 inline constexpr int TOAST_LAYER = 10;
 
-class Main {
+class Main final : public KitHost {
   public:
     Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& sound);
-    ~Main();
+    ~Main() override;
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
     // Start-up: the default text style, the audio buses, the layers, then the first screen.
     void start();
     // Rebuilds the current screen from the run state and the profile, and saves the run.
-    void refresh();
-    // Writes the run in play to run.json (never the tutorial's, nor from the menu and the other
-    // views). Every rebuild does it; a score whose slam holds the rebuild back does it at once,
-    // so that closing the game during the slam loses nothing.
+    void refresh() override;
+    // Writes the run in play to run.json when it changed (never the tutorial's, nor from the
+    // menu and the other views). Every rebuild does it; a score whose slam holds the rebuild
+    // back has the session do it at once, so that closing the game during the slam loses nothing.
     void save_run();
-    // The one path of an action that changes the run: ignored while busy; otherwise the
-    // operation (given the run, when it takes one), a rebuild, and the operation's text (if it
-    // gave one) as a toast.
-    template <class F>
-    void act(F&& f) {
-        if (busy) return;
-        auto call = [&] {
-            if constexpr (std::is_invocable_v<F, tumbra::Run&>)
-                return f(*run);
-            else
-                return f();
-        };
-        using R = decltype(call());
-        if constexpr (std::is_convertible_v<R, std::string>) {
-            std::string msg = call();
-            refresh();
-            toast(msg);
-        } else {
-            call();
-            refresh();
-        }
-    }
+    // An action with its rebuild and toast: ignored while busy; otherwise the session takes it
+    // (or the rules refuse it), the screen is built again and the outcome's text shows.
+    session::Outcome act(const session::Action& action) override;
     // Shows the text briefly over the screen; a save warning that is due rides along with it.
-    void toast(const std::string& msg);
+    void toast(const std::string& msg) override;
     void remember_toast(const std::string& text);
     // Told once when saving starts failing, and again only after saves have worked in between.
     static constexpr std::string_view CANT_SAVE =
@@ -92,8 +78,7 @@ class Main {
     void apply_retro();
 
     // The long-press info pop-up.
-    using Extra = std::function<void(ui::Control* parent)>;
-    void _hold_info(ui::Control* c, std::string title, std::string body, Extra extra = {});
+    void _hold_info(ui::Control* c, std::string title, std::string body, Extra extra = {}) override;
     void _show_info(const std::string& title, const std::string& body, gfx::Rect near,
                     const Extra& extra = {});
     void _hide_info();
@@ -101,14 +86,11 @@ class Main {
     // The pop-up for die i (from 0), near its tap target; the dice table opens it on a long press.
     void _die_info(int i);
 
-    struct Insets {
-        float top = 0, bottom = 0;
-    };
-    Insets _safe_insets() const;
+    Insets _safe_insets() const override;
     bool _short() const;
 
     // "menu", "game:select", "settings", ...: a new key is a new screen.
-    std::string screen_key() const;
+    std::string screen_key() const override;
     // The screen the table picks for the current view, run and phase.
     ScreenId screen_id() const;
     // Its text ("menu", "select", "play", ...).
@@ -116,7 +98,7 @@ class Main {
 
     // Coach hooks: every screen marks the controls the coach may point at (emptied at every
     // rebuild) and reports the player's actions; the reports go nowhere until there is a coach.
-    void _mark(const std::string& name, ui::Control* c);
+    void _mark(const std::string& name, ui::Control* c) override;
     ui::Control* marked(const std::string& name) const;
     void _tut(const std::string& kind, const std::string& arg = "");
     // The tutorial coach (main_coach.cpp): shows or refreshes its overlay at the end of every
@@ -129,31 +111,24 @@ class Main {
     Coach& coach() { return *coach_; }
 
     // Feedback that moves the screen.
-    void shake(float strength = 3.0f, float duration = 0.25f);
-    void burst(glm::vec2 point, Color color, int count = 18, const std::string& image = "spark");
+    void shake(float strength = 3.0f, float duration = 0.25f) override;
+    void burst(glm::vec2 point, Color color, int count = 18, const std::string& image = "spark") override;
 
     // --- state shared by the screens
-    std::unique_ptr<tumbra::Run> run;
+    // The game below the screens; the run in play, read only.
+    session::Session& session() { return session_; }
+    const session::Session& session() const { return session_; }
+    const tumbra::Run* run() const override { return session_.run(); }
     // Set while a score is replayed and scored: every action is ignored.
-    bool busy = false;
+    bool busy() const override { return session_.busy(); }
     // The face application screen is put aside (the shop or the Back Alley shows instead).
     bool apply_hidden = false;
-    // Lines naming the content unlocked at the end of a run.
-    std::vector<std::string> last_unlocked;
     // The last toasts shown, newest first, with the time of day each showed ("21:07").
     struct RecentToast {
         std::string when, text;
     };
     static constexpr std::size_t RECENT_TOASTS = 20;
     std::deque<RecentToast> recent_toasts;
-    // The Rail chip's last shown wager and state ("tumbra:open"), to notice when it turns.
-    std::string _rail_state;
-    std::map<std::string, float> scroll_memory;
-    ui::ScrollContainer* active_scroll = nullptr;
-    // Per build: the tap targets of the dice, in die order, and the cells of the charm strip,
-    // in charm order.
-    std::vector<ui::Control*> dice_nodes;
-    std::vector<ui::Control*> relic_nodes;
 
     // --- navigation
     View view() const { return view_; }
@@ -172,23 +147,23 @@ class Main {
     // Sets the view without rebuilding (tests and the start of a game set up several things).
     void set_view(View v) { view_ = v; }
 
-    ui::Ui& ui() { return ui_; }
-    Kit& kit() { return *kit_; }
-    Sound& sound() { return sound_; }
-    tumbra::Meta& meta() { return meta_; }
-    platform::Platform& platform() { return platform_; }
-    ui::Control* screen_area() const { return screen_area_; }
+    ui::Ui& ui() override { return ui_; }
+    Kit& kit() override { return *kit_; }
+    Sound& sound() override { return sound_; }
+    const tumbra::Meta& meta() const override { return meta_; }
+    platform::Platform& platform() override { return platform_; }
+    ui::Control* screen_area() const override { return screen_area_; }
     // Where the screens are laid out, in units: the whole window, or a centred portrait column
     // of a wide one (the background fills the rest).
-    gfx::Rect column() const;
+    gfx::Rect column() const override;
     // The layer of full-screen moments above the screen area (slams, flying chips, bursts).
-    ui::Control* moments() const { return moments_; }
+    ui::Control* moments() const override { return moments_; }
     // The "screen" shader's material of the finishing overlay.
     const gfx::Material& finishing_material() const;
     const LayoutChecks& layout_checks() const { return checks_; }
-    int saves() const { return saves_; }
+    int saves() const { return session_.saves(); }
     // The build under way is the first of a new screen key: entrance animations run only then.
-    bool fresh_screen() const { return _fresh_screen; }
+    bool fresh_screen() const override { return _fresh_screen; }
     // The screen object for an id, made on first use.
     Screen& screen(ScreenId id);
     template <class T>
@@ -209,6 +184,7 @@ class Main {
     platform::Platform& platform_;
     tumbra::Meta& meta_;
     Sound& sound_;
+    session::Session session_;
 
     ui::Control* screen_area_ = nullptr;
     ui::Control* moments_ = nullptr;
@@ -226,9 +202,8 @@ class Main {
     std::map<View, View> back_;
     std::unique_ptr<Kit> kit_;
     std::unique_ptr<Coach> coach_;
-    std::unique_ptr<Screen> screens_[SCREEN_COUNT];
+    std::vector<std::unique_ptr<Screen>> screens_;
     ScreenId last_id_ = ScreenId::Menu;
-    int saves_ = 0;
     bool save_warning_due_ = false;
     LayoutChecks checks_;
     std::minstd_rand cosmetic_{20261230};  // shake and bursts; never the rules' generator

@@ -4,7 +4,7 @@
 #include "rules/data.hpp"
 #include "rules/data/lookup.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 
@@ -48,12 +48,12 @@ void Main::_show_info(const std::string& title, const std::string& body, gfx::Re
 }
 
 void Main::_die_info(int i) {
-    if (!run || i < 0 || i >= static_cast<int>(run->s.dice.size())) return;
-    const tumbra::Die& d = run->s.dice[static_cast<std::size_t>(i)];
+    if (!run() || i < 0 || i >= static_cast<int>(run()->s.dice.size())) return;
+    const tumbra::Die& d = run()->s.dice[static_cast<std::size_t>(i)];
     const auto face = static_cast<std::size_t>(std::clamp(d.fi, 0, 5));
     const std::string_view mod = d.mods[face];
     const std::string_view split = tumbra::Run::split_of(d, d.fi);
-    const bool straightened = run->boss() == "straightener" && (mod == "wild" || !split.empty());
+    const bool straightened = run()->boss() == "straightener" && (mod == "wild" || !split.empty());
     std::string body = "This die shows " + std::to_string(d.v) + ".";
     if (straightened) {
         body += " The Straightener: tonight it counts only as " + std::to_string(d.v) + ".";

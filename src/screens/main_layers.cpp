@@ -7,7 +7,7 @@
 #include "meta/meta.hpp"
 #include "screens/coach/coach.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/particles.hpp"
 #include "ui/units.hpp"
 #include "ui/widgets.hpp"

@@ -35,49 +35,11 @@ std::optional<View> view_from(std::string_view t) {
     return std::nullopt;
 }
 
-std::string_view text(ScreenId id) {
-    switch (id) {
-        case ScreenId::Menu:
-            return "menu";
-        case ScreenId::Select:
-            return "select";
-        case ScreenId::Play:
-            return "play";
-        case ScreenId::Cleared:
-            return "cleared";
-        case ScreenId::Pack:
-            return "pack";
-        case ScreenId::Apply:
-            return "apply";
-        case ScreenId::Shop:
-            return "shop";
-        case ScreenId::Alley:
-            return "alley";
-        case ScreenId::End:
-            return "end";
-        case ScreenId::Build:
-            return "build";
-        case ScreenId::Settings:
-            return "settings";
-        case ScreenId::Collection:
-            return "collection";
-        case ScreenId::Howto:
-            return "howto";
-        case ScreenId::Credits:
-            return "credits";
-        case ScreenId::History:
-            return "history";
-        case ScreenId::Stats:
-            return "stats";
-    }
-    return "menu";
-}
-
 Screen::Screen(Main& m) : main(m), kit(m.kit()) {}
 Screen::~Screen() = default;
 
 const tumbra::Run& Screen::run() const {
-    return *main.run;
+    return *main.run();
 }
 
 }  // namespace screens

@@ -34,7 +34,7 @@ std::string_view text(View v);
 // The view a text names; none for any other text.
 std::optional<View> view_from(std::string_view t);
 
-// The screens the table picks from.
+// The screens the table picks from (screen_table.cpp: one line each, in this order).
 enum class ScreenId {
     Menu,
     Select,
@@ -51,12 +51,15 @@ enum class ScreenId {
     Howto,
     Credits,
     History,
-    Stats
+    Stats  // the last: a new screen's id goes before it, or the table's check names the new last
 };
-inline constexpr int SCREEN_COUNT = 16;
-// "menu", "select", "play", "cleared", "pack", "apply", "shop", "alley", "end", "build",
-// "settings", "collection", "howto", "credits", "history", "stats".
+// Its text in the table ("menu", "select", "play", ...).
 std::string_view text(ScreenId id);
+// The screen that shows a phase of the run ("select", "play", "shop", ...) when nothing puts
+// another one before it; none for a phase no screen names.
+std::optional<ScreenId> screen_for_phase(std::string_view phase);
+// How many screens the table holds.
+int screen_count();
 
 class Screen {
   public:

@@ -1,4 +1,8 @@
-// Which class builds each screen.
+// The screens: one line each, with the id the code names it by, its text (the screen bot's
+// tallies, the layout checks), the class that builds it and the run's phase it shows. The
+// compiler checks that the lines follow the ids' order and that every id has one.
+#include <array>
+
 #include "screens/alley/alley_screen.hpp"
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/collection/collection_screen.hpp"
@@ -18,42 +22,69 @@
 #include "screens/stats/stats_screen.hpp"
 
 namespace screens {
+namespace {
+
+struct ScreenRow {
+    ScreenId id;
+    std::string_view text;
+    std::unique_ptr<Screen> (*make)(Main&);
+    std::string_view phase, other_phase;  // the run's phases it shows; "" for none
+};
+
+template <class T>
+std::unique_ptr<Screen> make(Main& m) {
+    return std::make_unique<T>(m);
+}
+
+constexpr std::array SCREENS{
+    ScreenRow{ScreenId::Menu, "menu", make<MenuScreen>, "", ""},
+    ScreenRow{ScreenId::Select, "select", make<NightScreen>, "select", ""},
+    ScreenRow{ScreenId::Play, "play", make<PlayScreen>, "play", ""},
+    ScreenRow{ScreenId::Cleared, "cleared", make<ClearedScreen>, "cleared", ""},
+    ScreenRow{ScreenId::Pack, "pack", make<PackScreen>, "", ""},     // in the shop, while a pack is open
+    ScreenRow{ScreenId::Apply, "apply", make<ApplyScreen>, "", ""},  // while a face waits to be applied
+    ScreenRow{ScreenId::Shop, "shop", make<ShopScreen>, "shop", ""},
+    ScreenRow{ScreenId::Alley, "alley", make<AlleyScreen>, "alley", ""},
+    ScreenRow{ScreenId::End, "end", make<EndScreen>, "over", "won"},
+    ScreenRow{ScreenId::Build, "build", make<BuildScreen>, "", ""},
+    ScreenRow{ScreenId::Settings, "settings", make<SettingsScreen>, "", ""},
+    ScreenRow{ScreenId::Collection, "collection", make<CollectionScreen>, "", ""},
+    ScreenRow{ScreenId::Howto, "howto", make<HowtoScreen>, "", ""},
+    ScreenRow{ScreenId::Credits, "credits", make<CreditsScreen>, "", ""},
+    ScreenRow{ScreenId::History, "history", make<HistoryScreen>, "", ""},
+    ScreenRow{ScreenId::Stats, "stats", make<StatsScreen>, "", ""},
+};
+
+constexpr bool in_id_order() {
+    for (std::size_t i = 0; i < SCREENS.size(); ++i)
+        if (static_cast<std::size_t>(SCREENS[i].id) != i) return false;
+    return true;
+}
+static_assert(in_id_order(), "the table's lines follow the ids' order");
+static_assert(static_cast<std::size_t>(ScreenId::Stats) + 1 == SCREENS.size(), "every id has its line");
+
+const ScreenRow& row(ScreenId id) {
+    return SCREENS[static_cast<std::size_t>(id)];
+}
+
+}  // namespace
+
+std::string_view text(ScreenId id) {
+    return row(id).text;
+}
+
+std::optional<ScreenId> screen_for_phase(std::string_view phase) {
+    for (const ScreenRow& r : SCREENS)
+        if (!phase.empty() && (r.phase == phase || r.other_phase == phase)) return r.id;
+    return std::nullopt;
+}
+
+int screen_count() {
+    return static_cast<int>(SCREENS.size());
+}
+
 std::unique_ptr<Screen> make_screen(ScreenId id, Main& m) {
-    switch (id) {
-        case ScreenId::Menu:
-            return std::make_unique<MenuScreen>(m);
-        case ScreenId::Select:
-            return std::make_unique<NightScreen>(m);
-        case ScreenId::Play:
-            return std::make_unique<PlayScreen>(m);
-        case ScreenId::Cleared:
-            return std::make_unique<ClearedScreen>(m);
-        case ScreenId::Pack:
-            return std::make_unique<PackScreen>(m);
-        case ScreenId::Apply:
-            return std::make_unique<ApplyScreen>(m);
-        case ScreenId::Shop:
-            return std::make_unique<ShopScreen>(m);
-        case ScreenId::Alley:
-            return std::make_unique<AlleyScreen>(m);
-        case ScreenId::End:
-            return std::make_unique<EndScreen>(m);
-        case ScreenId::Build:
-            return std::make_unique<BuildScreen>(m);
-        case ScreenId::Settings:
-            return std::make_unique<SettingsScreen>(m);
-        case ScreenId::Collection:
-            return std::make_unique<CollectionScreen>(m);
-        case ScreenId::Howto:
-            return std::make_unique<HowtoScreen>(m);
-        case ScreenId::Credits:
-            return std::make_unique<CreditsScreen>(m);
-        case ScreenId::History:
-            return std::make_unique<HistoryScreen>(m);
-        case ScreenId::Stats:
-            return std::make_unique<StatsScreen>(m);
-    }
-    return nullptr;
+    return row(id).make(m);
 }
 
 }  // namespace screens

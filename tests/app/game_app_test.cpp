@@ -3,12 +3,12 @@
 #include "app/game_app.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/null/null_platform.hpp"
+#include "session/set_up.hpp"
 #include "ui/text_field.hpp"
 
 namespace {
@@ -16,8 +16,8 @@ namespace {
 // A data folder of the test's own, emptied before the game starts and removed only once the game,
 // whose saves may still be on their way to disk, has closed.
 struct TestFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("tumbra_game_app_test_" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tumbra_game_app_test_" + std::to_string(::getpid()));
     TestFolder() { std::filesystem::remove_all(path); }
     ~TestFolder() {
         std::error_code ignored;
@@ -27,7 +27,6 @@ struct TestFolder {
 
 class GameAppTest : public ::testing::Test {
   protected:
-
     // Runs the loop for `ms` of the platform's clock; the frames drawn meanwhile.
     int run_for(std::uint64_t ms) {
         const int before = platform->frames_shown();
@@ -80,9 +79,9 @@ TEST_F(GameAppTest, AOneShotTimerFiresOnThePlatformClockWithNothingMoving) {
 
 TEST_F(GameAppTest, ThePlayScreenRestsOnceTheDiceLieStill) {
     auto& m = game.main();
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 1, 42);
-    m.run->play();
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 1, 42);
+    session::SetUp::run(m.session()).play();
     m.go(screens::View::Game);
     ASSERT_EQ(m.screen_name(), "play");
     run_for(3000);  // the entrance and the first tumble
@@ -91,7 +90,7 @@ TEST_F(GameAppTest, ThePlayScreenRestsOnceTheDiceLieStill) {
     find(game.ui().root(), "dust")->set_processing(false);
     EXPECT_LE(run_for(10000), 3);
     // A roll wakes the table, and it rests again once the dice have landed.
-    ASSERT_TRUE(m.run->reroll());
+    ASSERT_TRUE(session::SetUp::run(m.session()).reroll());
     m.refresh();
     game.loop().request_redraw();
     EXPECT_GT(run_for(500), 10);

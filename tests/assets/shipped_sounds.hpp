@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/sound.hpp"
+#include "session/sound_table.hpp"
 
 namespace assets_test {
 
@@ -15,19 +16,16 @@ struct Named {
     Kind kind;
 };
 
+// The game's own table of sounds: every sound it names ships.
 inline const std::vector<Named>& shipped_sounds() {
-    static const std::vector<Named> all = {
-        {"click", Kind::effect},     {"hold", Kind::effect},      {"reroll", Kind::effect},
-        {"roll", Kind::effect},      {"trick", Kind::effect},     {"stamp", Kind::effect},
-        {"score", Kind::effect},     {"chip", Kind::effect},      {"mult", Kind::effect},
-        {"coin", Kind::effect},      {"win", Kind::long_effect},  {"lose", Kind::long_effect},
-        {"target", Kind::effect},    {"boss", Kind::effect},      {"shatter", Kind::effect},
-        {"heat_up", Kind::effect},   {"on_fire", Kind::effect},   {"fire_out", Kind::effect},
-        {"bet_place", Kind::effect}, {"bet_win", Kind::effect},   {"bet_lose", Kind::effect},
-        {"star", Kind::effect},      {"comp", Kind::long_effect}, {"alley", Kind::effect},
-        {"buy", Kind::effect},       {"tear", Kind::effect},      {"music_menu", Kind::track},
-        {"music_game", Kind::track},
-    };
+    static const std::vector<Named> all = [] {
+        std::vector<Named> v;
+        for (const session::SoundInfo& s : session::SOUNDS)
+            v.push_back({s.name, s.kind == session::SoundKind::track         ? Kind::track
+                                 : s.kind == session::SoundKind::long_effect ? Kind::long_effect
+                                                                             : Kind::effect});
+        return v;
+    }();
     return all;
 }
 

@@ -13,7 +13,7 @@
 #include "audio/game_buses.hpp"
 #include "audio/mixer.hpp"
 #include "platform/null/null_platform.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "shipped_sounds.hpp"
 
 namespace {
@@ -46,7 +46,7 @@ class WithoutSomeFiles : public ::testing::Test {
             return p;
         }));
         platform = platform::make_null_platform();
-        sound = std::make_unique<screens::Sound>(&mixer, *platform, [](std::string_view) { return true; });
+        sound = std::make_unique<session::Sound>(&mixer, *platform, [](std::string_view) { return true; });
         sound->setup_buses();
     }
     void TearDown() override {
@@ -57,7 +57,7 @@ class WithoutSomeFiles : public ::testing::Test {
     std::set<std::string> hidden;
     tumbra::audio::Mixer mixer;
     std::unique_ptr<platform::NullPlatform> platform;
-    std::unique_ptr<screens::Sound> sound;
+    std::unique_ptr<session::Sound> sound;
 };
 
 TEST_F(WithoutSomeFiles, AMissingEffectPlaysItsSubstituteOnceRemoved) {
@@ -71,10 +71,10 @@ TEST_F(WithoutSomeFiles, AMissingEffectPlaysItsSubstituteOnceRemoved) {
 
 TEST_F(WithoutSomeFiles, EveryEffectPlaysFromItsOwnFile) {
     // No mixer: the pool of six never fills, and the choice of file is still made.
-    screens::Sound choices(nullptr, *platform, [](std::string_view) { return true; });
+    session::Sound choices(nullptr, *platform, [](std::string_view) { return true; });
     for (const Named& n : shipped_sounds()) {
         if (n.kind == Kind::track) continue;
-        EXPECT_TRUE(choices.sfx(n.name)) << n.name;
+        EXPECT_TRUE(choices.sfx(*session::SoundName::find(n.name))) << n.name;
         EXPECT_EQ(choices.last_sfx(), n.name);
     }
 }

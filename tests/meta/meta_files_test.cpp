@@ -18,8 +18,10 @@ json file_of(const MemoryStorage& storage, std::string_view name) {
 TEST(MetaProfile, AFirstStartHasTheDefaultsAndWritesNothing) {
     MemoryStorage storage;
     Meta meta(storage);
-    for (std::string_view key : {"music", "sound", "haptics", "stats", "anything"})
+    for (SettingKey key : std::initializer_list<SettingKey>{"music", "sound", "haptics", "stats"})
         EXPECT_TRUE(meta.setting(key));
+    // A key the settings table lacks is no setting at all (written in the code, it fails to compile).
+    EXPECT_FALSE(SettingKey::find("anything"));
     EXPECT_FALSE(meta.setting("fast"));
     EXPECT_FALSE(meta.setting("retro"));
     EXPECT_EQ(meta.profile().maxLevel, 1);

@@ -5,7 +5,8 @@
 
 #include "cleared_fixture.hpp"
 #include "rules/data.hpp"
-#include "screens/sound.hpp"
+#include "session/set_up.hpp"
+#include "session/sound.hpp"
 
 namespace {
 
@@ -27,7 +28,7 @@ class AlleyTest : public BetweenPointsTest {
             tumbra::Run probe = *r;
             probe.next_blind();
             if (probe.s.phase != "alley") continue;
-            game->run = std::move(r);
+            session::SetUp::put(game->session(), std::move(r));
             game->set_view(screens::View::Game);
             game->refresh();
             driver->advance(0.5f);
@@ -130,7 +131,7 @@ TEST_F(AlleyTest, ADamagedSavedVisitStillOffersAWayOn) {
         c.damage(save["S"]);
         auto loaded = std::make_unique<tumbra::Run>();
         if (!loaded->from_save(save)) continue;  // refused whole: the menu offers a new run instead
-        game->run = std::move(loaded);
+        session::SetUp::put(game->session(), std::move(loaded));
         game->apply_hidden = false;
         game->refresh();
         driver->advance(0.6f);

@@ -3,6 +3,7 @@
 
 #include "screen_fixture.hpp"
 #include "screens/kit/number_text.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -10,14 +11,16 @@ class CardSummaryTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
     }
-    std::string entry(std::string_view box) { return screens::summary_entry(*game->run, box); }
+    std::string entry(std::string_view box) {
+        return screens::summary_entry(session::SetUp::run(game->session()), box);
+    }
 };
 
 TEST_F(CardSummaryTest, EachBoxShowsItsEntries) {
-    auto& s = game->run->s;
+    auto& s = session::SetUp::run(game->session()).s;
     s.used["n4"] = {12};
     s.used["pair"] = {0};
     s.used["yatzy"] = {150000, 0};
@@ -35,16 +38,17 @@ TEST_F(CardSummaryTest, EachBoxShowsItsEntries) {
 }
 
 TEST_F(CardSummaryTest, TheFrameShowsTheCardAndTheUpperBonus) {
-    auto& s = game->run->s;
+    auto& s = session::SetUp::run(game->session()).s;
     s.score = 420;
     s.upperPips = 21;
     screens::_card_summary(*game, game->screen_area(), "THE CARD");
     driver->advance(0.1f);
     EXPECT_TRUE(shows("THE CARD"));
-    EXPECT_TRUE(shows("420 / " + screens::short_number(game->run->target())));
+    EXPECT_TRUE(shows("420 / " + screens::short_number(game->run()->target())));
     EXPECT_TRUE(shows("Upper bonus 21/63  ·  15 boxes open"));
     s.upperBonus = true;
-    EXPECT_EQ(screens::summary_bonus_line(*game->run), "Upper bonus ✓  ·  15 boxes open");
+    EXPECT_EQ(screens::summary_bonus_line(session::SetUp::run(game->session())),
+              "Upper bonus ✓  ·  15 boxes open");
     EXPECT_TRUE(shows("Large Straight"));
 }
 

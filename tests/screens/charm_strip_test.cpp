@@ -2,6 +2,7 @@
 // charm, and Move and Sell through it.
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -9,9 +10,9 @@ class CharmStripTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
-        game->run->s.relics = {{"boxcars", 0}, {"echo", 0}, {"kindling", 0}};
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
+        session::SetUp::run(game->session()).s.relics = {{"boxcars", 0}, {"echo", 0}, {"kindling", 0}};
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);
@@ -23,7 +24,7 @@ class CharmStripTest : public ScreenTest {
     }
     std::vector<std::string> order() {
         std::vector<std::string> ids;
-        for (const auto& r : game->run->s.relics) ids.push_back(r.id);
+        for (const auto& r : game->run()->s.relics) ids.push_back(r.id);
         return ids;
     }
 };
@@ -61,10 +62,10 @@ TEST_F(CharmStripTest, MoveTakesThePopOverAlongWithTheCharm) {
 }
 
 TEST_F(CharmStripTest, SellPaysHalfThePriceAndClosesThePopOver) {
-    const auto money = game->run->s.money;
+    const auto money = game->run()->s.money;
     tap_charm(1);
     tap("Sell $4");
-    EXPECT_EQ(game->run->s.money, money + 4);
+    EXPECT_EQ(game->run()->s.money, money + 4);
     EXPECT_EQ(order(), (std::vector<std::string>{"boxcars", "kindling"}));
     EXPECT_EQ(named("relic_popover"), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "art/art.hpp"
 #include "platform/resources.hpp"
 #include "screen_fixture.hpp"
+#include "session/set_up.hpp"
 #include "silent_wav.hpp"
 
 class BetweenPointsTest : public ScreenTest {
@@ -45,34 +46,34 @@ class BetweenPointsTest : public ScreenTest {
     // then sets up what the case needs.
     void show_cleared(int b, tumbra::Payout pay, const std::function<void(tumbra::Run&)>& change = {},
                       std::vector<std::string> locked = {}) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42, std::move(locked));
-        auto& s = game->run->s;
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42, std::move(locked));
+        auto& s = session::SetUp::run(game->session()).s;
         s.phase = "cleared";
         s.blind = b;
         for (int k = 0; k <= b; ++k) s.blindState[static_cast<std::size_t>(k)] = "done";
-        s.score = game->run->pace();
+        s.score = session::SetUp::run(game->session()).pace();
         s.payout = pay;
-        if (change) change(*game->run);
+        if (change) change(session::SetUp::run(game->session()));
         game->set_view(screens::View::Game);
         game->refresh();
         driver->settle();
     }
     // The Back Alley after Night 1, with that person met.
     void show_alley(const std::string& who, const std::function<void(tumbra::Run&)>& change = {}) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
-        auto& s = game->run->s;
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
+        auto& s = session::SetUp::run(game->session()).s;
         s.phase = "alley";
         s.blind = 2;
         s.blindState = {"done", "done", "done"};
         s.alley = tumbra::AlleyVisit{who};
-        if (change) change(*game->run);
+        if (change) change(session::SetUp::run(game->session()));
         game->set_view(screens::View::Game);
         game->refresh();
         driver->settle();
     }
-    tumbra::Run& run() { return *game->run; }
+    tumbra::Run& run() { return session::SetUp::run(game->session()); }
     bool disabled(std::string_view name) {
         auto* b = dynamic_cast<ui::Button*>(named(name));
         return b && b->disabled();

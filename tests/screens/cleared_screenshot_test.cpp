@@ -4,6 +4,7 @@
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/main.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -20,9 +21,9 @@ void fill_card(tumbra::S& s) {
 
 TEST_P(ClearedShots, BetweenThePoints) {
     auto& m = main();
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 1, 42);
-    auto& s = m.run->s;
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 1, 42);
+    auto& s = session::SetUp::run(m.session()).s;
     s.phase = "cleared";
     s.blindState[0] = "done";
     fill_card(s);
@@ -35,13 +36,13 @@ TEST_P(ClearedShots, BetweenThePoints) {
     m.set_view(screens::View::Game);
     shoot("cleared_first", 90);
     m.screen_as<screens::ClearedScreen>(screens::ScreenId::Cleared).choices = {
-        std::string(m.run->rail_offers()[1]), 5};
+        std::string(m.run()->rail_offers()[1]), 5};
     shoot("cleared_first_wager", 90);
 
     // The Pit Boss Point with every star, and the wager that rode on it lost.
     s.blind = 2;
     s.blindState = {"done", "bonus", "done"};
-    s.score = 2 * m.run->target() + 150;
+    s.score = 2 * session::SetUp::run(m.session()).target() + 150;
     s.upperBonus = true;
     s.scratched = 0;
     s.used["large"] = {40};
@@ -66,7 +67,7 @@ TEST_P(ClearedShots, BetweenThePoints) {
     s.alley.reset();
     s.phase = "select";
     s.blindState = {"", "", ""};
-    m.run->play();
+    session::SetUp::run(m.session()).play();
     s.rail = tumbra::RailWager{"upper3", 5, 4.3, s.ante, 0};
     s.pt = tumbra::PointTally{0, false, false, 2};
     shoot("play_rail", 60);

@@ -7,7 +7,8 @@
 #include "rules/data.hpp"
 #include "screens/cleared/cleared_screen.hpp"
 #include "screens/kit/feat_moment.hpp"
-#include "screens/sound.hpp"
+#include "session/set_up.hpp"
+#include "session/sound.hpp"
 
 namespace {
 
@@ -357,7 +358,7 @@ TEST_F(ClearedTest, ADamagedSavedRunStillOffersAWayOn) {
         c.damage(save["S"]);
         auto loaded = std::make_unique<tumbra::Run>();
         if (!loaded->from_save(save)) continue;  // refused whole: the menu offers a new run instead
-        game->run = std::move(loaded);
+        session::SetUp::put(game->session(), std::move(loaded));
         game->refresh();
         driver->advance(1.0f);
         ASSERT_NE(game->marked("collect"), nullptr);

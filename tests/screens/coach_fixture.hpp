@@ -12,7 +12,7 @@ class CoachTest : public ScreenTest {
     using ScreenTest::ScreenTest;
 
     screens::Coach& coach() { return game->coach(); }
-    int tstep() { return game->run ? static_cast<int>(game->run->s.tstep.value_or(0)) : -1; }
+    int tstep() { return game->run() ? static_cast<int>(game->run()->s.tstep.value_or(0)) : -1; }
     const screens::TutStep& def() { return *coach()._coach_step()->def; }
 
     void start_tutorial() {
@@ -23,7 +23,7 @@ class CoachTest : public ScreenTest {
     void settle(float limit = 40) {
         driver->advance(0.05f);  // the rebuild's frame ends, and the coach updates
         for (float t = 0; t < limit; t += 0.1f) {
-            if (!game->busy && !coach().waiting() && (!coach().active() || coach().overlay())) return;
+            if (!game->busy() && !coach().waiting() && (!coach().active() || coach().overlay())) return;
             driver->advance(0.1f);
         }
     }
@@ -53,7 +53,7 @@ class CoachTest : public ScreenTest {
             // Each die of a "hold" step is tapped in turn as the arrow moves on.
             for (int i = 0; kind == "hold" && tstep() == before && i < 5; ++i) tap_at(target_center());
             // A box is scored by a second tap on it.
-            if (kind == "score" && tstep() == before && !game->busy) tap_at(target_center());
+            if (kind == "score" && tstep() == before && !game->busy()) tap_at(target_center());
         }
         settle();
     }

@@ -25,7 +25,7 @@ class CoachShots : public ScreenshotTest {
         std::filesystem::remove_all(data);
     }
     screens::Coach& coach() { return main().coach(); }
-    int tstep() { return static_cast<int>(main().run->s.tstep.value_or(0)); }
+    int tstep() { return static_cast<int>(main().run()->s.tstep.value_or(0)); }
     void frames(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) game->update(1.0 / 60.0);
     }
@@ -41,7 +41,7 @@ class CoachShots : public ScreenshotTest {
     }
     void settle() {
         frames(0.05f);
-        for (int i = 0; i < 400 && (main().busy || coach().waiting() || !coach().overlay()); ++i)
+        for (int i = 0; i < 400 && (main().busy() || coach().waiting() || !coach().overlay()); ++i)
             frames(0.1f);
     }
     // Does what the current step asks, as a player would.
@@ -59,8 +59,8 @@ class CoachShots : public ScreenshotTest {
             frames(0.1f);
         } else {
             tap(target());
-            for (int i = 0; i < 5 && tstep() == before && !main().busy && (kind == "hold" || kind == "score");
-                 ++i)
+            for (int i = 0;
+                 i < 5 && tstep() == before && !main().busy() && (kind == "hold" || kind == "score"); ++i)
                 tap(target());
         }
         settle();

@@ -1,6 +1,7 @@
 // The tutorial coach: what it lets through, how its steps move on, and how the tutorial ends.
 #include "coach_fixture.hpp"
 #include "screens/coach/tut_steps.hpp"
+#include "session/set_up.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(Coaching, ATapOutsideTheSpotlightDoesNothingAndTheExitButtonAlwaysAnswers
     // Well clear of the PLAY button: on the ladder of Nights.
     tap_at({size_.x / 2, play.pos.y - 60});
     EXPECT_EQ(tstep(), 5);
-    EXPECT_EQ(game->run->s.phase, "select");
+    EXPECT_EQ(game->run()->s.phase, "select");
     EXPECT_TRUE(coach().blocks({4, 4}));
     EXPECT_FALSE(coach().blocks(play.pos + play.size * 0.5f));
     // Just outside the button, within 8 pixels, still counts as on it.
@@ -54,12 +55,12 @@ TEST_F(Coaching, ATapOutsideTheSpotlightDoesNothingAndTheExitButtonAlwaysAnswers
 
     tap("coach_exit");
     EXPECT_TRUE(shows("TAP AGAIN TO EXIT"));
-    EXPECT_TRUE(game->run);
+    EXPECT_TRUE(game->run());
     // Left alone, it asks again from the start.
     driver->advance(2.6f);
     EXPECT_TRUE(shows("EXIT TUTORIAL"));
     tap("coach_exit");
-    EXPECT_TRUE(game->run);
+    EXPECT_TRUE(game->run());
 
     // While the coach waits after the Point starts, every press is swallowed.
     tap_at(target_center());
@@ -75,12 +76,12 @@ TEST_F(Coaching, TheHoldStepsArrowMovesOnAndBack) {
     EXPECT_EQ(coach().target(), "die:0");
     const auto first = *coach().target_rect();
     tap_at(target_center());
-    EXPECT_TRUE(game->run->s.dice[0].held);
+    EXPECT_TRUE(game->run()->s.dice[0].held);
     EXPECT_EQ(tstep(), 8);
     EXPECT_EQ(coach().target(), "die:1");
     EXPECT_NE(coach().target_rect()->pos.x, first.pos.x);
     // Letting the first 4 go makes it the target again.
-    game->run->hold(0);
+    session::SetUp::run(game->session()).hold(0);
     game->refresh();
     driver->advance(0.1f);
     EXPECT_EQ(coach().target(), "die:0");
@@ -110,11 +111,11 @@ TEST_F(Coaching, AScoreHoldsTheCoachBackOnlyUntilItsReplayAndSlamsAreDone) {
     start_tutorial();
     to(15);  // score Fours
     tap_at(target_center());
-    ASSERT_TRUE(game->busy);
+    ASSERT_TRUE(game->busy());
     EXPECT_TRUE(coach().waiting());
     EXPECT_EQ(coach().overlay(), nullptr);
     float t = 0;
-    for (; t < 30 && (game->busy || coach().waiting()); t += 0.1f) driver->advance(0.1f);
+    for (; t < 30 && (game->busy() || coach().waiting()); t += 0.1f) driver->advance(0.1f);
     EXPECT_LT(t, 10);
     EXPECT_EQ(tstep(), 16);
     driver->advance(0.1f);
@@ -135,7 +136,7 @@ TEST_F(Coaching, OnlyTheReportTheStepAsksForMovesItOn) {
 TEST_F(Coaching, ExitingWithTwoTapsLeavesTheSavedRunAsItWas) {
     tap("LET'S PLAY!  ▸");
     tap("PLAY");
-    ASSERT_EQ(game->run->s.phase, "play");
+    ASSERT_EQ(game->run()->s.phase, "play");
     game->go(screens::View::Menu);
     const std::string saved = storage.files.at("run.json");
     start_tutorial();
@@ -143,7 +144,7 @@ TEST_F(Coaching, ExitingWithTwoTapsLeavesTheSavedRunAsItWas) {
     tap("coach_exit");
     tap("coach_exit");
     EXPECT_EQ(game->view(), screens::View::Menu);
-    EXPECT_FALSE(game->run);
+    EXPECT_FALSE(game->run());
     EXPECT_FALSE(coach().overlay());
     EXPECT_EQ(storage.files.at("run.json"), saved);
     EXPECT_TRUE(meta->profile().tutorialDone);
@@ -156,13 +157,13 @@ TEST_F(Coaching, ExitingWithTwoTapsLeavesTheSavedRunAsItWas) {
 
 TEST_F(Coaching, FinishingWithoutASavedRunStartsTheFirstRealRun) {
     start_tutorial();
-    game->run->s.tstep = 56;
+    session::SetUp::run(game->session()).s.tstep = 56;
     game->refresh();
     settle();
     ASSERT_EQ(def().say, TUT[56].say);
     perform();
-    ASSERT_TRUE(game->run);
-    const auto& s = game->run->s;
+    ASSERT_TRUE(game->run());
+    const auto& s = session::SetUp::run(game->session()).s;
     EXPECT_FALSE(s.tutorial.value_or(false));
     EXPECT_EQ(s.set, "standard");
     EXPECT_EQ(s.level, 1);
@@ -179,12 +180,12 @@ TEST_F(Coaching, FinishingWithASavedRunReturnsToTheMenu) {
     game->go(screens::View::Menu);
     const std::string saved = storage.files.at("run.json");
     start_tutorial();
-    game->run->s.tstep = 56;
+    session::SetUp::run(game->session()).s.tstep = 56;
     game->refresh();
     settle();
     perform();
     EXPECT_EQ(game->view(), screens::View::Menu);
-    EXPECT_FALSE(game->run);
+    EXPECT_FALSE(game->run());
     EXPECT_EQ(storage.files.at("run.json"), saved);
 }
 
@@ -193,7 +194,7 @@ TEST_F(Coaching, AClearStepDimsNothingAndRestsItsBubbleLow) {
     EXPECT_FLOAT_EQ(dim(), 0.45f);  // a "next" step with nothing to point at
     to(1);
     EXPECT_FLOAT_EQ(dim(), 0.62f);
-    game->run->s.tstep = 47;  // "This is the Back Room ..."
+    session::SetUp::run(game->session()).s.tstep = 47;  // "This is the Back Room ..."
     game->refresh();
     settle();
     EXPECT_FLOAT_EQ(dim(), 0.0f);
@@ -210,7 +211,7 @@ TEST_F(Coaching, OutsideTheTutorialTheCoachShowsNothingAndBlocksNothing) {
     EXPECT_FALSE(coach().overlay());
     EXPECT_FALSE(coach().blocks({5, 5}));
     game->_tut("play");
-    EXPECT_EQ(game->run->s.tstep.value_or(0), 0);
+    EXPECT_EQ(game->run()->s.tstep.value_or(0), 0);
 }
 
 // The exit button rides in the bubble: at every step of the tutorial, on every screen it passes

@@ -153,12 +153,12 @@ TEST_F(SettingsTest, CreditsOpenFromTheSettingsAndTheHowToAndReturnThere) {
 }
 
 TEST_F(SettingsTest, EverySettingIsSavedAndReadBackAfterARestart) {
-    for (const char* key : {"music", "sound", "haptics", "fast", "retro", "stats"}) {
-        SCOPED_TRACE(key);
+    for (const tumbra::Setting& key : tumbra::SETTINGS) {
+        SCOPED_TRACE(key.key);
         const bool before = meta->setting(key);
         open(screens::View::Settings);
         EXPECT_TRUE(shows(before ? "ON" : "OFF"));
-        tap(std::string("setting:") + key);
+        tap("setting:" + std::string(key.key));
         EXPECT_EQ(meta->setting(key), !before);
         restart();
         EXPECT_EQ(meta->setting(key), !before);

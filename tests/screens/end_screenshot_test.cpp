@@ -6,6 +6,7 @@
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -13,9 +14,9 @@ using EndShots = ScreenshotTest;
 
 TEST_P(EndShots, RunEndBuildCollectionAndSettings) {
     auto& m = main();
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 3, 77);
-    auto& s = m.run->s;
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 3, 77);
+    auto& s = session::SetUp::run(m.session()).s;
     s.relics = {{"echo", 0}, {"kindling", 0}, {"boxcars", 0}, {"snake", 0}, {"gambler", 0}};
     s.tricks = {"wind", "flip"};
     s.dice.push_back(s.dice[0]);
@@ -29,14 +30,14 @@ TEST_P(EndShots, RunEndBuildCollectionAndSettings) {
     shoot("build");
     m.set_view(screens::View::Game);
     s.phase = "won", s.ante = 8, s.blind = 2;
-    m.last_unlocked = {"Difficulty: Gold", "The Loaded Set"};
+    session::SetUp::set_unlocked(m.session(), {"Difficulty: Gold", "The Loaded Set"});
     shoot("end_won");
     s.phase = "over", s.ante = 4, s.score = 3100;
-    m.last_unlocked.clear();
+    session::SetUp::set_unlocked(m.session(), {});
     shoot("end_lost");
     m.set_view(screens::View::Collection);
-    m.meta().discover("charm", "echo");
-    m.meta().discover("boss", "taxman");
+    session::SetUp::meta(m.session()).discover("charm", "echo");
+    session::SetUp::meta(m.session()).discover("boss", "taxman");
     shoot("collection");
     m.set_view(screens::View::Settings);
     shoot("settings");

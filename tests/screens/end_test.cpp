@@ -7,6 +7,7 @@
 #include "screen_fixture.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "screens/kit/number_text.hpp"
+#include "session/set_up.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/scroll_container.hpp"
@@ -17,9 +18,9 @@ namespace {
 class EndTest : public ScreenTest {
   protected:
     void show(screens::View view, const std::function<void(tumbra::S&)>& change) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
-        if (change) change(game->run->s);
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
+        if (change) change(session::SetUp::run(game->session()).s);
         game->set_view(view);
         game->refresh();
         driver->advance(0.5f);
@@ -65,15 +66,16 @@ TEST_F(EndTest, TheEndOfARunSaysHowItWent) {
         const auto& tile = text("NIGHTS CLEARED")->parent()->children();
         ASSERT_GE(tile.size(), 2u);
         EXPECT_EQ(tile[1]->text(),
-                  game->run->s.phase == "won" ? "8" : std::to_string(game->run->s.run.nights));
+                  game->run()->s.phase == "won" ? "8" : std::to_string(game->run()->s.run.nights));
     }
 }
 
 TEST_F(EndTest, ALossShowsTheShortfallAndLeavingDeletesTheSavedRun) {
     show_end([](tumbra::S& s) { s.phase = "over", s.blind = 2, s.score = 900; });
-    const auto target = game->run->target();
+    const auto target = game->run()->target();
     EXPECT_TRUE(shows("900 / " + screens::commas(target) + " · short by " + screens::commas(target - 900)));
-    meta->save_run(*game->run);  // as a crash before the last rebuild might have left it
+    meta->save_run(
+        session::SetUp::run(game->session()));  // as a crash before the last rebuild might have left it
     storage.files["run.json"] = R"({"S":{}})";
     tap("MAIN MENU");
     EXPECT_FALSE(storage.exists("run.json"));
@@ -82,18 +84,18 @@ TEST_F(EndTest, ALossShowsTheShortfallAndLeavingDeletesTheSavedRun) {
 
 TEST_F(EndTest, AWinKeepsItsSaveAndGoesOnIntoEndlessNights) {
     show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
-    game->last_unlocked = {"Difficulty: Bronze"};
+    session::SetUp::set_unlocked(game->session(), {"Difficulty: Bronze"});
     game->refresh();
     EXPECT_TRUE(shows("UNLOCKED"));
     EXPECT_TRUE(shows("Difficulty: Bronze"));
     tap("KEEP GOING (ENDLESS)");
-    EXPECT_TRUE(game->run->s.endless);
+    EXPECT_TRUE(game->run()->s.endless);
     EXPECT_EQ(screen(), screens::ScreenId::Cleared);
 
     show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
     tap("MAIN MENU");
     EXPECT_TRUE(storage.exists("run.json"));
-    EXPECT_TRUE(game->last_unlocked.empty());
+    EXPECT_TRUE(game->session().last_unlocked().empty());
 }
 
 // From the run end straight into another run of the same set, level and table: NEW RUN deals
@@ -105,27 +107,27 @@ TEST_F(EndTest, ANewRunOrTheSameSeedAgainStartsFromTheRunEnd) {
         bool same_seed;
     };
     for (const Case c : {Case{"NEW RUN", false}, Case{"PLAY THIS SEED AGAIN", true}}) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("glass", 2, 4242, {}, "shortnight");
-        game->run->s.phase = "over";
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("glass", 2, 4242, {}, "shortnight");
+        session::SetUp::run(game->session()).s.phase = "over";
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);
-        const std::string ended = game->run->save_text();
+        const std::string ended = game->run()->save_text();
         ASSERT_TRUE(shows(c.button)) << c.button;
         ASSERT_TRUE(shows("MAIN MENU"));
         tap(c.button);
-        ASSERT_NE(game->run, nullptr) << c.button;
-        const auto& s = game->run->s;
+        ASSERT_NE(game->run(), nullptr) << c.button;
+        const auto& s = game->run()->s;
         EXPECT_EQ(s.phase, "select") << c.button;  // the new Night overview
         EXPECT_EQ(s.set, "glass") << c.button;
         EXPECT_EQ(s.level, 2) << c.button;
         EXPECT_EQ(s.table, "shortnight") << c.button;
-        EXPECT_EQ(game->run->rng.seed() == 4242, c.same_seed) << c.button;
+        EXPECT_EQ(game->run()->rng.seed() == 4242, c.same_seed) << c.button;
         EXPECT_EQ(s.seeded.value_or(false), c.same_seed) << c.button;
-        EXPECT_NE(game->run->save_text(), ended);
+        EXPECT_NE(game->run()->save_text(), ended);
         ASSERT_TRUE(storage.exists("run.json"));
-        EXPECT_EQ(storage.files["run.json"], game->run->save_text()) << c.button;
+        EXPECT_EQ(storage.files["run.json"], game->run()->save_text()) << c.button;
     }
 }
 
@@ -172,7 +174,7 @@ TEST_P(EndFitTest, NothingOfTheCardHidesUnderTheFooter) {
         s.relics = {{"echo", 0}, {"echo", 0}, {"echo", 0}, {"echo", 0}, {"echo", 0}};
         s.run.best = 12240, s.run.bestName = "Large Straight";  // the tile's third line
     });
-    game->last_unlocked = fit.unlocked;
+    session::SetUp::set_unlocked(game->session(), fit.unlocked);
     game->refresh();
     driver->advance(0.5f);
     ui::ScrollContainer* view = game->active_scroll;
@@ -235,7 +237,7 @@ TEST_F(EndTest, TheBuildLeadsBackToTheGameTheMenuAndTheSettings) {
     game->go(screens::View::Build);
     tap("MENU");
     EXPECT_EQ(screen(), screens::ScreenId::Menu);
-    EXPECT_NE(game->run, nullptr);
+    EXPECT_NE(game->run(), nullptr);
 }
 
 }  // namespace
@@ -258,19 +260,19 @@ TEST_F(SeedTest, ASeedCodeDealsTheSameFirstNightAgain) {
     EXPECT_TRUE(shows("PLAY A SEED"));
     type(code);
     tap("PLAY THIS SEED  ▸");
-    ASSERT_NE(game->run, nullptr);
-    const auto& s = game->run->s;
+    ASSERT_NE(game->run(), nullptr);
+    const auto& s = session::SetUp::run(game->session()).s;
     EXPECT_EQ(s.boss, first->s.boss);
     EXPECT_EQ(s.nextBoss, first->s.nextBoss);
     EXPECT_EQ(s.skipTags, first->s.skipTags);
     EXPECT_TRUE(s.seeded.value_or(false));
     EXPECT_EQ(game->screen_id(), screens::ScreenId::Select);
-    game->run->play();
+    session::SetUp::run(game->session()).play();
     first->play();
-    EXPECT_EQ(game->run->s.dice, first->s.dice);
+    EXPECT_EQ(game->run()->s.dice, first->s.dice);
 
     // Its end screen names it a seeded run, with the code to copy.
-    game->run->s.phase = "over";
+    session::SetUp::run(game->session()).s.phase = "over";
     game->refresh();
     EXPECT_TRUE(shows("SEEDED RUN · SEED " + code));
     tap("seed_code");
@@ -281,7 +283,7 @@ TEST_F(SeedTest, AMalformedCodeIsRefusedAndStartsNothing) {
     tap("seed");
     type("ABCD-1234");
     tap("PLAY THIS SEED  ▸");
-    EXPECT_EQ(game->run, nullptr);
+    EXPECT_EQ(game->run(), nullptr);
     EXPECT_TRUE(shows("That isn't a seed code. A code has twelve letters and digits, like 7K2M-QX9D-A4TB."));
     // The text typed stays, and more can be typed and erased.
     auto* field = dynamic_cast<ui::TextField*>(named("seed_code"));
@@ -303,7 +305,7 @@ TEST_F(SeedTest, APastedCodeIsCheckedAndAGoodOnePlays) {
     tap("seed");
     platform->set_clipboard("not a code!");
     tap("paste");
-    EXPECT_EQ(game->run, nullptr);
+    EXPECT_EQ(game->run(), nullptr);
     EXPECT_TRUE(shows(error));
     type("X");
     EXPECT_FALSE(shows(error));
@@ -312,9 +314,9 @@ TEST_F(SeedTest, APastedCodeIsCheckedAndAGoodOnePlays) {
     for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     platform->set_clipboard("  " + code + "\n");
     tap("paste");
-    ASSERT_NE(game->run, nullptr);
-    EXPECT_EQ(game->run->rng.seed(), 777);
-    EXPECT_TRUE(game->run->s.seeded.value_or(false));
+    ASSERT_NE(game->run(), nullptr);
+    EXPECT_EQ(game->run()->rng.seed(), 777);
+    EXPECT_TRUE(game->run()->s.seeded.value_or(false));
     EXPECT_EQ(game->screen_id(), screens::ScreenId::Select);
 }
 
@@ -323,7 +325,7 @@ TEST_F(SeedTest, ACodeForALockedSetIsRefused) {
     tap("seed");
     type(code);
     tap("PLAY THIS SEED  ▸");
-    EXPECT_EQ(game->run, nullptr);
+    EXPECT_EQ(game->run(), nullptr);
     EXPECT_TRUE(shows_containing("which you haven't opened yet"));
 }
 

@@ -1,6 +1,7 @@
 // A save that fails: the player is told once, plainly, and the menu offers the run being played
 // rather than the older one on disk.
 #include "screen_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -14,9 +15,12 @@ ui::Control* toast_of(ui::UiTest& driver) {
 
 TEST_F(FailedSaveTest, IsToldOnceAndAgainOnlyAfterSavesWorkedInBetween) {
     tap("LET'S PLAY!  ▸");
-    ASSERT_NE(game->run, nullptr);
+    ASSERT_NE(game->run(), nullptr);
     EXPECT_FALSE(shows(WARNING));
 
+    // Two tricks to sell: each sale changes the run and toasts its price.
+    session::SetUp::run(game->session()).s.tricks = {"wind", "wind"};
+    const std::string sold = "Sold for $" + std::to_string(tumbra::Run::trick_sell_price("wind"));
     storage.fail_writes = true;
     game->refresh();
     driver->advance(0.1f);
@@ -25,7 +29,7 @@ TEST_F(FailedSaveTest, IsToldOnceAndAgainOnlyAfterSavesWorkedInBetween) {
     EXPECT_FALSE(toast_of(*driver)->visible());
 
     game->refresh();
-    game->act([](tumbra::Run&) { return std::string("+$3 interest"); });
+    game->act(session::SellTrick{0});
     driver->advance(0.1f);
     EXPECT_FALSE(toast_of(*driver)->visible() && shows(WARNING)) << "the same spell of failures is told once";
     driver->advance(3.0f);
@@ -33,17 +37,17 @@ TEST_F(FailedSaveTest, IsToldOnceAndAgainOnlyAfterSavesWorkedInBetween) {
     storage.fail_writes = false;
     game->refresh();
     storage.fail_writes = true;
-    game->act([](tumbra::Run&) { return std::string("+$3 interest"); });
+    game->act(session::SellTrick{0});
     driver->advance(0.1f);
-    EXPECT_TRUE(shows("+$3 interest\n" + WARNING)) << "told again, beside the action's own toast";
+    EXPECT_TRUE(shows(sold + "\n" + WARNING)) << "told again, beside the action's own toast";
 }
 
 TEST_F(FailedSaveTest, TheMenuOffersTheRunInMemory) {
     tap("LET'S PLAY!  ▸");
-    ASSERT_NE(game->run, nullptr);
-    const tumbra::Int on_disk = game->run->s.money;
+    ASSERT_NE(game->run(), nullptr);
+    const tumbra::Int on_disk = game->run()->s.money;
     storage.fail_writes = true;
-    game->run->s.money = 77;
+    session::SetUp::run(game->session()).s.money = 77;
     game->refresh();
     EXPECT_EQ(tumbra::Meta(storage).load_run()->s.money, on_disk);
 
@@ -52,10 +56,10 @@ TEST_F(FailedSaveTest, TheMenuOffersTheRunInMemory) {
     driver->advance(0.3f);
     tap("LET'S PLAY!  ▸");
     EXPECT_TRUE(shows("Standard Set · Felt · $77"));
-    game->run->s.money = 1;  // resuming takes the run the menu offered
+    session::SetUp::run(game->session()).s.money = 1;  // resuming takes the run the menu offered
     tap("CONTINUE RUN  ▸");
-    ASSERT_NE(game->run, nullptr);
-    EXPECT_EQ(game->run->s.money, 77);
+    ASSERT_NE(game->run(), nullptr);
+    EXPECT_EQ(game->run()->s.money, 77);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<tumbra::NightCards> cards(const tumbra::Run& run, tumbra::Int nights
 class HistoryShots : public ScreenshotTest {
   protected:
     void remember_runs() {
-        auto& h = main().meta().profile().history;
+        auto& h = session::SetUp::meta(main().session()).profile().history;
         const char* sets[] = {"standard", "tumbra", "glass", "gambler", "heavy", "golden"};
         const char* charms[] = {"echo", "payday", "golden", "tripwire", "lucky", "headstart"};
         for (int i = 0; i < 14; ++i) {
@@ -63,17 +64,17 @@ class HistoryShots : public ScreenshotTest {
         h.daily.started = h.daily.done = 20821 - 1;
         h.daily.streak = 3;
         h.daily.best = tumbra::DailyBest{"2027-01-02", 6, false, 48210};
-        main().meta().save();
+        session::SetUp::meta(main().session()).save();
     }
 };
 
 TEST_P(HistoryShots, TheRunsRemembered) {
     shoot("history_01_menu_daily");
     remember_runs();
-    main().meta().profile().history.daily.done = 20821;
+    session::SetUp::meta(main().session()).profile().history.daily.done = 20821;
     main().go(View::Menu);
     shoot("history_02_menu_daily_done");
-    main().meta().profile().maxLevel = 6;
+    session::SetUp::meta(main().session()).profile().maxLevel = 6;
     main().screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices.pick_level = 3;
     shoot("history_02b_menu_daily_silver");
     main().screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices.pick_level = 1;
@@ -83,8 +84,9 @@ TEST_P(HistoryShots, TheRunsRemembered) {
     choices.open = 1;
     shoot("history_04_run_lost");
     choices.open = 0;
-    for (std::size_t i = 0; i < main().meta().profile().history.runs.size(); ++i)
-        if (main().meta().profile().history.runs[i].won) choices.open = static_cast<int>(i);
+    for (std::size_t i = 0; i < session::SetUp::meta(main().session()).profile().history.runs.size(); ++i)
+        if (session::SetUp::meta(main().session()).profile().history.runs[i].won)
+            choices.open = static_cast<int>(i);
     shoot("history_05_run_won");
     main().go(View::Stats, View::Collection);
     shoot("history_06_statistics");
@@ -92,14 +94,14 @@ TEST_P(HistoryShots, TheRunsRemembered) {
     shoot("history_07_collection");
 
     // A run lost on Night 5, its cards followed as it went.
-    main().run = std::make_unique<tumbra::Run>();
-    tumbra::Run& run = *main().run;
+    session::SetUp::put(main().session(), std::make_unique<tumbra::Run>());
+    tumbra::Run& run = session::SetUp::run(main().session());
     run.start("glass", 2, 31337);
     run.s.ante = 5;
     run.s.blind = 2;
     run.s.phase = "over";
     run.s.score = 9000;
-    auto& trail = main().meta().profile().history.trail;
+    auto& trail = session::SetUp::meta(main().session()).profile().history.trail;
     trail.deal = {run.s.set, run.s.level, run.s.table, run.rng.seed()};
     trail.nights = cards(run, 5, true, 3);
     main().go(View::Game);

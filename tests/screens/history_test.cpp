@@ -6,6 +6,7 @@
 #include "rules/seed_code.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "screens/kit/run_chart.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_P(FinalSlamTest, TheRunIsInTheHistoryBeforeItsSlamIsOver) {
     });
     tap_box("n6");
     tap_box("n6");
-    while (game->busy) driver->advance(0.05f);
+    while (game->busy()) driver->advance(0.05f);
     const tumbra::Meta reopened(storage);  // the game is closed now
     const auto& runs = reopened.profile().history.runs;
     ASSERT_EQ(runs.size(), 1u);
@@ -119,9 +120,9 @@ TEST_F(HistoryScreenTest, BackLeadsWhereTheHistoryWasOpenedFrom) {
     tap("history");
     tap("BACK");
     EXPECT_EQ(game->view(), View::Collection);
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 42);
-    game->run->s.phase = "over";
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 42);
+    session::SetUp::run(game->session()).s.phase = "over";
     game->go(View::Game);
     tap("history");
     EXPECT_EQ(game->view(), View::History);
@@ -183,13 +184,13 @@ TEST_F(HistoryScreenTest, TheStatisticsChartTheRuns) {
 TEST_F(ScreenTest, TheDailyRunsButtonStartsTodaysDealAndTicksOnceItIsDone) {
     ASSERT_TRUE(shows("DAILY RUN · 3 JAN"));
     tap("daily");
-    ASSERT_TRUE(game->run);
+    ASSERT_TRUE(game->run());
     const tumbra::SeedDeal deal = tumbra::daily_deal(20821);
-    const auto& s = game->run->s;
-    EXPECT_EQ((tumbra::SeedDeal{s.set, s.level, s.table, game->run->rng.seed()}), deal);
+    const auto& s = game->run()->s;
+    EXPECT_EQ((tumbra::SeedDeal{s.set, s.level, s.table, game->run()->rng.seed()}), deal);
     EXPECT_EQ(meta->profile().history.daily.tries, 1);
-    game->run->s.phase = "over";
-    meta->record_end(*game->run, false);
+    session::SetUp::run(game->session()).s.phase = "over";
+    meta->record_end(*game->run(), false);
     game->go(View::Menu);
     EXPECT_TRUE(shows("DAILY RUN · 3 JAN  ✓"));
     platform->set_utc_day(20822);

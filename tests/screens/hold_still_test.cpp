@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "cleared_fixture.hpp"
+#include "session/set_up.hpp"
 #include "shop_fixture.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ class ShopStillTest : public ShopFixture, public ::testing::WithParamInterface<g
     ShopStillTest() : ShopFixture(GetParam()) {}
     // Changes the run as the game would and rebuilds the screen in place.
     void rebuild(const std::function<void(tumbra::S&)>& change) {
-        change(game->run->s);
+        change(session::SetUp::run(game->session()).s);
         game->refresh();
         driver->advance(0.6f);
     }

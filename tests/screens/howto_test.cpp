@@ -36,7 +36,7 @@ TEST_F(Howto, ShowsEveryTopicInOrderThenEveryBox) {
 TEST_F(Howto, ThePlayScreensQuestionMarkReturnsToTheGame) {
     tap("LET'S PLAY!  ▸");
     tap("PLAY");
-    ASSERT_EQ(game->run->s.phase, "play");
+    ASSERT_EQ(game->run()->s.phase, "play");
     tap("?");
     ASSERT_EQ(game->view(), screens::View::Howto);
     tap("BACK");
@@ -53,8 +53,8 @@ TEST_F(Howto, StartsTheTutorial) {
     tap("HOW TO PLAY");
     tap("PLAY THE TUTORIAL  ▸");
     settle();
-    ASSERT_TRUE(game->run);
-    EXPECT_TRUE(game->run->s.tutorial.value_or(false));
+    ASSERT_TRUE(game->run());
+    EXPECT_TRUE(game->run()->s.tutorial.value_or(false));
     EXPECT_EQ(game->view(), screens::View::Game);
     EXPECT_TRUE(coach().active());
     EXPECT_TRUE(coach().overlay());

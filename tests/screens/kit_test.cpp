@@ -2,6 +2,7 @@
 // the finishing overlay.
 #include "screen_fixture.hpp"
 #include "screens/kit/scroll_shades.hpp"
+#include "session/set_up.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -82,8 +83,8 @@ TEST_F(KitTest, ScrollOffsetSurvivesARebuildButNotANewEntry) {
 }
 
 TEST_F(KitTest, FitTitleStepsDownOnceAndTakesTheFreeWidth) {
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 1);
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 1);
     auto* page = game->kit()._page();
     game->kit()._header("A VERY LONG TITLE FOR A HEADER THAT CANNOT POSSIBLY FIT IN ONE ROW", page);
     driver->advance(0.1f);

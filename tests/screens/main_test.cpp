@@ -2,6 +2,7 @@
 // scrolling.
 #include "screen_fixture.hpp"
 #include "screens/coach/coach.hpp"
+#include "session/set_up.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -39,13 +40,13 @@ TEST_F(MainTest, ScreenTable) {
     };
     for (const auto& c : cases) {
         game->set_view(*screens::view_from(c.view));
-        game->run.reset();
+        session::SetUp::put(game->session(), nullptr);
         if (c.with_run) {
-            game->run = std::make_unique<tumbra::Run>();
-            game->run->start("standard", 1, 5);
-            game->run->s.phase = c.phase;
-            if (c.pack) game->run->s.pack.push_back({"level", "pair", ""});
-            if (c.pending) game->run->s.pending = "gold";
+            session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+            session::SetUp::run(game->session()).start("standard", 1, 5);
+            session::SetUp::run(game->session()).s.phase = c.phase;
+            if (c.pack) session::SetUp::run(game->session()).s.pack.push_back({"level", "pair", ""});
+            if (c.pending) session::SetUp::run(game->session()).s.pending = "gold";
         }
         game->apply_hidden = c.apply_hidden;
         EXPECT_EQ(game->screen_name(), c.screen) << c.view << " " << c.phase;
@@ -66,8 +67,8 @@ TEST_F(MainTest, PlaceholderLeadsBack) {
 }
 
 TEST_F(MainTest, BackReturnsWhereAViewWasEnteredFromOnce) {
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 3);
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 3);
     game->go(screens::View::Settings, screens::View::Build);
     tap("BACK");
     EXPECT_EQ(game->view(), screens::View::Build);
@@ -79,24 +80,24 @@ TEST_F(MainTest, BackReturnsWhereAViewWasEnteredFromOnce) {
 }
 
 TEST_F(MainTest, SavesEveryGameRebuildButNotTheTutorial) {
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start_tutorial();
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start_tutorial();
     game->set_view(screens::View::Game);
     game->refresh();
     EXPECT_FALSE(storage.files.contains("run.json"));
 
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 9);
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 9);
     game->refresh();
     ASSERT_TRUE(storage.files.contains("run.json"));
     const int saves = game->saves();
-    game->run->s.money = 77;
+    session::SetUp::run(game->session()).s.money = 77;
     game->refresh();
     EXPECT_EQ(game->saves(), saves + 1);
     EXPECT_EQ(meta->load_run()->s.money, 77);
 
     // Leaving for the menu keeps the file as it was.
-    game->run->s.money = 5;
+    session::SetUp::run(game->session()).s.money = 5;
     game->set_view(screens::View::Menu);
     game->refresh();
     EXPECT_EQ(meta->load_run()->s.money, 77);
@@ -121,22 +122,21 @@ TEST_F(MainTest, ToastShowsFadesAndHides) {
 }
 
 TEST_F(MainTest, ActRebuildsAndToastsTheReturnedText) {
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 3);
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 3);
     game->set_view(screens::View::Game);
     game->refresh();
-    game->act([&] { return std::string("Done"); });
+    session::SetUp::run(game->session()).s.tricks = {"wind"};
+    const std::string sold = "Sold for $" + std::to_string(tumbra::Run::trick_sell_price("wind"));
+    game->act(session::SellTrick{0});
     driver->advance(0.1f);
-    EXPECT_TRUE(shows("Done"));
+    EXPECT_TRUE(shows(sold));
 
     // While busy, nothing happens at all.
-    game->busy = true;
-    bool called = false;
-    game->act([&] {
-        called = true;
-        return true;
-    });
-    EXPECT_FALSE(called);
+    game->session().set_busy(true);
+    const std::string before = game->run()->save_text();
+    EXPECT_FALSE(game->act(session::Hold{0}).done);
+    EXPECT_EQ(game->run()->save_text(), before);
 }
 
 TEST_F(MainTest, LongPressShowsThePopUpWithoutActivating) {
@@ -223,9 +223,9 @@ TEST_F(MainTest, ShakeDiesAwayAndReturnsToRest) {
 namespace {
 
 TEST_F(MainTest, DieInfoTellsTheFaceAndTheHold) {
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 4);
-    auto& d = game->run->s.dice[1];
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 4);
+    auto& d = session::SetUp::run(game->session()).s.dice[1];
     d.fi = 2;
     d.v = 3;
     d.mods[2] = "gold";
@@ -266,11 +266,11 @@ TEST_F(MainTest, TheBackButtonGoesBackWhereTheScreensDo) {
         const char* screen_after;
     };
     auto with_run = [&](const char* phase) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
         game->set_view(View::Game);
         game->refresh();
-        if (std::string(phase) == "play") game->act([](tumbra::Run& r) { return r.play(); });
+        if (std::string(phase) == "play") game->act(session::PlayPoint{});
     };
     const std::vector<Case> cases{
         {"the how-to returns to the menu", [&] { game->go(View::Howto); }, View::Menu, "menu"},
@@ -305,7 +305,7 @@ TEST_F(MainTest, TheBackButtonGoesBackWhereTheScreensDo) {
         {"a replay holds everything",
          [&] {
              game->go(View::Collection);
-             game->busy = true;
+             game->session().set_busy(true);
          },
          View::Collection, "collection"},
         {"the tutorial stays", [&] { game->start_tutorial(); }, View::Game, "select"},
@@ -320,9 +320,9 @@ TEST_F(MainTest, TheBackButtonGoesBackWhereTheScreensDo) {
         EXPECT_EQ(game->screen_name(), c.screen_after);
         EXPECT_FALSE(game->info_open());
         EXPECT_EQ(game->screen_as<screens::MenuScreen>(screens::ScreenId::Menu).substate(), "");
-        game->busy = false;
+        game->session().set_busy(false);
         if (game->coach().active()) game->coach().end(false);
-        game->run.reset();
+        session::SetUp::put(game->session(), nullptr);
         game->go(View::Menu);
     }
 }

@@ -3,6 +3,7 @@
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
 #include "screens/kit/kit_style.hpp"
+#include "session/set_up.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/scroll_container.hpp"
@@ -59,18 +60,18 @@ TEST_F(MenuTest, WalkFromFirstStartToThePlayScreen) {
     EXPECT_TRUE(shows("The Short Night  ▸"));
 
     tap("LET'S PLAY!  ▸");
-    ASSERT_NE(game->run, nullptr);
+    ASSERT_NE(game->run(), nullptr);
     EXPECT_EQ(game->screen_key(), "game:select");
-    EXPECT_EQ(game->run->s.set, "tumbra");
-    EXPECT_EQ(game->run->s.level, 2);
-    EXPECT_EQ(game->run->s.table, "shortnight");
+    EXPECT_EQ(game->run()->s.set, "tumbra");
+    EXPECT_EQ(game->run()->s.level, 2);
+    EXPECT_EQ(game->run()->s.table, "shortnight");
     EXPECT_TRUE(storage.files.contains("run.json"));
     EXPECT_TRUE(shows("THE POINTS"));
     EXPECT_TRUE(shows("NIGHT 1/8"));
     EXPECT_TRUE(shows("TONIGHT'S CARD"));
 
     tap("PLAY");
-    EXPECT_EQ(game->run->s.phase, "play");
+    EXPECT_EQ(game->run()->s.phase, "play");
     EXPECT_EQ(game->screen_key(), "game:play");
     EXPECT_EQ(meta->load_run()->s.phase, "play");
     EXPECT_TRUE(shows_containing("ROLL · 1/"));
@@ -78,13 +79,13 @@ TEST_F(MenuTest, WalkFromFirstStartToThePlayScreen) {
 
 TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {
     tap("LET'S PLAY!  ▸");
-    ASSERT_NE(game->run, nullptr);
-    game->run->s.money = 23;
+    ASSERT_NE(game->run(), nullptr);
+    session::SetUp::run(game->session()).s.money = 23;
     game->refresh();
-    const std::string saved = game->run->save_text();
+    const std::string saved = game->run()->save_text();
 
     restart();
-    EXPECT_EQ(game->run, nullptr);
+    EXPECT_EQ(game->run(), nullptr);
     EXPECT_EQ(game->screen_key(), "menu");
     tap("LET'S PLAY!  ▸");
     EXPECT_TRUE(menu().play_dialog);
@@ -93,19 +94,19 @@ TEST_F(MenuTest, ResumeAfterRestartingTheApplication) {
     EXPECT_TRUE(shows("Night 1/8 · First Point") || shows_containing("Night 1/8 · "));
     EXPECT_TRUE(shows("Standard Set · Felt · $23"));
     tap("CONTINUE RUN  ▸");
-    ASSERT_NE(game->run, nullptr);
+    ASSERT_NE(game->run(), nullptr);
     EXPECT_FALSE(menu().play_dialog);
     EXPECT_EQ(game->screen_key(), "game:select");
-    EXPECT_EQ(game->run->save_text(), saved);
+    EXPECT_EQ(game->run()->save_text(), saved);
 }
 
 // The title names the run waiting on disk under "LET'S PLAY!", and only while there is one.
 TEST_F(MenuTest, TheTitleNamesTheRunInProgress) {
     EXPECT_EQ(driver->find_name("run_line"), nullptr);
     tap("LET'S PLAY!  ▸");
-    ASSERT_NE(game->run, nullptr);
-    game->run->s.ante = 3;
-    game->run->s.set = "gambler";
+    ASSERT_NE(game->run(), nullptr);
+    session::SetUp::run(game->session()).s.ante = 3;
+    session::SetUp::run(game->session()).s.set = "gambler";
     game->refresh();
     restart();
     EXPECT_TRUE(shows("Run in progress · Night 3 · Gambler's Set"));
@@ -117,14 +118,14 @@ TEST_F(MenuTest, TheTitleNamesTheRunInProgress) {
 
 TEST_F(MenuTest, StartNewRunFromTheResumeDialogStartsAtOnce) {
     tap("LET'S PLAY!  ▸");
-    const auto first_seed = game->run->save_text();
+    const auto first_seed = game->run()->save_text();
     game->set_view(screens::View::Menu);
     game->refresh();
     tap("LET'S PLAY!  ▸");
     ASSERT_TRUE(menu().play_dialog);
     tap("START NEW RUN");
     EXPECT_EQ(game->screen_key(), "game:select");
-    EXPECT_NE(game->run->save_text(), first_seed);
+    EXPECT_NE(game->run()->save_text(), first_seed);
 }
 
 TEST_F(MenuTest, CancelAndTheShadeCloseTheDialog) {
@@ -143,9 +144,9 @@ TEST_F(MenuTest, CancelAndTheShadeCloseTheDialog) {
 
 TEST_F(MenuTest, AFinishedRunOnDiskIsNotOffered) {
     tap("LET'S PLAY!  ▸");
-    game->run->s.phase = "won";
+    session::SetUp::run(game->session()).s.phase = "won";
     game->refresh();
-    game->run.reset();
+    session::SetUp::put(game->session(), nullptr);
     game->set_view(screens::View::Menu);
     game->refresh();
     tap("LET'S PLAY!  ▸");
@@ -199,13 +200,13 @@ TEST_F(MenuTest, LevelLongPressListsTheRulesItAdds) {
 TEST_F(MenuTest, APickedTableNoLongerOpenStartsOnTheStandardTable) {
     menu().pick_table = "marked";
     tap("LET'S PLAY!  ▸");
-    EXPECT_EQ(game->run->s.table, "standard");
+    EXPECT_EQ(game->run()->s.table, "standard");
 }
 
 TEST_F(MenuTest, TutorialRunIsNeverWritten) {
     tap("NEW HERE? PLAY THE TUTORIAL  ▸");
-    ASSERT_NE(game->run, nullptr);
-    EXPECT_TRUE(game->run->s.tutorial.value_or(false));
+    ASSERT_NE(game->run(), nullptr);
+    EXPECT_TRUE(game->run()->s.tutorial.value_or(false));
     EXPECT_EQ(game->screen_key(), "game:select");
     tap("PLAY");
     EXPECT_FALSE(storage.files.contains("run.json"));

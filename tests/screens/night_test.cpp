@@ -5,15 +5,16 @@
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
 #include "screens/kit/number_text.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
 class NightTest : public ScreenTest {
   protected:
     void show_night(const std::function<void(tumbra::S&)>& change = {}) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
-        if (change) change(game->run->s);
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
+        if (change) change(session::SetUp::run(game->session()).s);
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);
@@ -27,7 +28,7 @@ class NightTest : public ScreenTest {
 
 TEST_F(NightTest, AtTheStartOfANightTheFirstPointIsTheCard) {
     show_night();
-    const auto& run = *game->run;
+    const auto& run = session::SetUp::run(game->session());
     EXPECT_TRUE(shows("UP NEXT"));
     EXPECT_TRUE(shows(up(run.blind_name(0))));
     EXPECT_TRUE(shows("LATER · " + up(run.blind_name(1))));
@@ -51,7 +52,7 @@ TEST_F(NightTest, BeforeThePitBossBothEarlierPointsAreDimRows) {
         s.pointScores = {120, 480};
         s.score = 480;
     });
-    const auto& run = *game->run;
+    const auto& run = session::SetUp::run(game->session());
     EXPECT_TRUE(shows("card 120"));
     EXPECT_TRUE(shows("card 480"));
     EXPECT_TRUE(shows("bonus: " + std::string(tumbra::Data::tag(run.s.skipTags[1])->name)));
@@ -78,7 +79,7 @@ TEST_F(NightTest, TheBanTakesOneTurnButNeverTheLast) {
         s.boss = "ban";
         s.banPick = "chance";
     });
-    const auto open = game->run->open_boxes();
+    const auto open = game->run()->open_boxes();
     EXPECT_TRUE(shows(std::to_string(std::max<tumbra::Int>(1, open - 1)) + " turns to fill the card"));
 }
 
@@ -105,28 +106,28 @@ TEST_F(NightTest, TricksAndWaitingTags) {
 TEST_F(NightTest, PlayStartsThePointAndSaves) {
     show_night();
     tap("PLAY");
-    EXPECT_EQ(game->run->s.phase, "play");
+    EXPECT_EQ(game->run()->s.phase, "play");
     EXPECT_EQ(meta->load_run()->s.phase, "play");
     EXPECT_EQ(game->screen_key(), "game:play");
 }
 
 TEST_F(NightTest, MoneyLabelCountsOnlyWhenTheMoneyChanged) {
     show_night();
-    EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
+    EXPECT_TRUE(shows("$" + std::to_string(game->run()->s.money)));
     game->refresh();
     driver->advance(0.05f);
-    EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
-    game->run->s.money += 20;
+    EXPECT_TRUE(shows("$" + std::to_string(game->run()->s.money)));
+    session::SetUp::run(game->session()).s.money += 20;
     game->refresh();
     driver->advance(0.05f);
-    EXPECT_FALSE(shows("$" + std::to_string(game->run->s.money)));
+    EXPECT_FALSE(shows("$" + std::to_string(game->run()->s.money)));
     driver->advance(0.5f);
-    EXPECT_TRUE(shows("$" + std::to_string(game->run->s.money)));
+    EXPECT_TRUE(shows("$" + std::to_string(game->run()->s.money)));
 }
 
 TEST_F(NightTest, CountingUpToTheLargestAmountEndsOnIt) {
     show_night();
-    game->run->s.money = std::numeric_limits<tumbra::Int>::max();
+    session::SetUp::run(game->session()).s.money = std::numeric_limits<tumbra::Int>::max();
     game->refresh();
     for (int i = 0; i < 30; ++i) {
         driver->advance(0.02f);
@@ -155,13 +156,13 @@ TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
     menu().table_dialog = false;
     visit();
     tap("LET'S PLAY!  ▸");
-    ASSERT_NE(game->run, nullptr);
+    ASSERT_NE(game->run(), nullptr);
     visit();
     // The run changes between two visits of the overview, as it does over a Night.
     auto revisit = [&](const std::function<void(tumbra::S&)>& change) {
         game->set_view(screens::View::Menu);
         visit();
-        change(game->run->s);
+        change(session::SetUp::run(game->session()).s);
         game->set_view(screens::View::Game);
         visit();
     };
@@ -185,8 +186,8 @@ TEST_P(LayoutTest, NoScreenIsWiderThanTheWindowAndNothingShifts) {
 // The free felt is shared on purpose: the Points sit a third of the way down it, with the charms
 // at the foot of the page, however tall the window.
 TEST_P(LayoutTest, ThePointsSitAThirdOfTheWayDownTheFreeFelt) {
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 42);
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 42);
     game->set_view(screens::View::Game);
     visit();
     const gfx::Rect strip = named("strip")->global_rect();
@@ -215,10 +216,10 @@ TEST_P(LayoutTest, AnyAmountOfMoneyFits) {
                           {1000000, "$1M"},
                           {std::numeric_limits<tumbra::Int>::max(), "$9223372037B"},
                           {-5, "-$5"}};
-    game->run = std::make_unique<tumbra::Run>();
-    game->run->start("standard", 1, 42);
+    session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(game->session()).start("standard", 1, 42);
     for (const Case& c : cases) {
-        game->run->s.money = c.money;
+        session::SetUp::run(game->session()).s.money = c.money;
         game->set_view(screens::View::Game);
         visit();
         EXPECT_TRUE(shows(c.text)) << c.money;

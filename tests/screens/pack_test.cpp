@@ -1,6 +1,7 @@
 // Pack opening: the sealed pack, tearing it (once), the cards dealt in one or two rows, picking
 // a ticket, keeping it or skipping the lot.
 #include "screens/pack/pack_screen.hpp"
+#include "session/set_up.hpp"
 #include "shop_fixture.hpp"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(PackTest, ANewPackStartsSealed) {
     open_pack(JUMBO);
     tear();
     tap("SKIP");
-    game->run->s.pack = FACES;
+    session::SetUp::run(game->session()).s.pack = FACES;
     game->refresh();
     driver->advance(0.3f);
     EXPECT_TRUE(choices().pack_sealed);

@@ -2,6 +2,7 @@
 // of reading, centred, and the settings card holds its own height in the middle of a tall window.
 #include "screen_fixture.hpp"
 #include "screens/kit/kit_style.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -15,9 +16,9 @@ class PageShapeTest : public ScreenTest, public ::testing::WithParamInterface<Wi
     PageShapeTest() : ScreenTest(GetParam().size) {}
     // The run end of a lost run, as its screen shows it.
     void lose_a_run() {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
-        game->run->s.phase = "over";
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
+        session::SetUp::run(game->session()).s.phase = "over";
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.3f);

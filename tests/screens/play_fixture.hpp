@@ -6,6 +6,7 @@
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
 #include "screens/play/play_screen.hpp"
+#include "session/set_up.hpp"
 
 class PlayTest : public ScreenTest {
   protected:
@@ -13,17 +14,17 @@ class PlayTest : public ScreenTest {
 
     // A run of that seed in its First Point; `change` then sets up the state to test.
     void show_play(const std::function<void(tumbra::Run&)>& change = {}, tumbra::Int seed = 42) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, seed);
-        game->run->play();
-        if (change) change(*game->run);
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, seed);
+        session::SetUp::run(game->session()).play();
+        if (change) change(session::SetUp::run(game->session()));
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);
     }
     screens::PlayScreen& play() { return game->screen_as<screens::PlayScreen>(screens::ScreenId::Play); }
     screens::PlayChoices& choices() { return play().choices; }
-    tumbra::Run& run() { return *game->run; }
+    tumbra::Run& run() { return session::SetUp::run(game->session()); }
 
     // Sets the dice to these numbers (faces 1 to 6 in order, so face = number - 1).
     static void set_dice(tumbra::Run& r, std::vector<int> values) {

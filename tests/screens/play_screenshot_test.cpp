@@ -7,6 +7,7 @@
 #include "meta/meta.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
     };
 
     m.set_view(screens::View::Game);
-    m.run = std::make_unique<tumbra::Run>();
-    auto& r = *m.run;
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    auto& r = session::SetUp::run(m.session());
     r.start("standard", 1, 1234);
     r.play();
     r.s.relics = {{"echo", 0}, {"kindling", 0}, {"payroll", 0}};

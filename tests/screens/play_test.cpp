@@ -19,8 +19,8 @@ TEST_F(PlayTest, AFirstPointPlayedByTapsEndsWithPointDone) {
         EXPECT_EQ(choices().selected, best);
         EXPECT_TRUE(shows_containing("SELECTED · "));
         tap_box(best);
-        EXPECT_TRUE(game->busy);
-        while (game->busy) driver->advance(0.1f);
+        EXPECT_TRUE(game->busy());
+        while (game->busy()) driver->advance(0.1f);
         EXPECT_FALSE(run().s.used[best].empty()) << best;
         if (turn < 4) driver->advance(1.0f);
     }
@@ -48,10 +48,10 @@ TEST_F(PlayTest, TheFirstTapSelectsTheSecondScoresAnotherBoxMovesTheSelection) {
     EXPECT_EQ(choices().selected, "chance");
     const tumbra::Int chance = run().evaluate("chance").total;
     tap_box("chance");
-    EXPECT_TRUE(game->busy);
+    EXPECT_TRUE(game->busy());
     EXPECT_TRUE(shows("CHANCE"));  // the pad names the box being replayed
     wait_replay();
-    EXPECT_FALSE(game->busy);
+    EXPECT_FALSE(game->busy());
     EXPECT_EQ(run().s.used["chance"], std::vector<tumbra::Int>{chance});
     EXPECT_EQ(run().s.score, chance);
     EXPECT_TRUE(choices().selected.empty());
@@ -80,7 +80,7 @@ TEST_F(PlayTest, TapsDuringAReplayChangeNothing) {
     });
     tap_box("three");
     driver->tap(game->marked("cell:three"));  // the second tap: the replay starts
-    ASSERT_TRUE(game->busy);
+    ASSERT_TRUE(game->busy());
     const std::string before = run().save_text();
     // Every control of the screen, tapped while the replay runs.
     std::vector<ui::Control*> targets(game->dice_nodes.begin(), game->dice_nodes.end());
@@ -93,12 +93,12 @@ TEST_F(PlayTest, TapsDuringAReplayChangeNothing) {
         driver->tap(c);
         driver->advance(0.05f);
     }
-    ASSERT_TRUE(game->busy);
+    ASSERT_TRUE(game->busy());
     EXPECT_EQ(run().save_text(), before);
     EXPECT_EQ(game->screen_name(), "play");
     EXPECT_TRUE(choices().selected == "three" && choices().trick_sel == -1 && choices().sel_relic == -1);
     wait_replay();
-    EXPECT_FALSE(game->busy);
+    EXPECT_FALSE(game->busy());
     EXPECT_EQ(run().s.used["three"].size(), 1u);
     EXPECT_FALSE(run().s.used.contains("chance"));
 }
@@ -220,7 +220,7 @@ TEST_F(PlayTest, TheUpperBonusAndTheTargetSlamOneSecondApart) {
     });
     tap_box("n6");
     tap_box("n6");
-    while (game->busy) driver->advance(0.05f);
+    while (game->busy()) driver->advance(0.05f);
     driver->advance(0.2f);
     ASSERT_TRUE(run().s.upperBonus);
     const std::string bonus = "UPPER BONUS +" + std::to_string(run().upper_bonus_value());
@@ -241,7 +241,7 @@ TEST_F(PlayTest, TheBoxJustFilledPopsAboveItsNeighbours) {
     show_play([](tumbra::Run& r) { set_dice(r, {3, 3, 3, 5, 6}); });
     tap_box("n3");
     tap_box("n3");
-    while (game->busy) driver->advance(0.02f);
+    while (game->busy()) driver->advance(0.02f);
     ui::Control* cell = named("cell:n3");
     ASSERT_NE(cell, nullptr);
     EXPECT_GT(cell->scale.x, 1.0f);

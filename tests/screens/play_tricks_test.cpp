@@ -1,6 +1,7 @@
 // Tricks on the play screen: picked with a tap, used on a die, on two dice, on a filled box or
 // at once; their refusals; the charm pop-over; and saved runs that hold what no run could.
 #include "play_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(PlayTest, ASavedRunOfUnknownThingsStillPlays) {
     odd.s.dice[1].split = {"odd", "odd", "odd", "odd", "odd", "odd"};
     auto loaded = std::make_unique<tumbra::Run>();
     ASSERT_TRUE(loaded->from_save_text(odd.save_text()));
-    game->run = std::move(loaded);
+    session::SetUp::put(game->session(), std::move(loaded));
     game->set_view(screens::View::Game);
     game->refresh();
     driver->advance(0.5f);

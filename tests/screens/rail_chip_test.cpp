@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cleared_fixture.hpp"
-#include "screens/sound.hpp"
+#include "session/set_up.hpp"
+#include "session/sound.hpp"
 
 namespace {
 
@@ -11,10 +12,10 @@ class RailChipTest : public BetweenPointsTest {
   protected:
     // The First Point in play, with that wager riding on it.
     void ride(const std::string& id, double pays = 5.7) {
-        game->run = std::make_unique<tumbra::Run>();
-        game->run->start("standard", 1, 42);
-        game->run->play();
-        game->run->s.rail = tumbra::RailWager{id, 5, pays, 1, 0};
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(game->session()).start("standard", 1, 42);
+        session::SetUp::run(game->session()).play();
+        session::SetUp::run(game->session()).s.rail = tumbra::RailWager{id, 5, pays, 1, 0};
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);

@@ -26,7 +26,7 @@ TEST_P(ScoreSaveTest, TheRunIsOnDiskBeforeTheSlamIsOver) {
     const std::int64_t wins = meta->profile().wins;
     tap_box("n6");
     tap_box("n6");
-    while (game->busy) driver->advance(0.05f);
+    while (game->busy()) driver->advance(0.05f);
     ASSERT_EQ(run().s.phase, c.phase);
     if (run().s.phase == "over") {
         EXPECT_FALSE(storage.files.contains("run.json"));
@@ -49,5 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 "YOU BEAT THE HOUSE"},
                       LastScore{"RunLost", 2, 1, true, "over", ""}),
     [](const ::testing::TestParamInfo<LastScore>& p) { return std::string(p.param.name); });
+
+}  // namespace
+
+namespace {
+
+using SaveOnChangeTest = PlayTest;
+
+// A tap that changes nothing saved writes nothing; a hold, which is saved, writes the run.
+TEST_F(SaveOnChangeTest, OnlyATapThatChangesTheRunWritesIt) {
+    show_play();
+    const int writes = storage.writes;
+    tap_box("chance");  // picked, not scored
+    ASSERT_EQ(choices().selected, "chance");
+    game->go(screens::View::Build, screens::View::Game);
+    game->go(screens::View::Game);
+    EXPECT_EQ(storage.writes, writes);
+
+    tap_die(0);
+    ASSERT_TRUE(game->run()->s.dice[0].held);
+    EXPECT_GT(storage.writes, writes);
+    EXPECT_EQ(storage.files.at("run.json"), game->run()->save_text());
+}
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/storage/memory_storage.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/ui_test.hpp"
 
 class ScreenTest : public ::testing::Test {
@@ -38,8 +38,8 @@ class ScreenTest : public ::testing::Test {
                 }));
         }
         meta = std::make_unique<tumbra::Meta>(storage);
-        sound = std::make_unique<screens::Sound>(nullptr, *platform,
-                                                 [this](std::string_view k) { return meta->setting(k); });
+        sound = std::make_unique<session::Sound>(nullptr, *platform,
+                                                 [this](tumbra::SettingKey k) { return meta->setting(k); });
         driver = std::make_unique<ui::UiTest>(size_);
         game = std::make_unique<screens::Main>(driver->ui(), *platform, *meta, *sound);
         before_start();
@@ -76,7 +76,7 @@ class ScreenTest : public ::testing::Test {
     tumbra::MemoryStorage storage;
     std::unique_ptr<platform::NullPlatform> platform;
     std::unique_ptr<tumbra::Meta> meta;
-    std::unique_ptr<screens::Sound> sound;
+    std::unique_ptr<session::Sound> sound;
     std::unique_ptr<ui::UiTest> driver;
     std::unique_ptr<screens::Main> game;
 };

@@ -4,7 +4,7 @@
 // lays itself out in the units that suit the window and is drawn at its pixels per unit, as the
 // game's own window draws it, so a tablet's shot shows the tablet's scale.
 //   using MyShots = ScreenshotTest;
-//   TEST_P(MyShots, Shop) { main().run = ...; shoot("shop"); }
+//   TEST_P(MyShots, Shop) { session::SetUp::put(main().session(), ...); shoot("shop"); }
 //   TUMBRA_PHONE_SHOTS(MyShots);
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "app/game_app.hpp"
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "session/set_up.hpp"
 
 struct ShotSize {
     int w, h;

@@ -8,6 +8,7 @@
 #include "rules/data.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 
 namespace {
 
@@ -16,37 +17,39 @@ using Screenshots = ScreenshotTest;
 TEST_P(Screenshots, MenuDialogsAndNightOverview) {
     auto& m = main();
     auto& menu = m.screen_as<screens::MenuScreen>(screens::ScreenId::Menu).choices;
-    m.meta().profile().comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
-    m.meta().profile().maxLevel = 2;
+    session::SetUp::meta(m.session())
+        .profile()
+        .comps.insert(std::string(tumbra::Meta::feat_for("table:shortnight")->id));
+    session::SetUp::meta(m.session()).profile().maxLevel = 2;
     shoot("menu");
     menu.table_dialog = true;
     shoot("table_dialog");
     menu.table_dialog = false;
     menu.pick_level = 2;
     m.set_view(screens::View::Game);
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 2, 1234);
-    m.run->s.relics = {{"echo", 0}, {"kindling", 0}};
-    m.run->s.tricks = {"wind"};
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 2, 1234);
+    session::SetUp::run(m.session()).s.relics = {{"echo", 0}, {"kindling", 0}};
+    session::SetUp::run(m.session()).s.tricks = {"wind"};
     shoot("night");
     m.set_view(screens::View::Menu);
     menu.play_dialog = true;
     shoot("resume_dialog");
     menu.play_dialog = false;
     m.set_view(screens::View::Game);
-    m.run->s.blind = 2;
-    m.run->s.blindState = {"done", "bonus", ""};
-    m.run->s.pointScores = {180, 420};
-    m.run->s.score = 420;
+    session::SetUp::run(m.session()).s.blind = 2;
+    session::SetUp::run(m.session()).s.blindState = {"done", "bonus", ""};
+    session::SetUp::run(m.session()).s.pointScores = {180, 420};
+    session::SetUp::run(m.session()).s.score = 420;
     shoot("night_boss");
     // Cash far out of range, then a debt with the warning of a save that failed; by way of the
     // menu, as a change of cash comes between two visits of the overview.
     m.set_view(screens::View::Menu);
     m.refresh();
     m.set_view(screens::View::Game);
-    m.run->s.money = std::numeric_limits<tumbra::Int>::max();
+    session::SetUp::run(m.session()).s.money = std::numeric_limits<tumbra::Int>::max();
     shoot("night_rich");
-    m.run->s.money = -5;
+    session::SetUp::run(m.session()).s.money = -5;
     m.refresh();  // saves the debt
     m.set_view(screens::View::Menu);
     menu.play_dialog = true;

@@ -4,14 +4,15 @@
 #include <functional>
 
 #include "screen_fixture.hpp"
+#include "session/set_up.hpp"
 
 class ShopFixture : public ScreenTest {
   protected:
     using ScreenTest::ScreenTest;
 
     void open_shop(const std::function<void(tumbra::S&)>& change = {}) {
-        game->run = std::make_unique<tumbra::Run>();
-        auto& run = *game->run;
+        session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
+        auto& run = session::SetUp::run(game->session());
         run.start("standard", 1, 42);
         auto& s = run.s;
         s.phase = "shop";
@@ -26,8 +27,8 @@ class ShopFixture : public ScreenTest {
         game->refresh();
         driver->advance(0.5f);
     }
-    const tumbra::S& state() { return game->run->s; }
-    std::string saved() { return game->run->save_text(); }
+    const tumbra::S& state() { return game->run()->s; }
+    std::string saved() { return game->run()->save_text(); }
     void tap_target(const std::string& name) {
         ui::Control* c = game->marked(name);
         ASSERT_NE(c, nullptr) << "no target " << name;

@@ -4,6 +4,7 @@
 #include "rules/data.hpp"
 #include "screens/main.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -18,15 +19,15 @@ class ShopScreenshots : public ScreenshotTest {
 };
 
 void into_shop(screens::Main& m) {
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 2, 1234);
-    auto& s = m.run->s;
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 2, 1234);
+    auto& s = session::SetUp::run(m.session()).s;
     s.relics = {{"echo", 0}, {"kindling", 0}, {"boxcars", 0}};
     s.tricks = {"wind"};
     s.money = 9;
     s.phase = "cleared";
     s.payout = tumbra::Payout{};
-    m.run->collect();
+    session::SetUp::run(m.session()).collect();
     m.set_view(screens::View::Game);
 }
 
@@ -39,8 +40,8 @@ TEST_P(ShopScreenshots, ShopPackAndFaces) {
     take("shop_pick");
 
     // A Jumbo Pack, sealed, then torn and dealt.
-    auto& s = m.run->s;
-    s.pack = m.run->pack_tickets(5);
+    auto& s = session::SetUp::run(m.session()).s;
+    s.pack = session::SetUp::run(m.session()).pack_tickets(5);
     s.pack[1] = {"encore", "twopair", ""};
     s.pack[3] = {"jackpot", "full", ""};
     m.refresh();

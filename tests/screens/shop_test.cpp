@@ -3,6 +3,7 @@
 #include "rules/data.hpp"
 #include "screens/shop/shop_screen.hpp"
 #include "screens/shop/shop_words.hpp"
+#include "session/set_up.hpp"
 #include "shop_fixture.hpp"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(ShopTest, ThePickSurvivesTheBuildScreenButNotTheNextShop) {
     game->go(screens::View::Game);
     driver->advance(0.3f);
     EXPECT_TRUE(shows("BUY $6"));
-    game->run->s.blind = 1;  // another shop
+    session::SetUp::run(game->session()).s.blind = 1;  // another shop
     game->refresh();
     EXPECT_EQ(game->marked("detail"), nullptr);
 }

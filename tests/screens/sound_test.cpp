@@ -1,5 +1,5 @@
 // Music, effects and vibration: the settings, the substitutes, the pool of six and the buses.
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ class SoundTest : public ::testing::Test {
             return std::nullopt;
         }));
         platform = platform::make_null_platform();
-        sound = std::make_unique<screens::Sound>(&mixer, *platform, [this](std::string_view k) {
+        sound = std::make_unique<session::Sound>(&mixer, *platform, [this](std::string_view k) {
             auto it = settings.find(std::string(k));
             return it == settings.end() || it->second;
         });
@@ -47,7 +47,7 @@ class SoundTest : public ::testing::Test {
     tumbra::audio::Mixer mixer;
     std::unique_ptr<platform::NullPlatform> platform;
     std::map<std::string, bool> settings;
-    std::unique_ptr<screens::Sound> sound;
+    std::unique_ptr<session::Sound> sound;
 };
 
 TEST_F(SoundTest, BusesAreMadeOnce) {
@@ -63,7 +63,7 @@ TEST_F(SoundTest, SubstituteIsOneStepOnly) {
     add("target");
     EXPECT_TRUE(sound->sfx("on_fire"));
     EXPECT_EQ(sound->last_sfx(), "target");
-    EXPECT_EQ(screens::SFX_FALLBACK("click"), "");
+    EXPECT_EQ(session::SFX_FALLBACK("click"), "");
     EXPECT_FALSE(sound->sfx("click"));
 }
 
@@ -78,7 +78,7 @@ TEST_F(SoundTest, SoundOffPlaysNothing) {
 
 TEST_F(SoundTest, ASeventhEffectIsNotHeard) {
     add("chip");
-    for (int i = 0; i < screens::Sound::POOL; ++i) EXPECT_TRUE(sound->sfx("chip")) << i;
+    for (int i = 0; i < session::Sound::POOL; ++i) EXPECT_TRUE(sound->sfx("chip")) << i;
     EXPECT_FALSE(sound->sfx("chip"));
 }
 

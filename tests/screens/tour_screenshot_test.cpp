@@ -19,6 +19,7 @@
 #include "screens/play/play_screen.hpp"
 #include "screens/shop/shop_screen.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 #include "sim/bot.hpp"
 #include "sim/play_runs.hpp"
 
@@ -78,18 +79,18 @@ class Tour : public ScreenshotTest {
     tumbra::Run& game_at(const std::string& screen) {
         const auto& runs = caught_runs();
         EXPECT_TRUE(runs.count(screen)) << "no run of the bot reached " << screen;
-        main().run = std::make_unique<tumbra::Run>();
-        if (runs.count(screen)) main().run->from_save(runs.at(screen));
+        session::SetUp::put(main().session(), std::make_unique<tumbra::Run>());
+        if (runs.count(screen)) session::SetUp::run(main().session()).from_save(runs.at(screen));
         main().set_view(View::Menu);
         main().refresh();
         main().go(View::Game);  // saves the run, as every game screen's build does
-        return *main().run;
+        return session::SetUp::run(main().session());
     }
     void open_everything() {
-        auto& p = game->main().meta().profile();
+        auto& p = session::SetUp::meta(main().session()).profile();
         for (const auto& feat : tumbra::Data::FEATS) p.comps.insert(std::string(feat.id));
         p.maxLevel = 6;
-        game->main().meta().save();
+        session::SetUp::meta(main().session()).save();
     }
 };
 
@@ -100,8 +101,8 @@ TEST_P(Tour, EveryScreenAndDialog) {
 
     m.start_tutorial();
     snap("02_tutorial_welcome");
-    m.act([](tumbra::Run& r) { return r.play(); });
-    m.run->s.tstep = 8;  // hold the two 4s: the spotlight on a die
+    m.act(session::PlayPoint{});
+    session::SetUp::run(m.session()).s.tstep = 8;  // hold the two 4s: the spotlight on a die
     snap("03_tutorial_spotlight");
     m.coach().end(false);
 

@@ -2,6 +2,7 @@
 // Night overview, at the foot of the build and in the Back Room, at a tall and a short phone size.
 #include "screens/main.hpp"
 #include "screenshot_fixture.hpp"
+#include "session/set_up.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -18,9 +19,9 @@ ui::Control* find(ui::Control* c, std::string_view text) {
 
 TEST_P(TrickShots, TricksOnTheNightAndTheBuild) {
     auto& m = main();
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 1, 4321);
-    auto& s = m.run->s;
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 1, 4321);
+    auto& s = session::SetUp::run(m.session()).s;
     s.relics = {{"sleeve", 0}};  // room for a third trick
     s.tricks = {"mirror", "dust", "up"};
     m.set_view(screens::View::Game);
@@ -39,7 +40,7 @@ TEST_P(TrickShots, TricksOnTheNightAndTheBuild) {
     m.set_view(screens::View::Game);
     s.phase = "cleared";
     s.payout = tumbra::Payout{};
-    m.run->collect();
+    session::SetUp::run(m.session()).collect();
     m.refresh();
     auto* own = dynamic_cast<ui::Button*>(find(m.screen_area(), "own:0"));
     ASSERT_NE(own, nullptr);

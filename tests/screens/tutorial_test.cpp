@@ -25,9 +25,9 @@ TEST_F(Tutorial, EveryStepIsReachedInOrderAndTheFirstRealRunFollows) {
             ASSERT_EQ(tstep(), k + 1) << "step " << k << " (" << s.say << ")";
         }
     }
-    ASSERT_TRUE(game->run);
-    EXPECT_FALSE(game->run->s.tutorial.value_or(false));
-    EXPECT_EQ(game->run->s.phase, "select");
+    ASSERT_TRUE(game->run());
+    EXPECT_FALSE(game->run()->s.tutorial.value_or(false));
+    EXPECT_EQ(game->run()->s.phase, "select");
     EXPECT_EQ(game->view(), screens::View::Game);
     EXPECT_TRUE(meta->profile().tutorialDone);
     EXPECT_FALSE(coach().overlay());

@@ -21,6 +21,7 @@
 #include "gfx/gl/renderer.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "rules/run.hpp"
+#include "session/set_up.hpp"
 #include "sim/bot.hpp"
 
 namespace {
@@ -119,25 +120,24 @@ int main(int argc, char** argv) {
     auto& m = game.main();
     measure("title menu");
     std::printf("longest main-thread frame (thread CPU) per action:\n");
+    const auto deal = [&] {
+        session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+        session::SetUp::run(m.session()).start("standard", 1, 1234);
+    };
     worst_frame("open Night", [&] {
-        m.run = std::make_unique<tumbra::Run>();
-        m.run->start("standard", 1, 1234);
+        deal();
         m.go(screens::View::Game);
     });
-    worst_frame("open play", [&] { m.act([](tumbra::Run& r) { return r.play(); }); });
-    worst_frame("roll", [&] { m.act([](tumbra::Run& r) { return r.reroll(); }); });
-    worst_frame("score and replay", [&] {
-        const std::string box = tumbra::sim::best_box(*m.run).box;
-        m.act([&](tumbra::Run& r) { return r.score(box).has_value(); });
-    });
+    worst_frame("open play", [&] { m.act(session::PlayPoint{}); });
+    worst_frame("roll", [&] { m.act(session::Reroll{}); });
+    worst_frame("score and replay", [&] { m.act(session::Score{tumbra::sim::best_box(*m.run()).box}); });
     for (screens::View v :
          {screens::View::Settings, screens::View::Collection, screens::View::Howto, screens::View::Menu})
         worst_frame(("open " + std::string(screens::text(v))).c_str(), [&] { m.go(v); });
-    m.run = std::make_unique<tumbra::Run>();
-    m.run->start("standard", 1, 1234);
+    deal();
     m.go(screens::View::Game);
     measure("Night");
-    m.act([](tumbra::Run& r) { return r.play(); });
+    m.act(session::PlayPoint{});
     measure("play");
     std::filesystem::remove_all(data);
     return 0;

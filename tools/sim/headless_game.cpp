@@ -21,8 +21,8 @@ void HeadlessGame::launch() {
     drop();
     if (!platform_) {
         platform_ = platform::make_null_platform({.window_size = window_, .no_data_dir = true});
-        sound_ = std::make_unique<screens::Sound>(
-            nullptr, *platform_, [this](std::string_view k) { return meta_ && meta_->setting(k); });
+        sound_ = std::make_unique<session::Sound>(
+            nullptr, *platform_, [this](SettingKey k) { return meta_ && meta_->setting(k); });
     }
     meta_ = std::make_unique<Meta>(storage);
     driver_ = std::make_unique<ui::UiTest>(window_);

@@ -13,7 +13,7 @@
 #include "platform/null/null_platform.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/ui_test.hpp"
 
 namespace tumbra::sim {
@@ -42,7 +42,7 @@ class HeadlessGame {
     glm::vec2 window_;
     std::unique_ptr<platform::NullPlatform> platform_;
     std::unique_ptr<Meta> meta_;
-    std::unique_ptr<screens::Sound> sound_;
+    std::unique_ptr<session::Sound> sound_;
     std::unique_ptr<ui::UiTest> driver_;
     std::unique_ptr<screens::Main> main_;
 };

@@ -2,16 +2,20 @@
 // the screens), and the seed catalogue.
 
 #include <charconv>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "rules/data.hpp"
+#include "session/replay.hpp"
 #include "sim/driver.hpp"
 #include "sim/play_runs.hpp"
 #include "sim/recording.hpp"
 #include "sim/screen_runs.hpp"
 #include "sim/seed_catalogue.hpp"
+#include "version/build_info.hpp"
 
 namespace {
 
@@ -22,7 +26,8 @@ int usage() {
         << "usage: tumbra-sim drive\n"
            "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-           "                          [--window WxH]\n"
+           "                          [--window WxH] [--recordings DIR]\n"
+           "       tumbra-sim replay FILE\n"
            "       tumbra-sim catalogue\n"
            "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
     return 2;
@@ -47,7 +52,7 @@ bool read_window(std::string_view text, glm::vec2& out) {
 // Reads the play options; false for an unknown option or a value out of range. `window` is only
 // taken where the command plays through the screens.
 bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json,
-                       glm::vec2* window = nullptr) {
+                       glm::vec2* window = nullptr, std::string* recordings = nullptr) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--json") {
@@ -77,11 +82,29 @@ bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options,
             options.table = value;
         } else if (flag == "--window" && window) {
             if (!read_window(value, *window)) return false;
+        } else if (flag == "--recordings" && recordings) {
+            *recordings = value;
         } else {
             return false;
         }
     }
     return true;
+}
+
+// Plays a run's recording (run.rec) again and prints where it ends; 1 where it was refused or
+// the run went another way than recorded.
+int replay_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "tumbra-sim replay: cannot read " << path << "\n";
+        return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const session::Replay r = session::replay(text, tumbra::build_version());
+    std::cout << r.actions << " actions replayed: " << r.end_state << "\n";
+    if (r.error.empty()) return 0;
+    std::cerr << "tumbra-sim replay: " << path << ": " << r.error << "\n";
+    return 1;
 }
 
 }  // namespace
@@ -110,13 +133,15 @@ int main(int argc, char** argv) {
         tumbra::sim::PlayOptions o;
         bool json = false;
         glm::vec2 window{390, 844};
-        if (!read_play_options(argc, argv, o, json, &window)) return usage();
+        std::string recordings;
+        if (!read_play_options(argc, argv, o, json, &window, &recordings)) return usage();
         tumbra::sim::ScreenOptions options{.runs = o.runs,
                                            .seed = o.seed,
                                            .set = o.set,
                                            .level = o.level,
                                            .table = o.table,
-                                           .window = window};
+                                           .window = window,
+                                           .recordings = recordings};
         const auto summary = tumbra::sim::play_screen_runs(options);
         if (json)
             tumbra::sim::print_screen_summary_json(summary, std::cout);
@@ -131,6 +156,7 @@ int main(int argc, char** argv) {
         tumbra::sim::record_run(options, std::cout);
         return 0;
     }
+    if (command == "replay" && argc == 3) return replay_file(argv[2]);
     if (command == "catalogue" && argc == 2) {
         tumbra::sim::write_seed_catalogue(std::cout);
         return 0;

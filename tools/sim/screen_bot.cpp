@@ -38,7 +38,7 @@ Int ScreenBot::below(Int n) {
 }
 
 const Run* ScreenBot::run() const {
-    return game_.main().run.get();
+    return game_.main().run();
 }
 
 ScreenRunRecord ScreenBot::play(Int seed) {
@@ -159,11 +159,11 @@ void ScreenBot::wait() {
     auto& driver = game_.driver();
     const float step = STEP * 3;
     float waited = 0;
-    while (main.busy && waited < LONGEST_WAIT) {
+    while (main.busy() && waited < LONGEST_WAIT) {
         driver.advance(step, step);
         waited += step;
     }
-    if (main.busy) return fail("the replay never ended");
+    if (main.busy()) return fail("the replay never ended");
     // Then until nothing moves but the ambience and no slam waits for its slot: the slams have
     // gone and their screen is built.
     driver.advance(SETTLE, STEP);
@@ -183,7 +183,7 @@ void ScreenBot::after_action() {
     gfx::DrawList list;
     game_.driver().ui().draw(list);
     auto& main = game_.main();
-    if (main.run && !main.run->s.tutorial.value_or(false)) record_.ante = main.run->s.ante;
+    if (main.run() && !main.run()->s.tutorial.value_or(false)) record_.ante = main.run()->s.ante;
     const std::string screen = main.screen_key();
     if (screen != last_screen_) {
         ++visits_[main.screen_name()];

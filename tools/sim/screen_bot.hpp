@@ -39,6 +39,8 @@ struct ScreenOptions {
     bool tutorial = true;    // the first run of a fresh profile is the tutorial
     Int endless_nights = 1;  // Nights played past a win
     Int max_actions = 8000;  // per run; a run still going then is cut short
+    // When set, the recording of each run that ends is copied into this folder.
+    std::string recordings;
 };
 
 struct ScreenRunRecord {

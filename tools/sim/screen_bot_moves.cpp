@@ -4,6 +4,7 @@
 #include "rules/data.hpp"
 #include "rules/seed_code.hpp"
 #include "screens/coach/coach.hpp"
+#include "session/set_up.hpp"
 #include "sim/bot.hpp"
 #include "sim/screen_bot.hpp"
 #include "ui/button.hpp"
@@ -140,7 +141,7 @@ void ScreenBot::on_menu() {
         return;
     }
     // A run of this seed is going (the program was started again): resume it; else deal it.
-    if (started_ && main.meta().has_run()) {
+    if (started_ && session::SetUp::meta(main.session()).has_run()) {
         tap("play");
         return;
     }
@@ -199,14 +200,14 @@ void ScreenBot::score_tap(const std::string& cell) {
     actions_.push_back("tap " + cell);
     game_.driver().tap(c);
     auto& main = game_.main();
-    if (main.busy) {
+    if (main.busy()) {
         static const char* const OTHERS[] = {"roll", "die:0", "cell:chance", "BUILD", "?"};
         const std::string other = OTHERS[below(5)];
         if (ui::Control* o = find(other)) {
             const auto before = checks_.snapshot();
             actions_.push_back("tap " + other + " during the replay");
             game_.driver().tap(o);
-            if (checks_.snapshot() != before || !main.busy)
+            if (checks_.snapshot() != before || !main.busy())
                 fail("a tap on " + other + " during a replay changed the game");
         }
     }

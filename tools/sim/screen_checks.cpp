@@ -42,7 +42,7 @@ std::string ScreenChecks::after_action() {
 
 ScreenChecks::Snapshot ScreenChecks::snapshot() {
     auto& main = game_.main();
-    return {main.screen_key(), main.run ? std::optional<S>(main.run->s) : std::nullopt};
+    return {main.screen_key(), main.run() ? std::optional<S>(main.run()->s) : std::nullopt};
 }
 
 // An enabled button that a tap at its centre reaches.
@@ -91,13 +91,13 @@ std::vector<std::string> ScreenChecks::layout_faults() {
 
 std::string ScreenChecks::run_on_disk() {
     auto& main = game_.main();
-    if (!main.run || main.run->s.tutorial.value_or(false)) return "";
+    if (!main.run() || main.run()->s.tutorial.value_or(false)) return "";
     const auto& files = game_.storage.files;
     const auto file = files.find(std::string(Meta::RUN_FILE));
-    if (main.run->s.phase == "over") return file == files.end() ? "" : "a lost run is still in run.json";
+    if (main.run()->s.phase == "over") return file == files.end() ? "" : "a lost run is still in run.json";
     if (file == files.end()) return "the run in progress is not in run.json";
     // The game writes the run as its saved text, which keeps the order boxes were first filled in.
-    const std::string memory = main.run->save_text();
+    const std::string memory = main.run()->save_text();
     if (file->second == memory) return "";
     const auto saved = nlohmann::json::parse(file->second, nullptr, false);
     return "run.json differs from the run in memory on " + main.screen_key() + ": " +

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "meta/meta.hpp"
 #include "rules/data/feats.hpp"
+#include "session/session.hpp"
 
 namespace tumbra::sim {
 namespace {
@@ -47,6 +49,17 @@ nlohmann::json failures_json(const ScreenSummary& s, const std::vector<ScreenFai
     return out;
 }
 
+std::string last_recording(HeadlessGame& game) {
+    const auto it = game.storage.files.find(session::Session::LAST_RECORDING_FILE);
+    return it == game.storage.files.end() ? "" : it->second;
+}
+
+void keep_recording(HeadlessGame& game, const ScreenOptions& o, Int seed) {
+    const std::string path = o.recordings + "/" + o.set + "_" + o.table + "_level" + std::to_string(o.level) +
+                             "_seed" + std::to_string(seed) + ".rec";
+    std::ofstream(path, std::ios::binary) << last_recording(game);
+}
+
 }  // namespace
 
 void prepare_profile(HeadlessGame& game, const ScreenOptions& o) {
@@ -77,7 +90,10 @@ ScreenSummary play_screen_runs(const ScreenOptions& options) {
     prepare_profile(game, options);
     ScreenBot bot(game, options);
     for (Int i = 0; i < options.runs; ++i) {
+        const std::string before = last_recording(game);
         const ScreenRunRecord r = bot.play(options.seed + i);
+        if (!options.recordings.empty() && last_recording(game) != before)
+            keep_recording(game, options, options.seed + i);
         ++summary.runs;
         summary.wins += r.won ? 1 : 0;
         summary.cut += r.cut ? 1 : 0;

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "clip.hpp"
+#include "session/sound_table.hpp"
 
 namespace sounds {
 
 struct EffectRecipe {
-    std::string_view name;
+    session::SoundName name;  // a name of the game's table of sounds
     Clip (*make)();
 };
 

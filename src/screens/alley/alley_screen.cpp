@@ -5,7 +5,7 @@
 #include "rules/data.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
@@ -53,7 +53,7 @@ void AlleyScreen::_alley() {
     kit._grow(content, 0, 1.0f);
     // The way on stays in sight below the deals, however many there are.
     auto* leave = kit._share_button(
-        page, "WALK AWAY", "gold", [this] { main.act([](tumbra::Run& r) { r.leave_alley(); }); }, T_H);
+        page, "WALK AWAY", "gold", [this] { main.act(session::LeaveAlley{}); }, T_H);
     leave->name = "leave";
     leave->set_custom_min_size({0, 48});
     main._mark("leave", leave);
@@ -106,10 +106,10 @@ void AlleyScreen::deals(ui::Control* page) {
 }
 
 void AlleyScreen::_alley_pick(const std::string& id) {
-    if (main.busy || !main.run) return;
-    const std::string msg = main.run->alley_choose(id);
+    if (main.busy() || !main.run()) return;
+    const std::string msg = main.session().act(session::AlleyChoose{id}).message;
     const bool cash = id.rfind("sell", 0) == 0 || id == "loan";
-    main.sound().sfx(cash ? "coin" : "stamp");
+    main.sound().sfx(cash ? session::SoundName("coin") : session::SoundName("stamp"));
     main.sound().buzz(20, 0.6f);
     // The Doctor's free face opens the face application afresh.
     main.apply_hidden = false;

@@ -8,7 +8,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/slams.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 namespace {

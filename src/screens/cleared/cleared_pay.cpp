@@ -6,7 +6,7 @@
 #include "screens/kit/number_text.hpp"
 #include "screens/kit/rail_chip.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
@@ -81,7 +81,9 @@ void ClearedScreen::settlement(ui::Control* page) {
                        " stake",
                    T_S, LOST_RED, ui::Align::Center)
             ->name = "rail_lost";
-    if (main.fresh_screen()) main.sound().sfx(won ? "bet_win" : "bet_lose", 1.0f, won ? 0.0f : -6.0f);
+    if (main.fresh_screen())
+        main.sound().sfx(won ? session::SoundName("bet_win") : session::SoundName("bet_lose"), 1.0f,
+                         won ? 0.0f : -6.0f);
 }
 
 }  // namespace screens

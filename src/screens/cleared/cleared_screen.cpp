@@ -8,7 +8,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 namespace {
@@ -104,28 +104,24 @@ void ClearedScreen::skip_button(ui::Control* page) {
 }
 
 void ClearedScreen::_collect() {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     main._tut("collect");
     // The wager goes on first, while its stake may still lean on the pay not yet collected.
     _place_rail();
     const glm::vec2 w = main.ui().window_size();
     main.sound().sfx("coin");
     main.burst({w.x * 0.5f, w.y * 0.75f}, GOLD, 22, "coin");
-    main.run->collect();
-    main.refresh();
-    main.toast(main.run->s.loanNote.value_or(""));
-    for (const auto* feat : main.meta().check(main.run.get())) _comp_moment(main, *feat);
+    const session::Outcome out = main.act(session::Collect{});
+    for (const auto* feat : out.feats) _comp_moment(main, *feat);
 }
 
 void ClearedScreen::_skip_shop() {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     _place_rail();
     const glm::vec2 w = main.ui().window_size();
     main.sound().sfx("coin");
     main.burst({w.x * 0.5f, w.y * 0.8f}, hex(0x3fbf6a), 22, "coin");
-    const std::string msg = main.run->skip_shop();
-    main.refresh();
-    main.toast(msg);
+    main.act(session::SkipShop{});
 }
 
 }  // namespace screens

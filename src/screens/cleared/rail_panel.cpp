@@ -9,7 +9,7 @@
 #include "screens/kit/number_text.hpp"
 #include "screens/kit/rail_chip.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 namespace {
@@ -115,7 +115,7 @@ ui::Control* ClearedScreen::stake_chip(ui::Control* row, int value) {
 }
 
 void ClearedScreen::_rail_toggle(const std::string& id) {
-    if (main.busy) return;
+    if (main.busy()) return;
     choices.rail_pick = choices.rail_pick == id ? "" : id;
     if (!choices.rail_pick.empty() && choices.rail_stake == 0)
         choices.rail_stake = tumbra::Data::RAIL_CHIPS[0];
@@ -124,7 +124,7 @@ void ClearedScreen::_rail_toggle(const std::string& id) {
 }
 
 void ClearedScreen::_rail_stake_set(int value) {
-    if (main.busy) return;
+    if (main.busy()) return;
     choices.rail_stake = value;
     main.sound().sfx("bet_place", 1.0f + 0.05f * static_cast<float>(value));
     main.refresh();
@@ -134,7 +134,7 @@ void ClearedScreen::_place_rail() {
     // A wager the rules refuse (the Rail shut, one already placed, a stake not covered) is
     // dropped without a word and costs nothing.
     if (!choices.rail_pick.empty() && choices.rail_stake > 0 &&
-        main.run->place_rail(choices.rail_pick, choices.rail_stake))
+        main.session().act(session::PlaceRail{choices.rail_pick, choices.rail_stake}).done)
         main.sound().buzz(15, 0.5f);
     choices = {};
 }

@@ -9,7 +9,7 @@
 #include "meta/meta.hpp"
 #include "screens/kit/slams.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/button.hpp"
 
 namespace screens {
@@ -34,18 +34,18 @@ Coach::Coach(Main& main) : main_(main) {
 }
 
 bool Coach::active() const {
-    const auto& run = main_.run;
+    const auto& run = main_.run();
     return run && main_.view() == View::Game && run->s.tutorial.value_or(false) &&
            run->s.tstep.value_or(0) < TUT_STEPS;
 }
 
 std::optional<CoachStep> Coach::_coach_step() const {
     if (!active()) return std::nullopt;
-    CoachStep s{&TUT[static_cast<std::size_t>(main_.run->s.tstep.value_or(0))], ""};
+    CoachStep s{&TUT[static_cast<std::size_t>(main_.run()->s.tstep.value_or(0))], ""};
     s.at = std::string(s.def->at);
     if (s.def->do_ == "hold") {
         // The arrow walks from die to die as they are held.
-        const auto& dice = main_.run->s.dice;
+        const auto& dice = main_.run()->s.dice;
         for (int i : hold_dice(*s.def)) {
             if (i < static_cast<int>(dice.size()) && !dice[static_cast<std::size_t>(i)].held) {
                 s.at = "die:" + std::to_string(i);
@@ -61,14 +61,14 @@ void Coach::report(const std::string& kind, const std::string& arg) {
     if (!s || kind != s->def->do_) return;
     bool done = true;
     if (kind == "hold") {
-        const auto& dice = main_.run->s.dice;
+        const auto& dice = main_.run()->s.dice;
         for (int i : hold_dice(*s->def))
             done = done && i < static_cast<int>(dice.size()) && dice[static_cast<std::size_t>(i)].held;
     } else if (kind == "select" || kind == "score" || kind == "pick" || kind == "buy") {
         done = arg == s->def->arg;
     }
     if (!done) return;
-    main_.run->advance_tstep();
+    main_.session().act(session::TutorialStep{});
     if (kind == "score") {
         // Until the slams this score set off have had the stage.
         const double after_slams = slam_free_at(main_) + 0.3 - main_.ui().now();
@@ -95,7 +95,7 @@ void Coach::pause(float seconds) {
 void Coach::update() {
     if (waiting_) return;
     const auto s = _coach_step();
-    const std::string key = s ? "t" + std::to_string(main_.run->s.tstep.value_or(0)) : "";
+    const std::string key = s ? "t" + std::to_string(main_.run()->s.tstep.value_or(0)) : "";
     if (s && key == key_ && overlay()) {
         target_ = s->at;  // the "hold" steps' arrow moves on
         return;
@@ -154,31 +154,19 @@ bool Coach::blocks(glm::vec2 pos) const {
 void Coach::_coach_next() {
     if (!active()) return;
     main_.sound().sfx("click", 1.1f, -6.0f);
-    main_.run->advance_tstep();
-    if (main_.run->s.tstep.value_or(0) >= TUT_STEPS) return end(true);
+    main_.session().act(session::TutorialStep{});
+    if (main_.run()->s.tstep.value_or(0) >= TUT_STEPS) return end(true);
     update();
 }
 
 void Coach::end(bool finished) {
-    if (auto* a = tumbra::Analytics::get()) a->event("tutorial_end", {{"finished", finished}});
-    auto& meta = main_.meta();
-    for (const char* tip : {"hold", "score", "shop"}) meta.profile().tips.insert(tip);
-    meta.profile().tutorialDone = true;
-    meta.save();
     remove_overlay();
     waiting_ = false;
     ++pause_serial_;
-    // The play screen forgets its chosen box and trick when it is next entered.
-    main_.run.reset();
-    if (finished && !meta.load_run()) {
-        main_.run = std::make_unique<tumbra::Run>();
-        main_.run->start("standard", 1, -1, meta.locked_keys(), "standard");
-        if (auto* a = tumbra::Analytics::get())
-            a->event("run_start",
-                     {{"set", "standard"}, {"level", 1}, {"table", "standard"}, {"after_tutorial", true}});
-        return main_.go(View::Game);
-    }
-    main_.go(View::Menu);
+    // The play screen forgets its chosen box and trick when it is next entered. A finished
+    // tutorial goes on into a first run unless a saved one waits.
+    main_.session().act(session::EndTutorial{finished});
+    main_.go(main_.run() ? View::Game : View::Menu);
 }
 
 }  // namespace screens

@@ -96,7 +96,7 @@ void Coach::build_bubble(ui::Control* layer, const TutStep& def) {
     // about, so the button covers nothing the player needs.
     auto* top = kit._hbox(box, 6);
     auto* track = top->add<ui::ProgressBar>(0.0f, static_cast<float>(TUT_STEPS),
-                                            static_cast<float>(main_.run->s.tstep.value_or(0) + 1));
+                                            static_cast<float>(main_.run()->s.tstep.value_or(0) + 1));
     track->background = ui::StyleBox::flat(hex(0xd9c9a3));
     track->fill = ui::StyleBox::flat(GOLD);
     track->set_custom_min_size({90, 4});

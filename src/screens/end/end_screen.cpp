@@ -57,8 +57,8 @@ void EndScreen::_end() {
     if (gap > 0) page->add<ui::Spacer>(ui::FILL, ui::FILL, 1.0f, glm::vec2(0, 2));  // clear of the frame
     auto* footer = kit._vbox(kit.footer_parent(), 6);
     if (won) {
-        auto* on = kit._button(footer, "KEEP GOING (ENDLESS)", "gold",
-                               [this] { main.act([](tumbra::Run& r) { r.go_endless(); }); });
+        auto* on =
+            kit._button(footer, "KEEP GOING (ENDLESS)", "gold", [this] { main.act(session::GoEndless{}); });
         on->set_custom_min_size({0, 46});
     }
     // Another run at once, in one row with the way to the menu: a new deal of the same set, level
@@ -79,7 +79,7 @@ void EndScreen::_end() {
 }
 
 void EndScreen::_again(bool same_seed) {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     const tumbra::S& s = run().s;
     const std::string set = s.set, table = s.table;
     const int level = s.level;
@@ -153,22 +153,23 @@ void EndScreen::_end_charms(ui::Control* page) {
 }
 
 void EndScreen::_end_unlocked(ui::Control* page) {
-    if (main.last_unlocked.empty()) return;
+    if (main.session().last_unlocked().empty()) return;
     auto* panel = kit._panel(page, "gold");
     auto* box = kit._vbox(panel, 2);
     kit._label(box, "UNLOCKED", T_H, GOLD, ui::Align::Center);
-    for (const auto& line : main.last_unlocked) kit._wrap(box, line, T_B, TEXT, ui::Align::Center);
+    for (const auto& line : main.session().last_unlocked())
+        kit._wrap(box, line, T_B, TEXT, ui::Align::Center);
 }
 
 void EndScreen::_to_menu() {
-    if (main.busy) return;
+    if (main.busy()) return;
     _leave();
     main.go(View::Menu);
 }
 
 void EndScreen::_leave() {
-    main.meta().leave_end(run());
-    main.last_unlocked.clear();
+    // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
+    main.session().act(session::LeaveRun{run().s.phase != "won"});
 }
 
 }  // namespace screens

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/kit/number_text.hpp"
-#include "screens/main.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 
 namespace screens {
 namespace {
@@ -20,9 +24,9 @@ struct NameRow {
 
 }  // namespace
 
-ui::Panel* _card_summary(Main& main, ui::Control* parent, const std::string& title) {
+ui::Panel* _card_summary(KitHost& main, ui::Control* parent, const std::string& title) {
     Kit& kit = main.kit();
-    const tumbra::Run& run = *main.run;
+    const tumbra::Run& run = *main.run();
     auto* frame = kit._panel(parent, "parchment");
     frame->name = "card_summary";
     auto style = frame->style();

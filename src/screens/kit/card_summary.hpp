@@ -11,9 +11,9 @@
 
 namespace screens {
 
-class Main;
+class KitHost;
 
 // Adds the summary of the current run's card to `parent` and returns its frame.
-ui::Panel* _card_summary(Main& main, ui::Control* parent, const std::string& title = "TONIGHT'S CARD");
+ui::Panel* _card_summary(KitHost& main, ui::Control* parent, const std::string& title = "TONIGHT'S CARD");
 
 }  // namespace screens

@@ -4,9 +4,13 @@
 #include <algorithm>
 
 #include "art/art.hpp"
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
-#include "screens/main.hpp"
+#include "screens/kit/kit_host.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -45,7 +49,7 @@ ui::Control* Kit::_relic_strip(ui::Control* parent, const CharmStripOptions& opt
     strip->set_style(style);
     strip->name = "charm_strip";
     auto* row = _hbox(strip, 0);
-    const std::size_t charms = main_.run->s.relics.size();
+    const std::size_t charms = main_.run()->s.relics.size();
     const int selected = selected_slot(options, charms);
     for (int i = 0; i < tumbra::Data::MAX_RELICS; ++i) {
         if (i > 0) {
@@ -62,7 +66,7 @@ ui::Control* Kit::_relic_strip(ui::Control* parent, const CharmStripOptions& opt
 }
 
 ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions& options) {
-    const auto& relics = main_.run->s.relics;
+    const auto& relics = main_.run()->s.relics;
     const bool charm = slot < static_cast<int>(relics.size());
     const bool selected = charm && options.selected && *options.selected == slot;
     auto* cell = row->add<ui::Button>();
@@ -89,7 +93,7 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
     name->set_max_lines(2);
     name->set_ellipsis(true);
 
-    const std::string live = options.badges ? main_.run->relic_live(slot) : "";
+    const std::string live = options.badges ? main_.run()->relic_live(slot) : "";
     if (!live.empty()) {
         auto badge_style = ui::StyleBox::flat(BADGE_FILL, GOLD, 1, 2);
         badge_style.set_content(2, 0, 2, 0);
@@ -107,7 +111,7 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
     _ignore_mouse(cell);
     cell->mouse_filter = ui::MouseFilter::Stop;
     cell->on_pressed = [this, slot, options] {
-        if (main_.busy || !options.selected) return;
+        if (main_.busy() || !options.selected) return;
         *options.selected = *options.selected == slot ? -1 : slot;
         main_.refresh();
     };
@@ -120,7 +124,7 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
 }
 
 void Kit::relic_popover(int slot, const CharmStripOptions& options) {
-    const auto& relic = main_.run->s.relics[static_cast<std::size_t>(slot)];
+    const auto& relic = main_.run()->s.relics[static_cast<std::size_t>(slot)];
     const auto* data = tumbra::Data::relic(relic.id);
     if (!data) return;
     ui::Control* area = main_.screen_area();
@@ -147,7 +151,7 @@ void Kit::relic_popover(int slot, const CharmStripOptions& options) {
     _relic_icon(icon_box, relic.id, 2.0f);
     auto* words = _vbox(row, 2);
     words->size_flags_h = ui::EXPAND_FILL;
-    const std::string live = main_.run->relic_live(slot);
+    const std::string live = main_.run()->relic_live(slot);
     _wrap(words, std::string(data->name) + (live.empty() ? "" : "   " + live), T_H, GOLD);
     const auto* rarity = tumbra::Data::rarity(data->rarity);
     _label(words, upper(rarity ? rarity->name : "Common") + (data->x ? " · ×MULT" : ""), T_S,
@@ -157,16 +161,14 @@ void Kit::relic_popover(int slot, const CharmStripOptions& options) {
     buttons->size_flags_v = ui::SHRINK_BEGIN;
     if (slot > 0)
         _button(buttons, "◀ Move", "dark", [this, slot, selected] {
-            main_.act([slot, selected](tumbra::Run& r) {
-                r.move_left(slot);
-                *selected = slot - 1;  // the pop-over goes along with the charm
-            });
+            if (main_.busy()) return;
+            *selected = slot - 1;  // the pop-over goes along with the charm
+            main_.act(session::MoveCharmLeft{slot});
         });
     _button(buttons, "Sell $" + std::to_string(data->price / 2), "dark", [this, slot, selected] {
-        main_.act([slot, selected](tumbra::Run& r) {
-            r.sell(slot);
-            *selected = -1;
-        });
+        if (main_.busy()) return;
+        *selected = -1;
+        main_.act(session::SellCharm{slot});
     });
     // Below the charm when there is room, above it otherwise.
     main_.ui().defer(

@@ -28,14 +28,14 @@ struct Die;
 
 namespace screens {
 
-class Main;
+class KitHost;
 
 // The number on face f of a die, or the number, a slash and what it can count as for a split face.
 std::string _face_text(const tumbra::Die& die, int f);
 
 class Kit {
   public:
-    explicit Kit(Main& main) : main_(main) {}
+    explicit Kit(KitHost& main) : main_(main) {}
     Kit(const Kit&) = delete;
     Kit& operator=(const Kit&) = delete;
 
@@ -142,7 +142,7 @@ class Kit {
     void relic_popover(int slot, const CharmStripOptions& options);
     ui::Button* setup_button(ui::Button* b, std::string_view kind, std::function<void()> action, float size);
 
-    Main& main_;
+    KitHost& main_;
     ui::VBox* footer_parent_ = nullptr;
     ui::MarginBox* page_margin_ = nullptr;
     std::int64_t _money_last = -1;

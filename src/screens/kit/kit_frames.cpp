@@ -2,10 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/platform.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/kit/scroll_shades.hpp"
-#include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {

@@ -4,10 +4,14 @@
 #include "art/art.hpp"
 #include "dice/chip.hpp"
 #include "dice/die_view.hpp"
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "rules/stable_hash.hpp"
 #include "screens/kit/kit.hpp"
-#include "screens/main.hpp"
+#include "screens/kit/kit_host.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {

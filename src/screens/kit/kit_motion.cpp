@@ -2,10 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/kit/number_text.hpp"
-#include "screens/main.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -26,7 +30,7 @@ std::int64_t dollars_at(float v, std::int64_t from, std::int64_t to) {
 }  // namespace
 
 ui::Label* Kit::_money_label(ui::Control* parent, float size) {
-    const std::int64_t money = main_.run ? main_.run->s.money : 0;
+    const std::int64_t money = main_.run() ? main_.run()->s.money : 0;
     auto* l = _label(parent, money_text(money), size, GOLD, ui::Align::Center);
     if (_money_last >= 0 && _money_last != money) {
         const std::int64_t last = _money_last;

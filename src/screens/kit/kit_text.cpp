@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/kit/number_text.hpp"
-#include "screens/main.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -55,7 +59,7 @@ void Kit::_reserve_width(ui::Label* label, std::initializer_list<std::string_vie
 }
 
 std::string Kit::_ante_label() const {
-    const long long night = main_.run ? static_cast<long long>(main_.run->s.ante) : 1;
+    const long long night = main_.run() ? static_cast<long long>(main_.run()->s.ante) : 1;
     char buf[64];
     if (night <= tumbra::Data::FINAL_ANTE)
         std::snprintf(buf, sizeof buf, "NIGHT %lld/%d", night, tumbra::Data::FINAL_ANTE);
@@ -75,8 +79,9 @@ void Kit::_header(const std::string& title, ui::Control* parent) {
     auto* cash = _vbox(row, 0);
     cash->size_flags_v = ui::SHRINK_CENTER;
     _label(cash, "CASH", T_B, MUTED, ui::Align::End);
-    _reserve_width(_label(cash, money_text(main_.run ? main_.run->s.money : 0), T_H, GOLD, ui::Align::End),
-                   {WIDEST_MONEY});
+    _reserve_width(
+        _label(cash, money_text(main_.run() ? main_.run()->s.money : 0), T_H, GOLD, ui::Align::End),
+        {WIDEST_MONEY});
     _fit_title(row, name);
 }
 

@@ -1,10 +1,13 @@
 // Tiles of the widget kit: a figure with its caption, and a die's face as a small tile.
 #include "art/art.hpp"
 #include "art/palette.hpp"
+#include "platform/platform.hpp"
 #include "rules/run.hpp"
 #include "rules/seed_code.hpp"
 #include "screens/kit/kit.hpp"
-#include "screens/main.hpp"
+#include "screens/kit/kit_host.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -65,8 +68,8 @@ ui::Button* Kit::_icon_button(ui::Control* parent, const std::string& text, cons
 }
 
 void Kit::_seed_line(ui::Control* parent) {
-    if (!main_.run) return;
-    const auto& r = *main_.run;
+    if (!main_.run()) return;
+    const auto& r = *main_.run();
     const std::string code = tumbra::seed_code({r.s.set, r.s.level, r.s.table, r.rng.seed()});
     if (code.empty() || r.s.tutorial.value_or(false)) return;
     const std::string prefix = r.s.seeded.value_or(false) ? "SEEDED RUN · SEED " : "SEED ";

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/platform.hpp"
 #include "rules/data.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
+#include "screens/kit/kit_host.hpp"
 #include "screens/kit/number_text.hpp"
-#include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/tween.hpp"
+#include "ui/ui.hpp"
 
 namespace screens {
 namespace {
@@ -40,7 +44,7 @@ std::string title_case(const std::string& text) {
 }
 
 // The pill grows and settles back, with sparks rising from it and the sound of the outcome.
-void celebrate(Main& main, ui::Control* pill, const std::string& state, Color colour) {
+void celebrate(KitHost& main, ui::Control* pill, const std::string& state, Color colour) {
     auto& ui = main.ui();
     pill->pivot_at_center = true;
     pill->scale = glm::vec2(1.6f);
@@ -49,7 +53,7 @@ void celebrate(Main& main, ui::Control* pill, const std::string& state, Color co
         .trans(ui::Trans::Back)
         .ease(ui::Ease::Out);
     const bool won = state == "won";
-    main.sound().sfx(won ? "bet_win" : "bet_lose", 1.0f, -4.0f);
+    main.sound().sfx(won ? session::SoundName("bet_win") : session::SoundName("bet_lose"), 1.0f, -4.0f);
     // Where the pill is is known once the page is laid out.
     ui.defer(
         [&main, pill, won, colour] {
@@ -66,9 +70,9 @@ std::string wager_name(std::string_view id) {
     return std::string(bet ? bet->name : id);
 }
 
-ui::Control* _rail_chip(Main& main, ui::Control* slot) {
-    if (!main.run || !main.run->rail_riding() || !main.run->s.rail) return nullptr;
-    const tumbra::Run& run = *main.run;
+ui::Control* _rail_chip(KitHost& main, ui::Control* slot) {
+    if (!main.run() || !main.run()->rail_riding() || !main.run()->s.rail) return nullptr;
+    const tumbra::Run& run = *main.run();
     const tumbra::RailWager& wager = *run.s.rail;
     const tumbra::Run::RailStatus status = run.rail_status();
     const ChipLook look = look_of(status.state);

@@ -13,11 +13,11 @@ class Control;
 
 namespace screens {
 
-class Main;
+class KitHost;
 
 // Fills `slot` with the chip of the riding wager and returns its column; none (and nothing added)
 // when no wager rides.
-ui::Control* _rail_chip(Main& main, ui::Control* slot);
+ui::Control* _rail_chip(KitHost& main, ui::Control* slot);
 // A wager's name from the Rail's catalogue; its id for a wager the game doesn't know.
 std::string wager_name(std::string_view id);
 

@@ -4,9 +4,13 @@
 #include <numbers>
 #include <random>
 
+#include "platform/platform.hpp"
+#include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
-#include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "screens/kit/kit_host.hpp"
+#include "session/sound.hpp"
+#include "ui/scroll_container.hpp"
+#include "ui/ui.hpp"
 
 namespace screens {
 namespace {
@@ -24,13 +28,14 @@ class SlamStage : public ui::Control {
     std::minstd_rand rng{8};  // where the sparks go; never the rules' generator
 };
 
-SlamStage& stage(Main& main) {
+SlamStage& stage(KitHost& main) {
     for (const auto& c : main.moments()->children())
         if (auto* s = dynamic_cast<SlamStage*>(c.get())) return *s;
     return *main.moments()->add<SlamStage>();
 }
 
-void show(Main& main, SlamStage& st, const std::string& text, std::function<void()> done) {
+void show(KitHost& main, SlamStage& st, const std::string& text, std::function<void()> done,
+          session::SoundName sound) {
     auto& ui = main.ui();
     const glm::vec2 w = ui.window_size();
     auto* label = main.kit()._label(main.moments(), text, T_X, GOLD, ui::Align::Center);
@@ -46,8 +51,7 @@ void show(Main& main, SlamStage& st, const std::string& text, std::function<void
     label->rotation = -8 * DEG;
     label->modulate.a = 0;
 
-    const bool you = text.rfind("YOU", 0) == 0;
-    main.sound().sfx(you ? "win" : text == "TARGET MADE!" ? "target" : "coin");
+    main.sound().sfx(sound);
 
     auto in = ui.tween(label);
     in->set_parallel();
@@ -80,18 +84,21 @@ void show(Main& main, SlamStage& st, const std::string& text, std::function<void
 
 }  // namespace
 
-void _slam(Main& main, const std::string& text, std::function<void()> done) {
+void _slam(KitHost& main, const std::string& text, std::function<void()> done, session::SoundName sound) {
     SlamStage& st = stage(main);
     auto& ui = main.ui();
     const double start = st.queue.reserve(ui.now());
     const float wait = static_cast<float>(start - ui.now());
-    if (wait <= 0) return show(main, st, text, std::move(done));
+    if (wait <= 0) return show(main, st, text, std::move(done), sound);
     ui.after(
-        wait, [&main, &st, text, done = std::move(done)]() mutable { show(main, st, text, std::move(done)); },
+        wait,
+        [&main, &st, text, done = std::move(done), sound]() mutable {
+            show(main, st, text, std::move(done), sound);
+        },
         &st);
 }
 
-double slam_free_at(Main& main) {
+double slam_free_at(KitHost& main) {
     return stage(main).queue.free_at();
 }
 

@@ -9,7 +9,7 @@
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/scroll_container.hpp"
 #include "ui/widgets.hpp"
 
@@ -190,9 +190,7 @@ void MenuScreen::_lets_play(const tumbra::Run* saved) {
 }
 
 void MenuScreen::_resume() {
-    auto saved = main.meta().load_run();
-    if (!saved) return main.refresh();
-    main.run = std::move(saved);
+    if (!main.session().act(session::Resume{}).done) return main.refresh();
     main.go(View::Game);
 }
 

@@ -113,9 +113,10 @@ void MenuScreen::entered() {
     // The menu works from the saved run, read when the player comes to it: the file's, or the run
     // in memory while saving it fails. Files kept aside are told first, once.
     std::string notices;
-    for (const auto& notice : main.meta().take_notices()) notices += (notices.empty() ? "" : "\n") + notice;
+    for (const auto& notice : main.session().take_notices())
+        notices += (notices.empty() ? "" : "\n") + notice;
     if (!notices.empty()) main.toast(notices);
-    saved_ = main.meta().load_run();
+    saved_ = main.session().saved_run();
 }
 
 std::string MenuScreen::substate() const {

@@ -6,7 +6,7 @@
 #include "screens/main.hpp"
 #include "screens/pack/face_widgets.hpp"
 #include "screens/pack/face_words.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
@@ -149,7 +149,7 @@ void ApplyScreen::buttons(ui::Control* page) {
 }
 
 void ApplyScreen::_tap_face(int die, int f) {
-    if (main.busy) return;
+    if (main.busy()) return;
     const std::string why = _apply_block(run(), die, f, run().s.pending);
     if (!why.empty()) {
         choices = {-1, -1, why};
@@ -163,10 +163,10 @@ void ApplyScreen::_tap_face(int die, int f) {
 }
 
 void ApplyScreen::_do_apply() {
-    if (main.busy || choices.sel_die < 0) return;
+    if (main.busy() || choices.sel_die < 0) return;
     const int die = choices.sel_die, f = choices.sel_face;
-    if (!main.run->apply_face(die, f)) return;
-    if (in_alley()) main.run->leave_alley();
+    if (!main.session().act(session::ApplyFace{die, f}).done) return;
+    if (in_alley()) main.session().act(session::LeaveAlley{});
     main._tut("apply");
     choices = {};
     main.sound().sfx("stamp");
@@ -183,22 +183,22 @@ void ApplyScreen::_do_apply() {
     auto t = main.ui().tween(b);
     t->property(ui::props::scale(b), glm::vec2(1.35f), 0.08f);
     t->property(ui::props::scale(b), glm::vec2(1.0f), 0.22f).trans(ui::Trans::Back).ease(ui::Ease::Out);
-    main.busy = true;
+    main.session().set_busy(true);
     main.ui().after(
         0.55f,
         [this] {
-            main.busy = false;
+            main.session().set_busy(false);
             main.refresh();
         },
         main.screen_area());
 }
 
 void ApplyScreen::back() {
-    if (main.busy) return;
+    if (main.busy()) return;
     const bool drop = in_alley() || nothing_can_take(run());
     if (drop) {
-        main.run->drop_pending();  // the face is lost
-        if (in_alley()) main.run->leave_alley();
+        main.session().act(session::DropFace{});  // the face is lost
+        if (in_alley()) main.session().act(session::LeaveAlley{});
     } else {
         main.apply_hidden = true;  // it still waits: the shop reminds the player of it
     }

@@ -5,7 +5,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "screens/pack/pack_words.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
@@ -96,13 +96,13 @@ void PackScreen::buttons(ui::Control* page) {
 }
 
 void PackScreen::skip() {
-    if (main.busy) return;
+    if (main.busy()) return;
     choices.pack_pick = -1;
-    main.act([](tumbra::Run& r) { r.choose_ticket(-1); });
+    main.act(session::ChooseTicket{-1});
 }
 
 void PackScreen::_tap_ticket(int k) {
-    if (main.busy) return;
+    if (main.busy()) return;
     choices.pack_pick = choices.pack_pick == k ? -1 : k;
     main._tut("ticket", std::to_string(k));
     main.sound().sfx("click", 1.1f, -8.0f);
@@ -110,21 +110,21 @@ void PackScreen::_tap_ticket(int k) {
 }
 
 void PackScreen::rebuild_after(float seconds) {
-    main.busy = true;
+    main.session().set_busy(true);
     // Owned by the screen area, which outlives every rebuild but not Main.
     main.ui().after(
         seconds,
         [this] {
-            main.busy = false;
+            main.session().set_busy(false);
             main.refresh();
         },
         main.screen_area());
 }
 
 void PackScreen::_keep_ticket() {
-    if (main.busy || choices.pack_pick < 0) return;
+    if (main.busy() || choices.pack_pick < 0) return;
     const int k = choices.pack_pick;
-    main.run->choose_ticket(k);
+    main.session().act(session::ChooseTicket{k});
     choices.pack_pick = -1;
     main._tut("keep");
     main.sound().sfx("stamp");

@@ -3,7 +3,7 @@
 #include "screens/main.hpp"
 #include "screens/pack/pack_screen.hpp"
 #include "screens/shop/ticket_art.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {
@@ -74,7 +74,7 @@ ui::Control* PackScreen::_tear_strip(ui::Control* parent, float width) {
 }
 
 void PackScreen::_tear_pack() {
-    if (main.busy || !choices.pack_sealed) return;
+    if (main.busy() || !choices.pack_sealed) return;
     main.sound().sfx("tear", 0.8f);
     main.sound().buzz(35, 0.8f);
     main.shake(4.0f, 0.3f);

@@ -7,7 +7,7 @@
 #include "screens/pack/face_widgets.hpp"
 #include "screens/pack/pack_screen.hpp"
 #include "screens/pack/pack_words.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/tween.hpp"
 
 namespace screens {

@@ -9,7 +9,7 @@
 #include "screens/kit/slams.hpp"
 #include "screens/main.hpp"
 #include "screens/play/play_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -85,9 +85,9 @@ void PlayScreen::heat_meter(ui::Control* slot) {
 void PlayScreen::heat_changes(ui::Control* pip_row, const std::vector<ui::Control*>& pips) {
     const auto& r = run();
     const tumbra::Int heat = r.heat();
-    const tumbra::Int was = heat_run_ == main.run.get() ? last_heat_ : heat;
+    const tumbra::Int was = heat_run_ == main.run() ? last_heat_ : heat;
     last_heat_ = heat;
-    heat_run_ = main.run.get();
+    heat_run_ = main.run();
     auto& ui = main.ui();
     if (heat > was && heat - 1 < static_cast<tumbra::Int>(pips.size())) {
         ui::Control* newest = pips[static_cast<std::size_t>(heat - 1)];

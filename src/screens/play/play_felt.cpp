@@ -10,7 +10,7 @@
 #include "screens/main.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/play/replay_effects.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/shapes.hpp"
 #include "ui/widgets.hpp"
 
@@ -77,7 +77,7 @@ void PlayScreen::sync_dice() {
         }
     }
     // Each roll tumbles exactly once.
-    table_->sync(dice, dead, main.run->take_fresh(), preview);
+    table_->sync(dice, dead, main.session().take_fresh(), preview);
     const auto& proxies = table_->proxies();
     main.dice_nodes.assign(proxies.begin(), proxies.begin() + static_cast<std::ptrdiff_t>(
                                                                   std::min(proxies.size(), dice.size())));

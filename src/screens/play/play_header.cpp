@@ -63,7 +63,7 @@ void PlayScreen::header(ui::Control* page) {
     auto* help = kit._button(
         top, "?", "dark",
         [this] {
-            if (!main.busy) main.go(View::Howto, View::Game);
+            if (!main.busy()) main.go(View::Howto, View::Game);
         },
         T_H);
     help->set_custom_min_size({40, 0});
@@ -71,7 +71,7 @@ void PlayScreen::header(ui::Control* page) {
     kit._icon_button(
         top, "BUILD", "build", "", "dark",
         [this] {
-            if (!main.busy) main.go(View::Build, View::Game);
+            if (!main.busy()) main.go(View::Build, View::Game);
         },
         T_H);
     banner(box);

@@ -7,7 +7,7 @@
 #include "screens/kit/charm_strip.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 namespace {
@@ -31,7 +31,7 @@ void PlayScreen::entered() {
 std::string PlayScreen::substate() const {
     // Once TUMBRA! has scored, the straights and Full House keep room for the joker's tag: the
     // card is laid out anew then, and compared only with its own kind from there on.
-    const bool joker = main.run && main.run->tumbra_scored();
+    const bool joker = main.run() && main.run()->tumbra_scored();
     return std::string(choices.sel_relic >= 0 ? "+charm" : "") + (joker ? "+joker" : "");
 }
 
@@ -60,13 +60,13 @@ void PlayScreen::build(ui::Control*) {
 }
 
 void PlayScreen::_hold(int i) {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     if (choices.trick_sel >= 0) {
         const auto& tricks = run().s.tricks;
         const auto* t = tumbra::Data::trick(tricks[static_cast<std::size_t>(choices.trick_sel)]);
         if (t && t->dice > 0) return _trick_die(i);
     }
-    if (!main.run->hold(i)) {
+    if (!main.session().act(session::Hold{i}).done) {
         if (run().s.phase == "play" && run().s.rerolls <= 0) _no_rolls_left(i);
         return;
     }
@@ -78,19 +78,18 @@ void PlayScreen::_hold(int i) {
 }
 
 void PlayScreen::_reroll() {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     choices.selected.clear();
     choices.trick_sel = choices.trick_first = -1;
-    if (main.run->reroll()) {
+    if (main.session().act(session::Reroll{}).done) {
         dice_in_air_ = true;
         // Once the dice have landed, the card shows what they rolled (unless something since has).
-        const tumbra::Run* rolled = main.run.get();
-        const tumbra::Int turn = main.run->s.rerollsUsed;
+        const tumbra::Run* rolled = main.run();
+        const tumbra::Int turn = run().s.rerollsUsed;
         main.ui().after(
             DICE_LAND_SECONDS,
             [this, rolled, turn] {
-                if (main.run.get() == rolled && run().s.rerollsUsed == turn &&
-                    main.screen_id() == ScreenId::Play)
+                if (main.run() == rolled && run().s.rerollsUsed == turn && main.screen_id() == ScreenId::Play)
                     main.refresh();
             },
             table_.get());

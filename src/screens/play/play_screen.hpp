@@ -14,6 +14,7 @@
 #include "rules/run.hpp"
 #include "screens/play/play_model.hpp"
 #include "screens/screen.hpp"
+#include "session/outcome.hpp"
 
 namespace dice {
 class DiceTable;
@@ -96,8 +97,7 @@ class PlayScreen : public Screen {
     // Scoring (score_flow.cpp, replay.cpp).
     void score_box(const std::string& box);
     void after_replay(const std::string& box);
-    void after_slam(const std::string& box, const std::optional<tumbra::ScoreOutcome>& out, bool target_made,
-                    const std::vector<const tumbra::Data::Feat*>& feats);
+    void after_slam(const std::string& box, const session::Outcome& out);
     void _replay(const tumbra::ScoreResult& r, std::function<void()> done);
     void replay_step(const tumbra::ScoreResult& r, std::size_t k, float step, std::function<void()> done);
     void replay_end(const tumbra::ScoreResult& r, std::function<void()> done);

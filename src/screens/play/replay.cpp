@@ -12,7 +12,7 @@
 #include "screens/main.hpp"
 #include "screens/play/play_screen.hpp"
 #include "screens/play/replay_effects.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 namespace {
@@ -57,7 +57,8 @@ void PlayScreen::replay_step(const tumbra::ScoreResult& r, std::size_t k, float 
     if (s.cls == "m") fly_chip(main.moments(), anchor, pad_.mult, "m", cosmetic_);
     // A long replay climbs in pitch.
     const float pitch = std::min(1.25f, 0.85f + 0.015f * static_cast<float>(k));
-    main.sound().sfx(s.cls == "m" ? "mult" : "chip", pitch, -10.0f, "Count");
+    main.sound().sfx(s.cls == "m" ? session::SoundName("mult") : session::SoundName("chip"), pitch, -10.0f,
+                     "Count");
     ui.after(
         step, [this, r, k, step, done] { replay_step(r, k + 1, step, done); }, main.screen_area());
 }

@@ -90,7 +90,7 @@ void PlayScreen::score_pad(ui::Control* page) {
         heat_meter(left);
     } else {
         last_heat_ = r.heat();
-        heat_run_ = main.run.get();
+        heat_run_ = main.run();
     }
 }
 

@@ -11,7 +11,7 @@
 #include "screens/play/card_palette.hpp"
 #include "screens/play/need_row.hpp"
 #include "screens/play/play_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/shapes.hpp"
 
 namespace screens {
@@ -251,7 +251,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
                         std::to_string(lc) + " Chips × " + tumbra::Run::num(lm) +
                         " Mult before dice and charms.",
                     [this, id](ui::Control* parent) {
-                        if (main.run) need_row(parent, *main.run, id);
+                        if (main.run()) need_row(parent, *main.run(), id);
                     });
     return cell;
 }

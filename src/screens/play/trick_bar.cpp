@@ -6,7 +6,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "screens/play/play_screen.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 #include "ui/shapes.hpp"
 #include "ui/widgets.hpp"
 
@@ -50,7 +50,7 @@ void PlayScreen::trick_bar(ui::HBox* row) {
 }
 
 void PlayScreen::_tap_trick(int k) {
-    if (main.busy || !main.run) return;
+    if (main.busy() || !main.run()) return;
     const auto& r = run();
     if (k < 0 || k >= static_cast<int>(r.s.tricks.size())) return;
     main.sound().sfx("click", 1.2f, -6.0f);
@@ -96,7 +96,7 @@ void PlayScreen::_trick_die(int i) {
 void PlayScreen::_use_trick(int a, int b) {
     const int k = choices.trick_sel;
     choices.trick_sel = choices.trick_first = -1;
-    const std::string msg = main.run->use_trick(k, a, b);
+    const std::string msg = main.session().act(session::UseTrick{k, a, b}).message;
     if (msg.empty()) {
         main.refresh();
         main.toast("That trick can't be used on that die");
@@ -118,7 +118,7 @@ void PlayScreen::_use_trick(int a, int b) {
 void PlayScreen::_use_box_trick(const std::string& box) {
     const int k = choices.trick_sel;
     choices.trick_sel = choices.trick_first = -1;
-    const std::string msg = main.run->use_box_trick(k, box);
+    const std::string msg = main.session().act(session::UseBoxTrick{k, box}).message;
     if (msg.empty()) {
         main.toast("Tap a box you've already filled");
     } else {

@@ -1,29 +1,11 @@
 // The settings: one panel a setting with its ON/OFF button, "Play the tutorial" and BACK.
 #include "screens/settings/settings_screen.hpp"
 
-#include <array>
-
 #include "meta/meta.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
-namespace {
-
-struct SettingText {
-    std::string_view key, name, desc;
-};
-constexpr std::array<SettingText, 6> SETTINGS{{
-    {"music", "Music", "Background music in the menu and the game"},
-    {"sound", "Sound", "Dice, chips and cash sounds"},
-    {"haptics", "Vibration", "Short buzzes when you hold, reroll and score"},
-    {"fast", "Fast scoring", "Plays the scoring replay at double speed"},
-    {"retro", "Retro screen", "CRT scanlines and a slight colour fringe"},
-    {"stats", "Share play stats",
-     "Anonymous counts (runs started, Nights cleared) that help us balance the game. No personal data"},
-}};
-
-}  // namespace
 
 void SettingsScreen::build(ui::Control*) {
     _settings();
@@ -40,7 +22,7 @@ void SettingsScreen::_settings() {
     kit._label(page, "SETTINGS", T_X, GOLD, ui::Align::Center);
     gap(8);
     auto* list = kit._vbox(page, 6);
-    for (const auto& s : SETTINGS) _setting_row(list, s.key, s.name, s.desc);
+    for (const tumbra::Setting& s : tumbra::SETTINGS) _setting_row(list, s);
     gap(14);
     kit._button(page, "Play the tutorial", "dark", [this] { main.start_tutorial(); })
         ->set_custom_min_size({0, 42});
@@ -58,15 +40,15 @@ void SettingsScreen::_settings() {
     kit._button(page, "BACK", "gold", [this] { main.go_back(); })->set_custom_min_size({0, 48});
 }
 
-void SettingsScreen::_setting_row(ui::Control* page, std::string_view key, std::string_view name,
-                                  std::string_view desc) {
+void SettingsScreen::_setting_row(ui::Control* page, const tumbra::Setting& setting) {
     auto* panel = kit._panel(page, "panel");
     auto* row = kit._hbox(panel, 8);
     auto* text = kit._vbox(row, 0);
     text->size_flags_h = ui::EXPAND_FILL;
-    kit._label(text, std::string(name), T_H, TEXT);
-    kit._wrap(text, std::string(desc), T_S, MUTED);
-    const bool on = main.meta().setting(key);
+    kit._label(text, std::string(setting.label), T_H, TEXT);
+    kit._wrap(text, std::string(setting.description), T_S, MUTED);
+    const std::string_view key = setting.key;
+    const bool on = main.meta().setting(setting);
     auto* b = kit._button(row, on ? "ON" : "OFF", on ? "gold" : "dark", [this, key] { _flip(key); });
     b->name = "setting:" + std::string(key);
     b->set_custom_min_size({72, 38});
@@ -74,7 +56,7 @@ void SettingsScreen::_setting_row(ui::Control* page, std::string_view key, std::
 }
 
 void SettingsScreen::_flip(std::string_view key) {
-    main.meta().toggle(key);
+    main.session().act(session::ToggleSetting{std::string(key)});
     // The screen finish follows "retro" at once; music follows at the rebuild.
     main.apply_retro();
     main.refresh();

@@ -2,6 +2,7 @@
 // The settings: six switches of the profile, the tutorial, and BACK to where they were opened.
 #include <string_view>
 
+#include "meta/settings_table.hpp"
 #include "screens/screen.hpp"
 
 namespace screens {
@@ -13,7 +14,7 @@ class SettingsScreen : public Screen {
 
   private:
     void _settings();
-    void _setting_row(ui::Control* page, std::string_view key, std::string_view name, std::string_view desc);
+    void _setting_row(ui::Control* page, const tumbra::Setting& setting);
     void _flip(std::string_view key);
 };
 

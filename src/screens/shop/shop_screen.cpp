@@ -8,7 +8,7 @@
 #include "screens/main.hpp"
 #include "screens/pack/face_words.hpp"
 #include "screens/shop/shop_words.hpp"
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 namespace screens {
 
@@ -33,7 +33,7 @@ void ShopScreen::_shop() {
     std::function<void()> put_down;
     if (choices.shop_pick.kind != ShopPick::Kind::None)
         put_down = [this] {
-            if (main.busy) return;
+            if (main.busy()) return;
             choices.shop_pick = {};
             main.refresh();
         };
@@ -76,7 +76,7 @@ void ShopScreen::pending_reminder(ui::Control* page) {
     kit._wrap(row, "You still need to apply your " + _pending_name(pending) + ".", T_B, TEXT)->size_flags_v =
         ui::SHRINK_CENTER;
     auto* apply = kit._button(row, "Apply", "gold", [this] {
-        if (main.busy) return;
+        if (main.busy()) return;
         main.apply_hidden = false;
         main.refresh();
     });
@@ -132,7 +132,7 @@ void ShopScreen::footer(ui::VBox* page) {
 }
 
 void ShopScreen::_pick(ShopPick pick) {
-    if (main.busy) return;
+    if (main.busy()) return;
     choices.sel_relic = -1;
     if (choices.shop_pick == pick) {
         choices.shop_pick = {};
@@ -145,12 +145,9 @@ void ShopScreen::_pick(ShopPick pick) {
 }
 
 void ShopScreen::_buy(int i) {
-    if (main.busy) return;
+    if (main.busy()) return;
     const std::string why = _why_not(run(), i);
-    if (main.run->buy(i)) {
-        const auto& item = run().s.shop[static_cast<std::size_t>(i)];
-        if (item.type == "relic") main.meta().discover("charm", item.id);
-        if (item.type == "trick") main.meta().discover("trick", item.id);
+    if (main.session().act(session::Buy{i}).done) {
         main.apply_hidden = false;
         choices.shop_pick = {};
         main._tut("buy", std::to_string(i));
@@ -164,28 +161,28 @@ void ShopScreen::_buy(int i) {
 }
 
 void ShopScreen::_sell_trick(int k) {
-    if (main.busy) return;
-    const tumbra::Int got = main.run->sell_trick(k);
+    if (main.busy()) return;
+    const session::Outcome out = main.session().act(session::SellTrick{k});
     choices.shop_pick = {};
-    if (got >= 0) {
+    if (out.done) {
         main.sound().sfx("coin", 1.0f, -3.0f);
         main.sound().buzz(15);
     }
     main.refresh();
-    if (got >= 0) main.toast("Sold for $" + std::to_string(got));
+    main.toast(out.message);
 }
 
 void ShopScreen::restock() {
-    if (main.busy) return;
+    if (main.busy()) return;
     choices.shop_pick = {};
-    main.act([](tumbra::Run& r) { r.restock(); });
+    main.act(session::Restock{});
 }
 
 void ShopScreen::next_point() {
-    if (main.busy) return;
+    if (main.busy()) return;
     choices.shop_pick = {};
     main._tut("nextpoint");
-    main.act([](tumbra::Run& r) { r.next_blind(); });
+    main.act(session::NextPoint{});
 }
 
 }  // namespace screens

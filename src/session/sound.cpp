@@ -1,4 +1,4 @@
-#include "screens/sound.hpp"
+#include "session/sound.hpp"
 
 #include <array>
 #include <utility>
@@ -10,27 +10,11 @@
 #include "platform/platform.hpp"
 #include "ui/ui.hpp"
 
-namespace screens {
+namespace session {
 
 std::string_view SFX_FALLBACK(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> table{{
-        {"trick", "reroll"},
-        {"target", "win"},
-        {"stamp", "hold"},
-        {"star", "coin"},
-        {"bet_place", "chip"},
-        {"bet_win", "coin"},
-        {"bet_lose", "hold"},
-        {"heat_up", "chip"},
-        {"on_fire", "target"},
-        {"fire_out", "hold"},
-        {"comp", "star"},
-        {"alley", "boss"},
-        {"tear", "buy"},
-    }};
-    for (const auto& [sound, substitute] : table)
-        if (sound == name) return substitute;
-    return {};
+    const SoundInfo* s = find_sound(name);
+    return s ? s->fallback : std::string_view();
 }
 
 Sound::Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting)
@@ -50,7 +34,7 @@ tumbra::audio::SoundPtr Sound::load(std::string_view name) {
     return sound;
 }
 
-void Sound::play_music(const std::string& track) {
+void Sound::play_music(SoundName track) {
     if (!setting_("music")) {
         if (mixer_) mixer_->stop(music_);
         music_ = {};
@@ -59,7 +43,7 @@ void Sound::play_music(const std::string& track) {
         return;
     }
     const bool playing = mixer_ ? mixer_->is_playing(music_) : !music_name_.empty();
-    if (track == music_name_ && playing) return;
+    if (track.text() == music_name_ && playing) return;
     auto path = art::art().sound(track);
     if (!path) return;
     // Ogg music loops and is streamed; a WAV track plays once, decoded whole.
@@ -74,7 +58,7 @@ void Sound::play_music(const std::string& track) {
         music_ = stream ? mixer_->play_stream(stream, options) : mixer_->play(sound, options);
     }
     music_stream_ = std::move(stream);
-    music_name_ = track;
+    music_name_ = std::string(track.text());
     ++music_starts_;
 }
 
@@ -85,12 +69,12 @@ int Sound::top_up() {
     return tumbra::audio::MusicStream::AHEAD_MS / 4;
 }
 
-bool Sound::sfx(std::string_view name, float pitch, float volume_db, std::string_view bus) {
+bool Sound::sfx(SoundName name, float pitch, float volume_db, std::string_view bus) {
     if (!setting_("sound")) return false;
     std::string_view used = name;
     auto sound = load(name);
-    if (!sound && !SFX_FALLBACK(name).empty()) {
-        used = SFX_FALLBACK(name);
+    if (!sound && !name.row().fallback.empty()) {
+        used = name.row().fallback;
         sound = load(used);
     }
     if (!sound) return false;
@@ -119,4 +103,4 @@ void Sound::buzz_twice(ui::Ui& ui, int milliseconds) {
              [this, milliseconds] { buzz(milliseconds, 1.0f); });
 }
 
-}  // namespace screens
+}  // namespace session

@@ -1,7 +1,7 @@
 #pragma once
 // Music, sound effects and vibration, each obeying its setting of the profile ("music",
-// "sound", "haptics"). Sounds are looked up by name through Art; a missing file is skipped, or
-// replaced once by a related sound.
+// "sound", "haptics"). Sounds are named in the table of sound_table.hpp and looked up through
+// Art; a missing file is skipped, or replaced once by the sound the table gives in its stead.
 //   sound.play_music("music_menu");
 //   sound.sfx("click", 1.0f, -6.0f);
 //   sound.buzz(35, 0.7f);
@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "audio/mixer.hpp"
+#include "meta/settings_table.hpp"
+#include "session/sound_table.hpp"
 
 namespace platform {
 class Platform;
@@ -22,14 +24,14 @@ namespace ui {
 class Ui;
 }
 
-namespace screens {
+namespace session {
 
 // The substitute of a sound that has no file of its own; "" for none.
 std::string_view SFX_FALLBACK(std::string_view name);
 
 class Sound {
   public:
-    using Setting = std::function<bool(std::string_view)>;
+    using Setting = std::function<bool(tumbra::SettingKey)>;
     // Without a mixer (no audio device) nothing sounds, but the choices are still made.
     Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting);
 
@@ -38,12 +40,12 @@ class Sound {
     // The "SFX" and "Count" buses; once.
     void setup_buses();
     // An Ogg track is streamed, decoded a little at a time by top_up.
-    void play_music(const std::string& track);
+    void play_music(SoundName track);
     // Decodes the music playing a little further ahead; every turn of the frame loop, drawn or not.
     // Returns how long the loop may sleep before it is needed again, in milliseconds.
     int top_up();
     // True when the effect started.
-    bool sfx(std::string_view name, float pitch = 1.0f, float volume_db = 0.0f, std::string_view bus = "SFX");
+    bool sfx(SoundName name, float pitch = 1.0f, float volume_db = 0.0f, std::string_view bus = "SFX");
     void buzz(int milliseconds = 15, float amplitude = -1.0f);
     void buzz_twice(ui::Ui& ui, int milliseconds = 40);
 
@@ -68,4 +70,4 @@ class Sound {
     std::minstd_rand pitch_rng_{7};
 };
 
-}  // namespace screens
+}  // namespace session
