@@ -131,11 +131,12 @@ void add_ui_recipes(std::vector<Recipe>& out) {
     for (const auto& f : FAMILIES) add_sticker(out, std::string("ui/families/") + f.name + ".png", 10, f);
     // Heat pips are 7 × 12 points: a flame lit in fire colours, or a cold grey one.
     for (const auto& [state, ramp] : {std::pair{"on", &RAMP::fire}, {"off", &RAMP::stone}})
-        add(out, std::string("ui/heat/flame_") + state + ".png", 7, 12, "flame", [ramp = ramp](const IconSet& i) {
-            gfx::Image img(7, 12);
-            paint(img, icon_mask(i, "flame", 7, 12, {.x = -2, .y = 1, .size = 11}), *ramp);
-            return img;
-        });
+        add(out, std::string("ui/heat/flame_") + state + ".png", 7, 12, "flame",
+            [ramp = ramp](const IconSet& i) {
+                gfx::Image img(7, 12);
+                paint(img, icon_mask(i, "flame", 7, 12, {.x = -2, .y = 1, .size = 11}), *ramp);
+                return img;
+            });
     for (const auto& [value, ramp] : {std::pair{2, &RAMP::blue}, {5, &RAMP::red}, {10, &RAMP::gold}})
         add(out, "ui/bets/chip_" + std::to_string(value) + ".png", 20, 20, "",
             [value = value, ramp = ramp](const IconSet&) { return stake_chip(value, *ramp); });
