@@ -2,6 +2,8 @@
 // The screens between Points on the null platform: a run set up on its Point cleared screen or
 // in the Back Alley, with silent sound files for the outcomes the screens play (so the last
 // effect heard can be checked) and the game's own resources for everything else.
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,7 +22,8 @@ class BetweenPointsTest : public ScreenTest {
     void SetUp() override {
         sounds = std::filesystem::temp_directory_path() /
                  ("tumbra_between_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(::getpid()));
         std::filesystem::create_directories(sounds / "assets" / "audio");
         for (const char* name : {"bet_win", "bet_lose", "alley"})
             write_wav(sounds / "assets" / "audio" / (std::string(name) + ".wav"));

@@ -7,6 +7,7 @@
 //   TEST_P(MyShots, Shop) { session::SetUp::put(main().session(), ...); shoot("shop"); }
 //   TUMBRA_PHONE_SHOTS(MyShots);
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +31,9 @@ class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {
         std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : test)
             if (c == '/') c = '_';
-        data = std::filesystem::temp_directory_path() / ("tumbra_shots_" + test);
+        // A folder of this process's own: two checkouts may take their screenshots at once.
+        data = std::filesystem::temp_directory_path() /
+               ("tumbra_shots_" + test + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
         platform = platform::make_sdl_platform({.title = "Tumbra screenshots",
                                                 .window_size = {size.w, size.h},
