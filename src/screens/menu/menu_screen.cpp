@@ -195,8 +195,10 @@ void MenuScreen::_set_cards(ui::VBox* page) {
             sets, std::string(set->name), ok ? "Available" : std::string(set->unlock), choices.pick_set == id,
             ok,
             [this, sid, small](ui::Control* row) {
-                // The set's picture at two points a pixel, or one where the cards are short.
-                if (kit._pic(row, "sets/" + sid + ".png", small ? 32 : 64)) return;
+                // The set's picture at two points a pixel where the cards have the room, else at one:
+                // a phone's two cards a row keep that width for the set's name.
+                const bool roomy = !small && main.column().size.x >= 600;
+                if (kit._pic(row, "sets/" + sid + ".png", roomy ? 64 : 32)) return;
                 for (const auto& d : SET_DICE)
                     if (d.set == sid)
                         kit._mini_die(row, d.value, std::string(d.mod))->size_flags_v = ui::SHRINK_CENTER;
