@@ -80,7 +80,19 @@ bool Meta::take_write_warning() {
 
 bool Meta::setting(SettingKey key) const {
     auto it = profile_.settings.find(key.text());
-    return it != profile_.settings.end() ? it->second : key.row().on;
+    return it != profile_.settings.end() ? it->second : key.row().initial != 0;
+}
+
+int Meta::value(SettingKey key) const {
+    auto it = profile_.values.find(key.text());
+    return it != profile_.values.end() ? it->second : key.row().initial;
+}
+
+void Meta::set_value(SettingKey key, int value) {
+    const int step = nearest_step(key.row(), value);
+    if (step == this->value(key)) return;
+    profile_.values.insert_or_assign(std::string(key.text()), step);
+    save();
 }
 
 void Meta::toggle(SettingKey key) {

@@ -42,8 +42,10 @@ class Meta {
     // Writes the whole profile to meta.json; false when it could not be written.
     bool save();
 
-    bool setting(SettingKey key) const;
+    bool setting(SettingKey key) const;  // a switch
     void toggle(SettingKey key);
+    int value(SettingKey key) const;            // a setting with steps: the stored step or its default
+    void set_value(SettingKey key, int value);  // to the nearest step, saved when it changes
 
     // Marks content ("charm", "trick", "boss") as found; saves when it is new.
     void discover(std::string_view kind, std::string_view id);

@@ -1,6 +1,8 @@
 #include "meta/profile.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "meta/salvage_json.hpp"
@@ -95,6 +97,16 @@ std::optional<bool> read_flag(const json& value, bool& dropped) {
     return std::nullopt;
 }
 
+// A setting with steps: a whole number, moved to the nearest step it offers.
+std::optional<int> read_step(const Setting& row, const json& value, bool& dropped) {
+    using Limits = std::numeric_limits<int>;
+    if (value.is_number_integer() && value.get<std::int64_t>() >= Limits::min() &&
+        value.get<std::int64_t>() <= Limits::max())
+        return nearest_step(row, value.get<int>());
+    dropped = true;
+    return std::nullopt;
+}
+
 void read_found(const json& value, Profile& p, bool& dropped) {
     if (!value.is_object()) {
         dropped = true;
@@ -114,8 +126,14 @@ void read_settings(const json& value, Profile& p, bool& dropped) {
         dropped = true;
         return;
     }
-    for (const auto& [name, on] : value.items())
-        if (auto flag = read_flag(on, dropped)) p.settings.emplace(name, *flag);
+    for (const auto& [name, stored] : value.items()) {
+        const Setting* row = find_setting(name);
+        if (row && !row->is_switch()) {
+            if (auto step = read_step(*row, stored, dropped)) p.values.emplace(name, *step);
+        } else if (auto flag = read_flag(stored, dropped)) {
+            p.settings.emplace(name, *flag);
+        }
+    }
 }
 
 // Fills the profile from the file's keys; each known key replaces its default whole. Whatever is
@@ -156,7 +174,7 @@ void read_keys(const json& file, Profile& p, bool& dropped) {
 
 bool setting_default(std::string_view key) {
     const Setting* s = find_setting(key);
-    return !s || s->on;
+    return !s || s->initial != 0;
 }
 
 std::int64_t add_count(std::int64_t count, std::int64_t more) {
@@ -198,6 +216,7 @@ std::string write_profile(const Profile& p) {
     out["totals"] = write_totals(p.totals);
     json settings = json::object();
     for (const auto& [key, on] : p.settings) settings[key] = on;
+    for (const auto& [key, step] : p.values) settings[key] = step;
     out["settings"] = std::move(settings);
     if (p.tutorialDone) out["tutorialDone"] = true;
     if (!p.history.empty()) out["history"] = write_history(p.history);

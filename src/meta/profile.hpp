@@ -45,6 +45,9 @@ struct Profile {
     // Settings that were stored; a setting not here takes its default (setting_default).
     std::map<std::string, bool, std::less<>> settings{
         {"music", true}, {"sound", true}, {"haptics", true}, {"fast", false}, {"retro", false}};
+    // Settings with steps that were stored (game speed, text size, volumes), saved beside the
+    // switches in the file's "settings" as numbers.
+    std::map<std::string, int, std::less<>> values;
     bool tutorialDone = false;
     RunHistory history;  // the last runs, the run under way's cards, the daily run
     // What is known of the last run whose end was recorded, so that no end counts twice: marks

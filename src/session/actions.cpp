@@ -18,6 +18,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ChooseTicket, ticket)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ApplyFace, die, face)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AlleyChoose, deal)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ToggleSetting, key)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SetSetting, key, value)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EndTutorial, finished)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeaveRun, forget)
 
@@ -59,8 +60,9 @@ std::string_view name(const Action& a) {
 }
 
 bool recorded(const Action& a) {
-    return !std::holds_alternative<ToggleSetting>(a) && !std::holds_alternative<EndTutorial>(a) &&
-           !std::holds_alternative<Resume>(a) && !std::holds_alternative<LeaveRun>(a);
+    return !std::holds_alternative<ToggleSetting>(a) && !std::holds_alternative<SetSetting>(a) &&
+           !std::holds_alternative<EndTutorial>(a) && !std::holds_alternative<Resume>(a) &&
+           !std::holds_alternative<LeaveRun>(a);
 }
 
 nlohmann::json to_json(const Action& a) {

@@ -111,6 +111,12 @@ struct ToggleSetting {
     static constexpr std::string_view NAME = "toggle_setting";
     std::string key;
 };
+// A setting with steps (game speed, text size, a volume) set to the step nearest `value`.
+struct SetSetting {
+    static constexpr std::string_view NAME = "set_setting";
+    std::string key;
+    int value = 0;
+};
 struct EndTutorial {
     static constexpr std::string_view NAME = "end_tutorial";
     bool finished = false;
@@ -128,7 +134,7 @@ struct LeaveRun {
 using Action = std::variant<Start, StartTutorial, Hold, Reroll, Score, UseTrick, UseBoxTrick, PlayPoint,
                             PlaceRail, Collect, SkipShop, Buy, SellCharm, MoveCharmLeft, SellTrick, Restock,
                             NextPoint, ChooseTicket, ApplyFace, DropFace, AlleyChoose, LeaveAlley, GoEndless,
-                            TutorialStep, ToggleSetting, EndTutorial, Resume, LeaveRun>;
+                            TutorialStep, ToggleSetting, SetSetting, EndTutorial, Resume, LeaveRun>;
 
 // "hold", "buy", ...
 std::string_view name(const Action& a);

@@ -141,6 +141,10 @@ Outcome Session::apply(const T& a) {
         const auto key = tumbra::SettingKey::find(a.key);
         if (key) meta_.toggle(*key);
         out.done = key.has_value();
+    } else if constexpr (std::is_same_v<T, SetSetting>) {
+        const auto key = tumbra::SettingKey::find(a.key);
+        out.done = key && !key->row().is_switch();
+        if (out.done) meta_.set_value(*key, a.value);
     } else if constexpr (std::is_same_v<T, EndTutorial>) {
         return end_tutorial(a.finished);
     } else if constexpr (std::is_same_v<T, Resume>) {

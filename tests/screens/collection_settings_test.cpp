@@ -153,12 +153,13 @@ TEST_F(SettingsTest, CreditsOpenFromTheSettingsAndTheHowToAndReturnThere) {
 }
 
 TEST_F(SettingsTest, EverySettingIsSavedAndReadBackAfterARestart) {
-    for (const tumbra::Setting& key : tumbra::SETTINGS) {
-        SCOPED_TRACE(key.key);
+    for (tumbra::SettingKey key :
+         std::initializer_list<tumbra::SettingKey>{"music", "sound", "haptics", "fast", "retro", "stats"}) {
+        SCOPED_TRACE(key.text());
         const bool before = meta->setting(key);
         open(screens::View::Settings);
         EXPECT_TRUE(shows(before ? "ON" : "OFF"));
-        tap("setting:" + std::string(key.key));
+        tap("setting:" + std::string(key.text()));
         EXPECT_EQ(meta->setting(key), !before);
         restart();
         EXPECT_EQ(meta->setting(key), !before);

@@ -56,6 +56,16 @@ TEST_F(SessionTest, WithoutARunTheRunsActionsAreRefused) {
     EXPECT_FALSE(meta.setting("sound"));
 }
 
+TEST_F(SessionTest, ASettingWithStepsIsSetByItsOwnAction) {
+    EXPECT_TRUE(game.act(session::SetSetting{"speed", 4}).done);
+    EXPECT_EQ(meta.value("speed"), 4);
+    // A switch is flipped, never set to a number; an unknown key is nothing.
+    EXPECT_FALSE(game.act(session::SetSetting{"sound", 0}).done);
+    EXPECT_TRUE(meta.setting("sound"));
+    EXPECT_FALSE(game.act(session::SetSetting{"sped", 2}).done);
+    EXPECT_EQ(meta.value("speed"), 4);
+}
+
 TEST_F(SessionTest, TheRunsEndGoesIntoTheProfileOnce) {
     play(5, 5000);
     ASSERT_EQ(game.run()->s.phase, "over");

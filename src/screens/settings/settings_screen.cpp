@@ -22,7 +22,8 @@ void SettingsScreen::_settings() {
     kit._label(page, "SETTINGS", T_X, GOLD, ui::Align::Center);
     gap(8);
     auto* list = kit._vbox(page, 6);
-    for (const tumbra::Setting& s : tumbra::SETTINGS) _setting_row(list, s);
+    for (std::string_view key : {"music", "sound", "haptics", "fast", "retro", "stats"})
+        _setting_row(list, *tumbra::find_setting(key));
     gap(14);
     kit._button(page, "Play the tutorial", "dark", [this] { main.start_tutorial(); })
         ->set_custom_min_size({0, 42});
