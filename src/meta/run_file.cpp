@@ -31,7 +31,7 @@ std::unique_ptr<Run> Meta::load_run() {
     if (!unsaved_run_) return load_run_file();
     if (unsaved_run_->empty()) return nullptr;
     auto run = std::make_unique<Run>();
-    if (!run->from_save_text(*unsaved_run_)) return nullptr;
+    if (!run->from_save_text(*unsaved_run_) || over_in_profile(*run)) return nullptr;
     return run;
 }
 
