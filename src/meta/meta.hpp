@@ -54,8 +54,8 @@ class Meta {
     bool tip_seen(std::string_view id) const;
     void see_tip(std::string_view id);
 
-    // Writes run.json, or removes it when the run is lost; false when the file could not be
-    // changed. The run is then still held here, so that resuming never rolls it back.
+    // Writes run.json, or removes it when the run is lost and its end screen left; false when the
+    // file could not be changed. The run is then still held here, so that resuming never rolls it back.
     bool save_run(const Run& run);
     // The saved run: the one held in memory while it is newer than run.json, otherwise the file's;
     // none when run.json is missing or cannot be read back as a run.
@@ -77,11 +77,14 @@ class Meta {
     bool take_write_warning();
 
     // Records a finished run, exactly once whenever the game may stop: run.json takes the run's
-    // end, then the profile adds it to its records and notes the run's id, then a lost run's file
-    // goes. Returns the lines of what it newly opened; none for an end already recorded.
+    // end, then the profile adds it to its records and notes the run's id; a lost run's file stays
+    // until its end screen is left. Returns the lines of what it newly opened; none for an end already
+    // recorded.
     std::vector<std::string> record_end(const Run& run, bool won);
     // The player leaves a run's end screen: a lost run's file goes, a won one is kept as won.
     void leave_end(const Run& run);
+    // Whether a finished run's file stays on disk: until the player leaves its end screen.
+    bool keeps_end_file(const Run& run) const;
     // A run whose end screen was up when the game last stopped, with what its end opened when it
     // was recorded only at this start; handed over once.
     struct ShownEnd {

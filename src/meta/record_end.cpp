@@ -45,8 +45,9 @@ std::vector<std::string> Meta::record_end(const Run& run, bool won) {
         profile_.ended.insert(end_mark(run, won ? "won" : "lost"));
     }
     save();
-    // Last, a lost run's file goes: the profile already says it is over.
-    if (!won) clear_run();
+    // A lost run's file stays, with its end, until the player leaves the end screen, so that a stop
+    // before then shows it again; the profile already says it is over.
+    if (!won && !run.s.tutorial.value_or(false) && !keeps_end_file(run)) clear_run();
 
     const Profile& p = profile_;
     std::vector<std::string> lines;
@@ -84,7 +85,14 @@ void Meta::count_end(const Run& run, bool won) {
     remember_run(run, won);
 }
 
+bool Meta::keeps_end_file(const Run& run) const {
+    // A run saved before runs had ids cannot be told from the next one, so its loss goes at once.
+    return !run.run_id.empty() && !profile_.ended.contains(end_mark(run, "left"));
+}
+
 void Meta::leave_end(const Run& run) {
+    if (run.s.tutorial.value_or(false)) return;  // the tutorial never touches run.json
+    // The profile notes the leaving first: a stop before the file goes then only removes it.
     if (!run.run_id.empty() && profile_.ended.insert(end_mark(run, "left")).second) save();
     // A won run stays on disk as won, which the menu never offers again.
     if (run.s.phase != "won") clear_run();
@@ -113,12 +121,11 @@ void Meta::finish_end() {
     }
     const bool won = phase == "won";
     std::vector<std::string> unlocked;
-    if (!end_recorded(*run, won))
-        unlocked = record_end(*run, won);
-    else if (!won)
-        clear_run();  // only the file's removal was left to do
-    if (!profile_.ended.contains(end_mark(*run, "left")))
+    if (!end_recorded(*run, won)) unlocked = record_end(*run, won);
+    if (keeps_end_file(*run))
         shown_end_ = ShownEnd{std::move(run), std::move(unlocked)};
+    else if (!won)
+        clear_run();  // the player had left its end screen: only the file's removal was left to do
 }
 
 }  // namespace tumbra

@@ -1,4 +1,5 @@
-// run.json: the run in progress, rewritten after every action and removed when the run is lost.
+// run.json: the run in progress, rewritten after every action; a lost run's goes once the player
+// leaves its end screen.
 #include "meta/meta.hpp"
 #include "rules/run.hpp"
 
@@ -8,7 +9,7 @@ bool Meta::save_run(const Run& run) {
     const S& s = run.s;
     if (s.tutorial.value_or(false)) return true;  // the tutorial is never saved
     follow_run(run);
-    if (s.phase == "over") return clear_run();
+    if (s.phase == "over" && !keeps_end_file(run)) return clear_run();
     // The first write of a session must know whether it replaces an unreadable file.
     if (!run_file_.known()) load_run_file();
     return write_run(run);
@@ -30,7 +31,7 @@ std::unique_ptr<Run> Meta::load_run() {
     if (!unsaved_run_) return load_run_file();
     if (unsaved_run_->empty()) return nullptr;
     auto run = std::make_unique<Run>();
-    if (!run->from_save_text(*unsaved_run_)) return nullptr;
+    if (!run->from_save_text(*unsaved_run_) || over_in_profile(*run)) return nullptr;
     return run;
 }
 

@@ -265,12 +265,14 @@ Outcome Session::end_tutorial(bool finished) {
     if (finished && !meta_.load_run()) {
         run_ = std::make_unique<tumbra::Run>();
         run_->start("standard", 1, -1, meta_.locked_keys(), "standard");
+        run_->run_id = tumbra::Meta::new_run_id();  // its end is recorded once, as any run's
         send("run_start",
              {{"set", "standard"}, {"level", 1}, {"table", "standard"}, {"after_tutorial", true}});
         RecordingHeader h;
         h.version = std::string(tumbra::build_version());
         h.seed = run_->to_save().value("seed", std::int64_t{0});
         h.locked = meta_.locked_keys();
+        h.run_id = run_->run_id;
         recording_.begin(std::move(h), run_->save_text());
         dirty_ = true;
     }

@@ -84,6 +84,20 @@ TEST(FailedSave, ALostRunWhoseFileCannotBeRemovedIsNotOffered) {
     EXPECT_TRUE(meta.take_write_warning());
 }
 
+TEST(FailedSave, ALostRunWhoseEndCannotBeWrittenIsNotOffered) {
+    MemoryStorage storage;
+    Meta meta(storage);
+    tumbra::Run run = started_run();
+    run.run_id = "lost";
+    meta.save_run(run);
+    storage.fail_writes = true;
+    run.s.phase = "over";
+    meta.record_end(run, false);
+    EXPECT_TRUE(meta.run_unsaved());
+    EXPECT_EQ(meta.load_run(), nullptr) << "the run held in memory is over";
+    EXPECT_FALSE(meta.has_run());
+}
+
 TEST(FailedSave, TheTutorialNeverCountsAsAFailure) {
     MemoryStorage storage;
     Meta meta(storage);

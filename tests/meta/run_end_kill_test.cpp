@@ -2,13 +2,16 @@
 // resumes, or its end is recorded exactly once; no file is torn, nothing counts twice. Each kill is
 // a child process that dies (_exit, as a kill -9 leaves it: no destructor, no flush) at a chosen
 // moment: right after an fsync, after a file is renamed into place or removed, or, for the random
-// kills, just before any step of a write, half-written ones included.
+// kills, just before any step of a write, half-written ones included. A run whose end had reached
+// the disk and whose end screen was not yet left shows that screen again, won or lost.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "meta/meta.hpp"
@@ -21,6 +24,9 @@ namespace tumbra {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* WON_ID = "aaaa0000won";
+constexpr const char* LOST_ID = "bbbb0000lost";
 
 // A disk under the game that dies at a moment: a count of the moments passed so far, the one to
 // die at, and whether moments inside a write count (every step) or only its fsync.
@@ -36,19 +42,35 @@ struct DyingDisk : Storage {
         return files_.read(name, max);
     }
     bool write(std::string_view name, std::string_view text) override {
-        return passed(files_.write(name, text));
+        const bool done = files_.write(name, text);
+        if (done) note_landed(name, text);
+        return passed(done);
     }
     bool remove(std::string_view name) override { return passed(files_.remove(name)); }
     bool rename(std::string_view from, std::string_view to) override {
         return passed(files_.rename(from, to));
     }
     bool write_keeping(std::string_view name, std::string_view text, std::string_view previous) override {
-        return passed(files_.write_keeping(name, text, previous));
+        const bool done = files_.write_keeping(name, text, previous);
+        if (done) note_landed(name, text);
+        return passed(done);
     }
 
     int moments = 0;
+    // By run id, the first moment after which run.json held the run's end, and the first after
+    // which the profile noted its end screen left.
+    std::map<std::string, int> end_at, left_at;
 
   private:
+    void note_landed(std::string_view name, std::string_view text) {
+        const int moment = moments + 1;  // the one this write is about to pass
+        Run run;
+        if (name == "run.json" && run.from_save_text(text) && (run.s.phase == "won" || run.s.phase == "over"))
+            end_at.try_emplace(run.run_id, moment);
+        for (const char* id : {WON_ID, LOST_ID})
+            if (name == "meta.json" && text.find(std::string(id) + ":left") != std::string_view::npos)
+                left_at.try_emplace(id, moment);
+    }
     void pass() {
         if (++moments == die_at_) ::_exit(9);
     }
@@ -61,8 +83,6 @@ struct DyingDisk : Storage {
     FileStorage files_;
 };
 
-constexpr const char* WON_ID = "aaaa0000won";
-constexpr const char* LOST_ID = "bbbb0000lost";
 constexpr Int WON_STARS = 3, LOST_STARS = 5;
 constexpr int ACTIONS = 50;  // saves of each run before its end
 
@@ -115,10 +135,23 @@ DealtAgain play_on(
     return dealt;
 }
 
-// The moments at which each run is first on disk, in a whole session without a kill.
+// The moments at which each run is first on disk, its end lands and its end screen is left, in a
+// whole session without a kill.
 struct Session {
     int moments = 0;
     int on_disk[2] = {0, 0};
+    std::map<std::string, int> end_at, left_at;
+
+    // The run whose end screen a kill at the moment leaves up: its end had landed, its leaving not.
+    std::string end_shown_at(int moment) const {
+        const auto at = [](const std::map<std::string, int>& landed, const char* id) {
+            const auto found = landed.find(id);
+            return found == landed.end() ? INT_MAX : found->second;
+        };
+        for (const char* id : {WON_ID, LOST_ID})
+            if (at(end_at, id) <= moment && moment < at(left_at, id)) return id;
+        return "";
+    }
 };
 
 // The names in the folder that are neither the game's files nor temporary ones.
@@ -133,7 +166,8 @@ std::vector<std::string> torn_or_stray(const fs::path& dir) {
 
 struct Outcome {
     bool died = false;
-    std::string what;  // empty when the next start found everything sound
+    std::string what;   // empty when the next start found everything sound
+    std::string shown;  // the run whose end screen the next start showed again
 };
 
 // Runs the game in a child that dies at a moment, then starts it again over what is left.
@@ -155,6 +189,10 @@ Outcome kill_at(int moment, bool every_step, const Session& session) {
     if (!torn_or_stray(tmp.path()).empty()) out.what = "left " + torn_or_stray(tmp.path()).front();
     {
         Meta meta(*disk);
+        if (auto end = meta.take_shown_end()) out.shown = end->run->run_id;
+        if (out.shown != session.end_shown_at(moment))
+            out.what = "the end screen of \"" + out.shown + "\" came back, of \"" +
+                       session.end_shown_at(moment) + "\" expected";
         if (disk->exists("meta.json") && !parse_object(*disk->read("meta.json", 1 << 20)))
             out.what = "meta.json torn";
         if (disk->exists("run.json") && !Run().from_save_text(*disk->read("run.json", 1 << 20)))
@@ -180,6 +218,8 @@ Session whole_session(bool every_step) {
     Session session;
     play_on(disk, [&](int run) { session.on_disk[run] = disk.moments; });
     session.moments = disk.moments;
+    session.end_at = disk.end_at;
+    session.left_at = disk.left_at;
     return session;
 }
 
@@ -187,24 +227,33 @@ TEST(KilledAtAnyMoment, EveryFsyncRenameAndRemoval) {
     const Session session = whole_session(false);
     const int moments = session.moments;
     ASSERT_GE(moments, 200);
+    std::map<std::string, int> shown;
     for (int moment = 1; moment <= moments; ++moment) {
         const Outcome out = kill_at(moment, false, session);
         ASSERT_TRUE(out.died) << "moment " << moment;
         EXPECT_EQ(out.what, "") << "killed at moment " << moment << " of " << moments;
+        if (!out.shown.empty()) ++shown[out.shown];
     }
-    std::cout << moments << " kills, one after each fsync, rename and removal of two runs\n";
+    EXPECT_GT(shown[WON_ID], 0);
+    EXPECT_GT(shown[LOST_ID], 0);
+    std::cout << moments << " kills, one after each fsync, rename and removal of two runs; the end "
+              << "screen came back " << shown[WON_ID] << " times won, " << shown[LOST_ID] << " lost\n";
 }
 
 TEST(KilledAtAnyMoment, AtRandomStepsOfWrites) {
     const Session session = whole_session(true);
     const int moments = session.moments;
     std::mt19937 draw(35);
+    int shown = 0;
     for (int kill = 0; kill < 100; ++kill) {
         const int moment = std::uniform_int_distribution<int>(1, moments)(draw);
         const Outcome out = kill_at(moment, true, session);
         ASSERT_TRUE(out.died) << "moment " << moment;
         EXPECT_EQ(out.what, "") << "killed at step " << moment << " of " << moments;
+        shown += !out.shown.empty();
     }
+    std::cout << "100 random kills of " << moments << " steps; the end screen came back " << shown
+              << " times\n";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Screenshots of the coach over the screens of the tutorial, drawn by the GL renderer on a hidden
-// window (run under xvfb-run) at a tall and a short phone size: the Night overview, holding the
-// dice, scoring a box, the Point cleared, the face packs and the first offer of the Back Room.
+// window (run under xvfb-run) at a tall and a short phone size: the ladder of Nights, the Night
+// overview, holding the dice, the roll button, scoring a box, the charms, the target bar, the Point
+// cleared, the face packs and the first offer of the Back Room.
 // Each checks that the bubble stays on the screen and off the control it talks about. And the
 // how-to page, at its top and among the boxes.
 #include <cstdio>
@@ -95,11 +96,13 @@ class CoachShots : public ScreenshotTest {
 TEST_P(CoachShots, StepsAcrossTheTutorialsScreens) {
     main().start_tutorial();
     settle();
-    // PLAY on the Night overview, holding the two 4s, scoring Fours, the pay of the Point, the
-    // face packs, Boxcars.
-    const std::pair<int, const char*> shots[] = {{5, "coach_night"},      {8, "coach_dice"},
-                                                 {15, "coach_scorecard"}, {45, "coach_cleared"},
-                                                 {50, "coach_packs"},     {52, "coach_shop"}};
+    // The ladder of Nights, PLAY on the Night overview, holding the two 4s, the roll button,
+    // scoring Fours, the charm, the target bar, the pay of the Point, the face packs, Boxcars: the
+    // arrows that point up from a bubble below and those that point down.
+    const std::pair<int, const char*> shots[] = {
+        {1, "coach_ladder"},     {5, "coach_night"},  {8, "coach_dice"},   {9, "coach_roll"},
+        {15, "coach_scorecard"}, {17, "coach_charm"}, {24, "coach_bar"},   {45, "coach_cleared"},
+        {50, "coach_packs"},     {52, "coach_shop"},  {55, "coach_charms"}};
     for (const auto& [step, name] : shots) {
         play_to(step);
         ASSERT_EQ(tstep(), step);

@@ -46,6 +46,10 @@ TEST_F(RunEndAgainTest, ALossStoppedBeforeItsFileWentIsNeverOfferedAgain) {
     EXPECT_EQ(meta->profile().totals.runs, 1);
     EXPECT_EQ(screen(), screens::ScreenId::End);
     EXPECT_TRUE(shows("THE HOUSE WINS"));
+    restart();  // stopped again on the end screen, the loss now in the profile: shown again, once
+    EXPECT_EQ(screen(), screens::ScreenId::End);
+    EXPECT_TRUE(shows("THE HOUSE WINS"));
+    EXPECT_EQ(meta->profile().totals.runs, 1);
     tap("MAIN MENU");
     EXPECT_FALSE(storage.exists("run.json"));
 

@@ -17,6 +17,7 @@ class ScoreSaveTest : public PlayTest, public ::testing::WithParamInterface<Last
 TEST_P(ScoreSaveTest, TheRunIsOnDiskBeforeTheSlamIsOver) {
     const LastScore& c = GetParam();
     show_play([&](tumbra::Run& r) {
+        r.run_id = "last-score";
         r.s.ante = c.ante;
         r.s.blind = c.blind;
         r.s.hands = 1;
@@ -28,16 +29,18 @@ TEST_P(ScoreSaveTest, TheRunIsOnDiskBeforeTheSlamIsOver) {
     tap_box("n6");
     while (game->busy()) driver->advance(0.05f);
     ASSERT_EQ(run().s.phase, c.phase);
-    if (run().s.phase == "over") {
-        EXPECT_FALSE(storage.files.contains("run.json"));
-    } else {
-        ASSERT_TRUE(storage.files.contains("run.json"));
-        EXPECT_EQ(storage.files.at("run.json"), run().save_text());
-    }
+    ASSERT_TRUE(storage.files.contains("run.json"));
+    EXPECT_EQ(storage.files.at("run.json"), run().save_text());
     EXPECT_EQ(meta->profile().wins, wins + (run().s.phase == "won" ? 1 : 0));
     // The slam is still playing.
     if (*c.slam) {
         EXPECT_FALSE(driver->find_all_containing(c.slam).empty());
+    }
+    if (run().s.phase == "over") {
+        // A lost run keeps its end on disk, never to be continued, until its end screen is left.
+        EXPECT_FALSE(meta->has_run());
+        tap("MAIN MENU");
+        EXPECT_FALSE(storage.files.contains("run.json"));
     }
 }
 

@@ -71,9 +71,14 @@ TEST_F(SessionTest, TheRunsEndGoesIntoTheProfileOnce) {
     ASSERT_EQ(game.run()->s.phase, "over");
     EXPECT_EQ(meta.profile().totals.runs, 1);
     game.save_run();
-    EXPECT_FALSE(storage.exists(tumbra::Meta::RUN_FILE)) << "a lost run is gone";
+    // Its file keeps the end until the end screen is left, so a stop before then shows it again.
+    ASSERT_TRUE(storage.exists(tumbra::Meta::RUN_FILE));
+    EXPECT_EQ(tumbra::Meta(storage).take_shown_end()->run->save_text(), game.run()->save_text());
+    EXPECT_FALSE(meta.has_run()) << "never offered to continue";
     EXPECT_TRUE(game.act(session::LeaveRun{true}).done);
+    EXPECT_FALSE(storage.exists(tumbra::Meta::RUN_FILE)) << "left, the lost run is gone";
     EXPECT_EQ(meta.profile().totals.runs, 1);
+    EXPECT_EQ(tumbra::Meta(storage).profile().totals.runs, 1);
 }
 
 }  // namespace

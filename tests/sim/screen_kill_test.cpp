@@ -1,7 +1,8 @@
 // Whole runs played through the screens, and the game stopped after every change to its files:
 // each picture of the disk is what a kill at that moment leaves. Started again from each (the
 // profile and run files read as at every start), the game has recorded every end that had reached
-// the disk exactly once and resumes the run that was under way; a second start changes nothing.
+// the disk exactly once, resumes the run that was under way and shows again the end screen that was
+// not left; a second start changes nothing.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -33,16 +34,30 @@ struct Started {
     std::int64_t wins = 0;
     bool resumable = false;
     std::string resumed;  // the saved text of the run offered to continue
+    std::string shown;    // the id of the run whose end screen comes back
     Files after;          // the files once the start has finished what was half done
 };
+
+// The run whose end screen was up in the picture: its end in run.json, its leaving not noted.
+std::string end_left_up(const Files& files) {
+    Run r;
+    const auto run = files.find("run.json");
+    if (run == files.end() || !r.from_save_text(run->second) || r.run_id.empty()) return "";
+    if (r.s.phase != "won" && r.s.phase != "over") return "";
+    const auto meta = files.find("meta.json");
+    if (meta != files.end() && read_profile_text(meta->second).profile.ended.contains(r.run_id + ":left"))
+        return "";
+    return r.run_id;
+}
 
 // A start of the game over the picture: what it reads, finishes and offers.
 Started start_from(const Files& files) {
     MemoryStorage storage;
     storage.files = files;
     Meta meta(storage);
-    Started s{meta.profile().totals.runs, meta.profile().wins, meta.has_run(), {}, {}};
+    Started s{meta.profile().totals.runs, meta.profile().wins, meta.has_run(), {}, {}, {}};
     if (s.resumable) s.resumed = meta.load_run()->save_text();
+    if (auto end = meta.take_shown_end()) s.shown = end->run->run_id;
     s.after = storage.files;
     return s;
 }
@@ -66,6 +81,7 @@ TEST(KilledThroughTheScreens, EveryEndIsRecordedOnceAndTheRunResumes) {
     ASSERT_GE(pictures.size(), 200u);
 
     std::set<std::string> ends;
+    int shown_again = 0;
     for (std::size_t at = 0; at < pictures.size(); ++at) {
         SCOPED_TRACE("stopped after change " + std::to_string(at + 1) + " of " +
                      std::to_string(pictures.size()));
@@ -76,6 +92,9 @@ TEST(KilledThroughTheScreens, EveryEndIsRecordedOnceAndTheRunResumes) {
         const Started second = start_from(first.after);
         EXPECT_EQ(second.runs, first.runs) << "a second start counts nothing again";
         EXPECT_EQ(second.wins, first.wins);
+        EXPECT_EQ(first.shown, end_left_up(files)) << "the end screen not left comes back";
+        EXPECT_EQ(second.shown, first.shown) << "and again at a second start";
+        shown_again += !first.shown.empty();
 
         tumbra::Run saved;
         const auto run = files.find("run.json");
@@ -89,7 +108,7 @@ TEST(KilledThroughTheScreens, EveryEndIsRecordedOnceAndTheRunResumes) {
     }
     EXPECT_GE(ends.size(), 2u) << "both runs ended";
     std::cout << pictures.size() << " stops through the screens over two runs (" << won << " won), "
-              << ends.size() << " ends recorded once each\n";
+              << ends.size() << " ends recorded once each, " << shown_again << " with the end screen back\n";
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ std::string ScreenChecks::run_on_disk() {
     if (!main.run() || main.run()->s.tutorial.value_or(false)) return "";
     const auto& files = game_.storage.files;
     const auto file = files.find(std::string(Meta::RUN_FILE));
-    if (main.run()->s.phase == "over") return file == files.end() ? "" : "a lost run is still in run.json";
+    // A lost run keeps its end on disk until its end screen is left.
+    if (main.run()->s.phase == "over" && !game_.meta().keeps_end_file(*main.run()))
+        return file == files.end() ? "" : "a lost run left is still in run.json";
     if (file == files.end()) return "the run in progress is not in run.json";
     // The game writes the run as its saved text, which keeps the order boxes were first filled in.
     const std::string memory = main.run()->save_text();

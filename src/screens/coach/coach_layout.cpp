@@ -67,7 +67,7 @@ void Coach::place_bubble(const std::optional<gfx::Rect>& t, bool clear) {
         at.x = std::clamp(at.x, EDGE, std::max(EDGE, w.x - EDGE - b.x));
         if (!over) {
             // The arrow points up at the target from the bubble's side.
-            arrow_->set_place({arrow_->position().x, t->end().y + 8}, {ARROW_W, ARROW_H});
+            arrow_->set_place({t->pos.x + t->size.x / 2 - ARROW_W / 2, t->end().y + 8}, {ARROW_W, ARROW_H});
             point_arrow(arrow_, false);
         }
     }
