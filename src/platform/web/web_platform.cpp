@@ -259,12 +259,18 @@ EM_BOOL WebPlatform::on_key(int, const EmscriptenKeyboardEvent* e, void* self) {
         p->push(EventType::Back, {});
         return EM_TRUE;
     }
-    // The characters themselves come through the text input.
-    if (key == "Enter" && p->text_.active()) {
+    if (key == "Enter") {
         p->push(EventType::Submit, {});
         return EM_TRUE;
     }
-    return EM_FALSE;
+    // While a text field is open its characters come through the text input; the game's keys
+    // never carry a shortcut's modifier, and only the arrows repeat when held.
+    if (p->text_.active() || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+    const std::optional<Key> game_key = key_from_name(key);
+    if (!game_key) return EM_FALSE;
+    const bool arrow = key.starts_with("Arrow");
+    if (!e->repeat || arrow) p->events_.push_back(key_event(*game_key));
+    return EM_TRUE;  // no page scroll for Space and the arrows
 }
 
 EM_BOOL WebPlatform::on_resize(int, const EmscriptenUiEvent*, void* self) {

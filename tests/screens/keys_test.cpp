@@ -1,0 +1,179 @@
+// The keys: each does what its tap does, through the same handlers; the box cursor's moves over
+// the card; the keys' part of the how-to, shown once a key has been pressed.
+#include "play_fixture.hpp"
+#include "screens/play/card_cursor.hpp"
+
+namespace {
+
+using platform::Key;
+using screens::CursorMove;
+
+// Where a case starts: the play screen of a fresh First Point, the Night before it, the shop
+// after it, or the title menu.
+enum class Start { Play, Night, Shop, Menu };
+
+class KeysTest : public PlayTest {
+  protected:
+    // A fresh profile each time: what one way unlocks must not be spent for the other.
+    void begin(Start where) {
+        storage.files.clear();
+        restart();
+        if (where == Start::Menu) return;
+        if (where == Start::Play) return show_play();
+        show_play([where](tumbra::Run& r) { r.s.phase = where == Start::Night ? "select" : "shop"; });
+    }
+    // Everything a press can change: the screen, the run as saved, the picked box, the last toast.
+    std::string seen() {
+        std::string s = game->screen_key() + "|" + (game->run() ? game->run()->save_text() : "");
+        if (game->screen_id() == screens::ScreenId::Play) s += "|" + choices().selected;
+        return s + "|" + (game->recent_toasts.empty() ? "" : game->recent_toasts.front().text);
+    }
+    void press(Key k) {
+        game->key(k);
+        driver->advance(0.3f);
+    }
+    ui::Control* frame() { return named("cursor"); }
+    std::string framed_box() {
+        ui::Control* f = frame();
+        return f && f->parent() ? f->parent()->name : "";
+    }
+};
+
+TEST_F(KeysTest, EveryKeyDoesWhatItsTapDoes) {
+    struct Case {
+        const char* what;
+        Start start;
+        std::vector<Key> keys;
+        std::vector<std::string> taps;  // texts, names or "die:N"
+    };
+    const std::vector<Case> cases = {
+        {"Space rolls", Start::Play, {Key::Space}, {"roll"}},
+        {"1 holds the first die", Start::Play, {Key::Digit1}, {"die:0"}},
+        {"5 holds the fifth die", Start::Play, {Key::Digit5}, {"die:4"}},
+        {"3 twice holds and releases", Start::Play, {Key::Digit3, Key::Digit3}, {"die:2", "die:2"}},
+        {"6 with five dice does nothing", Start::Play, {Key::Digit6}, {}},
+        {"a roll then a hold", Start::Play, {Key::Space, Key::Digit2}, {"roll", "die:1"}},
+        {"Enter picks the box under the cursor", Start::Play, {Key::Right, Key::Enter}, {"box:n2"}},
+        {"Enter twice scores it", Start::Play, {Key::Down, Key::Enter, Key::Enter}, {"box:n4", "box:n4"}},
+        {"Enter after a tap scores the tapped box", Start::Play, {Key::Enter, Key::Enter}, {"box:n1", "box:n1"}},
+        {"B opens the build", Start::Play, {Key::B}, {"BUILD"}},
+        {"H opens the how-to", Start::Play, {Key::H}, {"?"}},
+        {"? opens the how-to", Start::Play, {Key::Question}, {"?"}},
+        {"B on the Night", Start::Night, {Key::B}, {"BUILD"}},
+        {"B in the shop", Start::Shop, {Key::B}, {"BUILD"}},
+        {"H on the title", Start::Menu, {Key::H}, {"HOW TO PLAY"}},
+        {"Space on the title does nothing", Start::Menu, {Key::Space}, {}},
+        {"arrows alone change nothing", Start::Play, {Key::Up, Key::Left, Key::Down}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(c.start);
+        for (const auto& t : c.taps) {
+            if (t.starts_with("die:")) tap_die(std::stoi(t.substr(4)));
+            else tap(t);
+        }
+        wait_replay();
+        const std::string by_taps = seen();
+
+        begin(c.start);
+        for (Key k : c.keys) press(k);
+        wait_replay();
+        EXPECT_EQ(seen(), by_taps);
+    }
+}
+
+TEST_F(KeysTest, EscapeGoesBackAsBackDoes) {
+    show_play();
+    press(Key::H);
+    ASSERT_EQ(game->view(), screens::View::Howto);
+    game->back();
+    driver->advance(0.3f);
+    EXPECT_EQ(game->screen_id(), screens::ScreenId::Play);
+    press(Key::B);
+    ASSERT_EQ(game->view(), screens::View::Build);
+    game->back();
+    driver->advance(0.3f);
+    EXPECT_EQ(game->screen_id(), screens::ScreenId::Play);
+}
+
+TEST_F(KeysTest, AKeyReachesNothingATapCouldNot) {
+    show_play();
+    // The info pop-up takes the first key, as a release takes it away.
+    game->_die_info(0);
+    ASSERT_TRUE(game->info_open());
+    press(Key::B);
+    EXPECT_FALSE(game->info_open());
+    EXPECT_EQ(game->view(), screens::View::Game);
+    // During a replay the roll and the dice answer nothing, as their taps do.
+    tap_box("n1");
+    tap_box("n1");
+    ASSERT_TRUE(game->busy());
+    const auto before = run().s.rerollsUsed;
+    press(Key::Space);
+    press(Key::Digit1);
+    EXPECT_EQ(run().s.rerollsUsed, before);
+    EXPECT_FALSE(run().s.dice[0].held);
+}
+
+TEST(CardCursor, MovesOverTheCardWrappingSidewaysAndStoppingAtTheEnds) {
+    struct Case {
+        std::string_view from;
+        CursorMove move;
+        std::string_view to;
+    };
+    const Case cases[] = {
+        {"n1", CursorMove::Right, "n2"},   {"n3", CursorMove::Right, "n4"},     // on to the next row
+        {"yatzy", CursorMove::Right, "n1"}, {"n1", CursorMove::Left, "yatzy"},  // round the ends
+        {"chance", CursorMove::Left, "n6"}, {"n1", CursorMove::Up, "n1"},       // the top stays
+        {"yatzy", CursorMove::Down, "yatzy"},                                   // the bottom stays
+        {"n2", CursorMove::Down, "n5"},     {"n4", CursorMove::Down, "chance"},
+        {"n6", CursorMove::Down, "pair"},   {"chance", CursorMove::Up, "n4"},
+        {"pair", CursorMove::Up, "n6"},     {"four", CursorMove::Down, "yatzy"},
+        {"yatzy", CursorMove::Up, "four"},  {"", CursorMove::Down, "n1"},
+        {"nothing", CursorMove::Left, "n1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(screens::cursor_move(c.from, c.move), c.to) << c.from << " " << static_cast<int>(c.move);
+    // Right from the first box visits every box once before coming back.
+    std::set<std::string_view> seen;
+    std::string_view at = "n1";
+    do {
+        EXPECT_TRUE(seen.insert(at).second) << at;
+        at = screens::cursor_move(at, CursorMove::Right);
+    } while (at != "n1");
+    EXPECT_EQ(seen.size(), 15u);
+}
+
+TEST_F(KeysTest, TheCursorShowsOnlyOnceAKeyIsPressedAndMovesWithoutARebuild) {
+    show_play();
+    tap_die(0);
+    EXPECT_EQ(frame(), nullptr);
+    press(Key::Digit2);
+    EXPECT_EQ(framed_box(), "cell:n1");
+    ui::Control* page = named("play");
+    press(Key::Right);
+    press(Key::Down);
+    EXPECT_EQ(framed_box(), "cell:n5");
+    EXPECT_EQ(named("play"), page) << "the screen was built again";
+    // A rebuild keeps it where it is, and a tap on a box brings it there.
+    press(Key::Digit2);
+    EXPECT_EQ(framed_box(), "cell:n5");
+    tap_box("pair");
+    EXPECT_EQ(framed_box(), "cell:pair");
+}
+
+TEST_F(KeysTest, TheHowToShowsTheKeysOnlyOnceAKeyIsPressed) {
+    tap("HOW TO PLAY");
+    EXPECT_FALSE(shows("KEYS"));
+    tap("BACK");
+    press(Key::H);
+    ASSERT_EQ(game->view(), screens::View::Howto);
+    EXPECT_TRUE(shows("KEYS"));
+    for (const char* k : {"Space", "1 – 6", "Arrows", "Enter", "B", "H or ?", "Escape"}) EXPECT_TRUE(shows(k)) << k;
+    // It stays for the rest of the game.
+    tap("BACK");
+    tap("HOW TO PLAY");
+    EXPECT_TRUE(shows("KEYS"));
+}
+
+}  // namespace
