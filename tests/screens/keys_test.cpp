@@ -55,7 +55,10 @@ TEST_F(KeysTest, EveryKeyDoesWhatItsTapDoes) {
         {"a roll then a hold", Start::Play, {Key::Space, Key::Digit2}, {"roll", "die:1"}},
         {"Enter picks the box under the cursor", Start::Play, {Key::Right, Key::Enter}, {"box:n2"}},
         {"Enter twice scores it", Start::Play, {Key::Down, Key::Enter, Key::Enter}, {"box:n4", "box:n4"}},
-        {"Enter after a tap scores the tapped box", Start::Play, {Key::Enter, Key::Enter}, {"box:n1", "box:n1"}},
+        {"Enter after a tap scores the tapped box",
+         Start::Play,
+         {Key::Enter, Key::Enter},
+         {"box:n1", "box:n1"}},
         {"B opens the build", Start::Play, {Key::B}, {"BUILD"}},
         {"H opens the how-to", Start::Play, {Key::H}, {"?"}},
         {"? opens the how-to", Start::Play, {Key::Question}, {"?"}},
@@ -69,8 +72,10 @@ TEST_F(KeysTest, EveryKeyDoesWhatItsTapDoes) {
         SCOPED_TRACE(c.what);
         begin(c.start);
         for (const auto& t : c.taps) {
-            if (t.starts_with("die:")) tap_die(std::stoi(t.substr(4)));
-            else tap(t);
+            if (t.starts_with("die:"))
+                tap_die(std::stoi(t.substr(4)));
+            else
+                tap(t);
         }
         wait_replay();
         const std::string by_taps = seen();
@@ -122,14 +127,14 @@ TEST(CardCursor, MovesOverTheCardWrappingSidewaysAndStoppingAtTheEnds) {
         std::string_view to;
     };
     const Case cases[] = {
-        {"n1", CursorMove::Right, "n2"},   {"n3", CursorMove::Right, "n4"},     // on to the next row
-        {"yatzy", CursorMove::Right, "n1"}, {"n1", CursorMove::Left, "yatzy"},  // round the ends
-        {"chance", CursorMove::Left, "n6"}, {"n1", CursorMove::Up, "n1"},       // the top stays
-        {"yatzy", CursorMove::Down, "yatzy"},                                   // the bottom stays
-        {"n2", CursorMove::Down, "n5"},     {"n4", CursorMove::Down, "chance"},
-        {"n6", CursorMove::Down, "pair"},   {"chance", CursorMove::Up, "n4"},
-        {"pair", CursorMove::Up, "n6"},     {"four", CursorMove::Down, "yatzy"},
-        {"yatzy", CursorMove::Up, "four"},  {"", CursorMove::Down, "n1"},
+        {"n1", CursorMove::Right, "n2"},      {"n3", CursorMove::Right, "n4"},    // on to the next row
+        {"yatzy", CursorMove::Right, "n1"},   {"n1", CursorMove::Left, "yatzy"},  // round the ends
+        {"chance", CursorMove::Left, "n6"},   {"n1", CursorMove::Up, "n1"},       // the top stays
+        {"yatzy", CursorMove::Down, "yatzy"},                                     // the bottom stays
+        {"n2", CursorMove::Down, "n5"},       {"n4", CursorMove::Down, "chance"},
+        {"n6", CursorMove::Down, "pair"},     {"chance", CursorMove::Up, "n4"},
+        {"pair", CursorMove::Up, "n6"},       {"four", CursorMove::Down, "yatzy"},
+        {"yatzy", CursorMove::Up, "four"},    {"", CursorMove::Down, "n1"},
         {"nothing", CursorMove::Left, "n1"},
     };
     for (const auto& c : cases)
@@ -169,7 +174,8 @@ TEST_F(KeysTest, TheHowToShowsTheKeysOnlyOnceAKeyIsPressed) {
     press(Key::H);
     ASSERT_EQ(game->view(), screens::View::Howto);
     EXPECT_TRUE(shows("KEYS"));
-    for (const char* k : {"Space", "1 – 6", "Arrows", "Enter", "B", "H or ?", "Escape"}) EXPECT_TRUE(shows(k)) << k;
+    for (const char* k : {"Space", "1 – 6", "Arrows", "Enter", "B", "H or ?", "Escape"})
+        EXPECT_TRUE(shows(k)) << k;
     // It stays for the rest of the game.
     tap("BACK");
     tap("HOW TO PLAY");
