@@ -45,7 +45,8 @@ std::string_view cursor_move(std::string_view from, CursorMove move) {
     const auto& to = rows[move == CursorMove::Up ? row - 1 : row + 1];
     // The middle of this box, as a share of the card's width, falls in one box of that row.
     const float middle = (static_cast<float>(col) + 0.5f) / static_cast<float>(rows[row].size());
-    const auto pick = std::min(to.size() - 1, static_cast<std::size_t>(middle * static_cast<float>(to.size())));
+    const auto pick =
+        std::min(to.size() - 1, static_cast<std::size_t>(middle * static_cast<float>(to.size())));
     return to[pick];
 }
 
