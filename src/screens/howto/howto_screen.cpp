@@ -49,7 +49,7 @@ void HowtoScreen::_howto() {
 // The keys, for a player who has pressed one: each does what a tap does.
 void HowtoScreen::keys(ui::Control* list) {
     static constexpr std::array<std::array<std::string_view, 2>, 7> KEYS = {{
-        {"Space", "Roll"},
+        {"Space", "Roll the dice"},
         {"1 – 6", "Hold or release that die"},
         {"Arrows", "Move the box cursor over the card"},
         {"Enter", "Pick the box under the cursor; again to score it"},
@@ -65,7 +65,9 @@ void HowtoScreen::keys(ui::Control* list) {
     for (const auto& [k, what] : KEYS) key_width = std::max(key_width, text_width(k, T_B));
     for (const auto& [k, what] : KEYS) {
         auto* row = kit._hbox(box, 10);
-        kit._label(row, std::string(k), T_B, GOLD)->set_custom_min_size({key_width, 0});
+        auto* cap = kit._label(row, std::string(k), T_B, GOLD);
+        cap->set_custom_min_size({key_width, 0});
+        cap->size_flags_v = ui::SHRINK_BEGIN;  // beside the first line of a long meaning
         kit._wrap(row, std::string(what), T_B, TEXT)->size_flags_h = ui::EXPAND_FILL;
     }
     kit._wrap(box,
