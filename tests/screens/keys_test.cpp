@@ -1,5 +1,6 @@
 // The keys: each does what its tap does, through the same handlers; the box cursor's moves over
 // the card; the keys' part of the how-to, shown once a key has been pressed.
+#include "coach_fixture.hpp"
 #include "play_fixture.hpp"
 #include "screens/play/card_cursor.hpp"
 
@@ -180,6 +181,34 @@ TEST_F(KeysTest, TheHowToShowsTheKeysOnlyOnceAKeyIsPressed) {
     tap("BACK");
     tap("HOW TO PLAY");
     EXPECT_TRUE(shows("KEYS"));
+}
+
+using KeysInTheTutorial = CoachTest;
+
+TEST_F(KeysInTheTutorial, OnlyTheKeysOfWhatTheCoachAsksGetThrough) {
+    start_tutorial();
+    while (coach().active() && def().do_ != "hold") perform();
+    ASSERT_EQ(def().arg, "0,1");
+    const int step = tstep();
+    // The build, the how-to and the third die lie outside the spotlight: their taps are held back.
+    for (Key k : {Key::B, Key::H, Key::Digit3, Key::Space}) game->key(k);
+    driver->advance(0.3f);
+    EXPECT_EQ(game->view(), screens::View::Game);
+    EXPECT_FALSE(game->run()->s.dice[2].held);
+    EXPECT_EQ(game->run()->s.rerollsUsed, 0);
+    // The dice it points at hold, the step moves on to the roll, and Space rolls.
+    game->key(Key::Digit1);
+    settle();
+    game->key(Key::Digit2);
+    settle();
+    EXPECT_TRUE(game->run()->s.dice[0].held);
+    EXPECT_TRUE(game->run()->s.dice[1].held);
+    ASSERT_EQ(def().do_, "roll");
+    EXPECT_EQ(tstep(), step + 1);
+    game->key(Key::Space);
+    settle();
+    EXPECT_EQ(game->run()->s.rerollsUsed, 1);
+    EXPECT_EQ(tstep(), step + 2);
 }
 
 }  // namespace
