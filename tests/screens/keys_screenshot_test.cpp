@@ -1,6 +1,6 @@
 // The keys to look at: the box cursor on the scorecard over each kind of box (open, best,
-// selected, filled, scratched) and the how-to's keys, at two phone sizes and a tablet's. Each shot
-// checks that the cursor's frame is drawn, dark outside and light inside.
+// selected, filled, scratched), on a die held by Enter, and the how-to's keys, at two phone sizes and a
+// tablet's. Each shot checks that the cursor's frame is drawn, dark outside and light inside.
 #include "screens/play/play_screen.hpp"
 #include "screenshot_fixture.hpp"
 #include "session/set_up.hpp"
@@ -61,6 +61,13 @@ TEST_P(KeysShots, TheBoxCursorOnEveryKindOfBoxAndTheKeysPage) {
     shoot_cursor("keys_cursor_filled");
     cursor_to("pair");
     shoot_cursor("keys_cursor_scratched");
+    // Up off the top of the card, onto the dice.
+    cursor_to("n2");
+    press(Key::Up);
+    ASSERT_EQ(play().cursor(), "die:2");
+    press(Key::Enter);
+    frames(0.6f);
+    draw("keys_cursor_die");
 
     press(Key::H);
     ASSERT_EQ(m.view(), screens::View::Howto);

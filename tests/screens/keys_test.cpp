@@ -67,7 +67,8 @@ TEST_F(KeysTest, EveryKeyDoesWhatItsTapDoes) {
         {"B in the shop", Start::Shop, {Key::B}, {"BUILD"}},
         {"H on the title", Start::Menu, {Key::H}, {"HOW TO PLAY"}},
         {"Space on the title does nothing", Start::Menu, {Key::Space}, {}},
-        {"arrows alone change nothing", Start::Play, {Key::Up, Key::Left, Key::Down}, {}},
+        {"arrows alone change nothing", Start::Play, {Key::Down, Key::Left, Key::Up}, {}},
+        {"Enter on a die holds it", Start::Play, {Key::Right, Key::Up, Key::Enter}, {"die:2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,31 +122,50 @@ TEST_F(KeysTest, AKeyReachesNothingATapCouldNot) {
     EXPECT_FALSE(run().s.dice[0].held);
 }
 
-TEST(CardCursor, MovesOverTheCardWrappingSidewaysAndStoppingAtTheEnds) {
+TEST(CardCursor, MovesOverTheCardAndTheDiceWrappingSidewaysAndStoppingAtTheEnds) {
     struct Case {
         std::string_view from;
         CursorMove move;
+        int dice;
         std::string_view to;
     };
     const Case cases[] = {
-        {"n1", CursorMove::Right, "n2"},      {"n3", CursorMove::Right, "n4"},    // on to the next row
-        {"yatzy", CursorMove::Right, "n1"},   {"n1", CursorMove::Left, "yatzy"},  // round the ends
-        {"chance", CursorMove::Left, "n6"},   {"n1", CursorMove::Up, "n1"},       // the top stays
-        {"yatzy", CursorMove::Down, "yatzy"},                                     // the bottom stays
-        {"n2", CursorMove::Down, "n5"},       {"n4", CursorMove::Down, "chance"},
-        {"n6", CursorMove::Down, "pair"},     {"chance", CursorMove::Up, "n4"},
-        {"pair", CursorMove::Up, "n6"},       {"four", CursorMove::Down, "yatzy"},
-        {"yatzy", CursorMove::Up, "four"},    {"", CursorMove::Down, "n1"},
-        {"nothing", CursorMove::Left, "n1"},
+        {"n1", CursorMove::Right, 5, "n2"},
+        {"n3", CursorMove::Right, 5, "n4"},  // on to the next row
+        {"yatzy", CursorMove::Right, 5, "n1"},
+        {"n1", CursorMove::Left, 5, "yatzy"},  // round the ends
+        {"chance", CursorMove::Left, 5, "n6"},
+        {"yatzy", CursorMove::Down, 5, "yatzy"},  // the bottom stays
+        {"n2", CursorMove::Down, 5, "n5"},
+        {"n4", CursorMove::Down, 5, "chance"},
+        {"n6", CursorMove::Down, 5, "pair"},
+        {"chance", CursorMove::Up, 5, "n4"},
+        {"pair", CursorMove::Up, 5, "n6"},
+        {"four", CursorMove::Down, 5, "yatzy"},
+        {"yatzy", CursorMove::Up, 5, "four"},
+        {"", CursorMove::Down, 5, "n1"},
+        {"nothing", CursorMove::Left, 5, "n1"},
+        // Up from the top row onto the die under the box's middle, and back down.
+        {"n1", CursorMove::Up, 5, "die:0"},
+        {"n2", CursorMove::Up, 5, "die:2"},
+        {"n3", CursorMove::Up, 6, "die:5"},
+        {"n1", CursorMove::Up, 0, "n1"},  // no dice: the top stays
+        {"die:0", CursorMove::Down, 5, "n1"},
+        {"die:3", CursorMove::Down, 5, "n3"},
+        {"die:2", CursorMove::Up, 5, "die:2"},
+        {"die:4", CursorMove::Right, 5, "die:0"},
+        {"die:0", CursorMove::Left, 6, "die:5"},
+        {"die:5", CursorMove::Left, 5, "n1"},  // a die gone
     };
     for (const auto& c : cases)
-        EXPECT_EQ(screens::cursor_move(c.from, c.move), c.to) << c.from << " " << static_cast<int>(c.move);
+        EXPECT_EQ(screens::cursor_move(c.from, c.move, c.dice), c.to)
+            << c.from << " " << static_cast<int>(c.move) << " with " << c.dice << " dice";
     // Right from the first box visits every box once before coming back.
-    std::set<std::string_view> seen;
-    std::string_view at = "n1";
+    std::set<std::string> seen;
+    std::string at = "n1";
     do {
         EXPECT_TRUE(seen.insert(at).second) << at;
-        at = screens::cursor_move(at, CursorMove::Right);
+        at = screens::cursor_move(at, CursorMove::Right, 5);
     } while (at != "n1");
     EXPECT_EQ(seen.size(), 15u);
 }
@@ -166,6 +186,10 @@ TEST_F(KeysTest, TheCursorShowsOnlyOnceAKeyIsPressedAndMovesWithoutARebuild) {
     EXPECT_EQ(framed_box(), "cell:n5");
     tap_box("pair");
     EXPECT_EQ(framed_box(), "cell:pair");
+    // Up off the card the frame goes round a die.
+    for (int i = 0; i < 5; ++i) press(Key::Up);
+    EXPECT_EQ(play().cursor(), "die:4");
+    EXPECT_EQ(frame()->parent(), game->dice_nodes[4]);
 }
 
 TEST_F(KeysTest, TheHowToShowsTheKeysOnlyOnceAKeyIsPressed) {

@@ -51,8 +51,8 @@ void HowtoScreen::keys(ui::Control* list) {
     static constexpr std::array<std::array<std::string_view, 2>, 7> KEYS = {{
         {"Space", "Roll the dice"},
         {"1 – 6", "Hold or release that die"},
-        {"Arrows", "Move the box cursor over the card"},
-        {"Enter", "Pick the box under the cursor; again to score it"},
+        {"Arrows", "Move the cursor over the card, and up to the dice"},
+        {"Enter", "Tap what the cursor is on: a box twice scores it"},
         {"B", "Your build"},
         {"H or ?", "How to play"},
         {"Escape", "Back"},

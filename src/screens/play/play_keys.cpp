@@ -2,6 +2,7 @@
 #include "dice/dice_table.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
+#include "screens/play/card_cursor.hpp"
 #include "screens/play/play_screen.hpp"
 #include "ui/button.hpp"
 
@@ -18,15 +19,13 @@ constexpr Color CURSOR_LIGHT = hex(0xffffff);
 bool PlayScreen::key(platform::Key k) {
     using platform::Key;
     if (k >= Key::Digit1 && k <= Key::Digit6) {
-        const auto i = static_cast<std::size_t>(k) - static_cast<std::size_t>(Key::Digit1);
-        if (i >= main.dice_nodes.size()) return true;
-        const gfx::Rect at = main.dice_nodes[i]->global_rect();
-        if (main.reachable(table_.get(), at.pos + at.size * 0.5f) && table_->die_pressed)
-            table_->die_pressed(static_cast<int>(i));
+        key_die(static_cast<int>(k) - static_cast<int>(Key::Digit1));
         return true;
     }
+    if (k != Key::Enter && k != Key::Up && k != Key::Down && k != Key::Left && k != Key::Right) return false;
     if (cursor_.empty()) start_cursor();
     if (k == Key::Enter) {
+        if (const auto die = cursor_die(cursor_)) return key_die(*die), true;
         ui::Control* cell = main.marked("cell:" + cursor_);
         if (cell && !cell->children().empty()) main.press(cell->children().front().get());
         return true;
@@ -35,10 +34,15 @@ bool PlayScreen::key(platform::Key k) {
                       : k == Key::Down ? CursorMove::Down
                       : k == Key::Left ? CursorMove::Left
                                        : CursorMove::Right;
-    if (k != Key::Up && k != Key::Down && k != Key::Left && k != Key::Right) return false;
-    cursor_ = std::string(cursor_move(cursor_, move));
+    cursor_ = cursor_move(cursor_, move, static_cast<int>(main.dice_nodes.size()));
     show_cursor();
     return true;
+}
+
+void PlayScreen::key_die(int i) {
+    if (i < 0 || i >= static_cast<int>(main.dice_nodes.size())) return;
+    const gfx::Rect at = main.dice_nodes[static_cast<std::size_t>(i)]->global_rect();
+    if (main.reachable(table_.get(), at.pos + at.size * 0.5f) && table_->die_pressed) table_->die_pressed(i);
 }
 
 void PlayScreen::start_cursor() {
@@ -49,15 +53,22 @@ void PlayScreen::show_cursor() {
     if (auto old = cursor_frame_.lock()) old->queue_free();
     cursor_frame_.reset();
     if (!main.keys_used()) return;
-    if (cursor_.empty()) start_cursor();
-    ui::Control* cell = main.marked("cell:" + cursor_);
-    if (!cell) return;
-    auto* frame = cell->add<ui::Control>();
+    // A die that is gone (the sixth, after the Point that lent it) gives the cursor back to the card.
+    if (const auto d = cursor_die(cursor_);
+        cursor_.empty() || (d && *d >= static_cast<int>(main.dice_nodes.size())))
+        start_cursor();
+    const auto die = cursor_die(cursor_);
+    ui::Control* under =
+        die ? main.dice_nodes[static_cast<std::size_t>(*die)] : main.marked("cell:" + cursor_);
+    if (!under) return;
+    auto* frame = under->add<ui::Control>();
     frame->name = "cursor";
     frame->set_full_rect();
     frame->mouse_filter = ui::MouseFilter::Ignore;
-    kit._ring(frame, CURSOR_DARK, 3, 0);
-    kit._ring(frame, CURSOR_LIGHT, 2, 3);
+    // Round a die it stands a little clear of the die's edges; on a box it lines the cell.
+    const float out = die ? -4.0f : 0.0f;
+    kit._ring(frame, CURSOR_DARK, 3, out);
+    kit._ring(frame, CURSOR_LIGHT, 2, out + 3);
     cursor_frame_ = frame->weak();
 }
 

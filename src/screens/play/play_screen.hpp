@@ -55,10 +55,11 @@ class PlayScreen : public Screen {
     void build(ui::Control* area) override;
     void entered() override;
     std::string substate() const override;
-    // Space rolls, 1 to 6 tap the dice, the arrows steer the box cursor over the scorecard and
-    // Enter taps the box under it (twice scores it, as two taps do) (play_keys.cpp).
+    // Space rolls, 1 to 6 tap the dice, the arrows steer the cursor over the scorecard (and up
+    // onto the dice) and Enter taps what is under it: twice on a box scores it, as two taps do
+    // (play_keys.cpp).
     bool key(platform::Key k) override;
-    // The box under the cursor; it shows once a key has been pressed.
+    // The box ("n1") or die ("die:0") under the cursor; it shows once a key has been pressed.
     const std::string& cursor() const { return cursor_; }
 
     PlayChoices choices;
@@ -98,6 +99,8 @@ class PlayScreen : public Screen {
     void show_cursor();
     // The cursor's first place: the box picked, else the first box.
     void start_cursor();
+    // A key's tap on die i (from 0), where a tap could reach it.
+    void key_die(int i);
 
     // Tricks (trick_bar.cpp).
     void _trick_die(int i);
