@@ -197,3 +197,36 @@ TEST_F(SdlPlatformTest, KeysAndControllerButtonsComeAsTheGamesEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+// A controller plugged in (SDL's virtual one) is opened, its buttons come as the game's events,
+// and plugged out and in again it works again.
+TEST_F(SdlPlatformTest, AControllerPluggedInAtAnyTimeIsHeard) {
+    // The test's window is hidden, so never has the focus that a controller's presses need.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    for (int plug = 0; plug < 2; ++plug) {
+        const int index =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        drain();  // the platform opens it
+        ASSERT_TRUE(SDL_IsGameController(index));
+        ASSERT_NE(SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)), nullptr);
+        SDL_Joystick* stick = SDL_JoystickOpen(index);
+        ASSERT_NE(stick, nullptr) << SDL_GetError();
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, 1);
+        const auto pressed = drain();
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, 0);
+        drain();
+        ASSERT_EQ(pressed.size(), 1u) << "plug " << plug;
+        EXPECT_EQ(pressed[0].type, platform::EventType::Key);
+        EXPECT_EQ(pressed[0].key, platform::Key::Space);
+        const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
+        SDL_JoystickClose(stick);
+        SDL_JoystickDetachVirtual(index);
+        drain();  // the platform closes it
+        EXPECT_EQ(SDL_GameControllerFromInstanceID(id), nullptr) << "still open after it went";
+    }
+}
+
+}  // namespace
