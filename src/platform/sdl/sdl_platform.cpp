@@ -319,9 +319,11 @@ bool SdlPlatform::translate_key(const SDL_KeyboardEvent& e, Event& out) const {
 
 bool SdlPlatform::translate_pad(const SDL_Event& e, Event& out) {
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
-        // `which` is the device's index here; its joystick's id names it from now on.
+        // `which` is the device's index here; its joystick's id names it from now on. One told
+        // of twice is kept open once.
         if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
-            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            if (!pads_.emplace(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)), pad).second)
+                SDL_GameControllerClose(pad);
         return false;
     }
     if (e.type == SDL_CONTROLLERDEVICEREMOVED) {

@@ -9,8 +9,8 @@
 namespace screens {
 namespace {
 
-// The cursor's frame: dark outside, light inside, so it stands out on a pale box, a dark one
-// (the best box) and a gold-framed one (the selected box) alike.
+// The cursor's frame: dark outside, light inside, so it stands out alike on a pale box, on the
+// gold of the selected box, and round a die on the green felt.
 constexpr Color CURSOR_DARK = hex(0x120c0a);
 constexpr Color CURSOR_LIGHT = hex(0xffffff);
 
@@ -25,7 +25,10 @@ bool PlayScreen::key(platform::Key k) {
     if (k != Key::Enter && k != Key::Up && k != Key::Down && k != Key::Left && k != Key::Right) return false;
     if (cursor_.empty()) start_cursor();
     if (k == Key::Enter) {
-        if (const auto die = cursor_die(cursor_)) return key_die(*die), true;
+        if (const auto die = cursor_die(cursor_)) {
+            key_die(*die);
+            return true;
+        }
         ui::Control* cell = main.marked("cell:" + cursor_);
         if (cell && !cell->children().empty()) main.press(cell->children().front().get());
         return true;
@@ -53,7 +56,7 @@ void PlayScreen::show_cursor() {
     if (auto old = cursor_frame_.lock()) old->queue_free();
     cursor_frame_.reset();
     if (!main.keys_used()) return;
-    // A die that is gone (the sixth, after the Point that lent it) gives the cursor back to the card.
+    // On a die the run no longer has (a sixth one gone), the cursor goes back to the card.
     if (const auto d = cursor_die(cursor_);
         cursor_.empty() || (d && *d >= static_cast<int>(main.dice_nodes.size())))
         start_cursor();
