@@ -77,6 +77,9 @@ bool GameApp::event(const platform::Event& e) {
         pe->pos /= unit_scale_;
         ui_.pointer(*pe);
     }
+    // A text field takes Enter and leaves the game's keys alone (their characters come as text).
+    if (e.type == platform::EventType::Key && !ui_.focused()) main_->key(e.key);
+    if (e.type == platform::EventType::Submit && !ui_.focused()) main_->key(platform::Key::Enter);
     if (auto te = ui::to_typed_event(e)) ui_.typed(*te);
     return true;
 }

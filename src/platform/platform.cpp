@@ -32,4 +32,49 @@ Insets Platform::safe_insets() const {
             units(drawable.y - safe.y - safe.h)};
 }
 
+Event key_event(Key key) {
+    Event e{EventType::Key};
+    e.key = key;
+    return e;
+}
+
+std::optional<Key> key_from_name(std::string_view name) {
+    if (name.size() == 1 && name[0] >= '1' && name[0] <= '6')
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (name[0] - '1'));
+    if (name == " ") return Key::Space;
+    if (name == "ArrowUp") return Key::Up;
+    if (name == "ArrowDown") return Key::Down;
+    if (name == "ArrowLeft") return Key::Left;
+    if (name == "ArrowRight") return Key::Right;
+    if (name == "b" || name == "B") return Key::B;
+    if (name == "h" || name == "H") return Key::H;
+    if (name == "?") return Key::Question;
+    return std::nullopt;
+}
+
+std::optional<Event> pad_event(PadButton button) {
+    switch (button) {
+        case PadButton::A:
+            return Event{EventType::Submit};
+        case PadButton::B:
+            return Event{EventType::Back};
+        case PadButton::X:
+            return key_event(Key::Space);
+        case PadButton::Y:
+            return key_event(Key::B);
+        case PadButton::Start:
+            return key_event(Key::H);
+        case PadButton::Up:
+            return key_event(Key::Up);
+        case PadButton::Down:
+            return key_event(Key::Down);
+        case PadButton::Left:
+            return key_event(Key::Left);
+        case PadButton::Right:
+            return key_event(Key::Right);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace platform

@@ -13,7 +13,9 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/http/http_client.hpp"
 #include "platform/resources.hpp"
@@ -32,6 +34,28 @@ enum class EventType : std::uint8_t {
     Text,    // characters typed (text holds them, UTF-8)
     Erase,   // the key that deletes the character before the caret
     Submit,  // Enter
+    Key,     // one of the game's keys, outside text fields (key holds it)
+};
+
+// The keys the game answers besides Escape (Back) and Enter (Submit). A game controller's
+// buttons arrive as these too.
+enum class Key : std::uint8_t {
+    None,
+    Space,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Up,
+    Down,
+    Left,
+    Right,
+    B,
+    H,
+    Question,
+    Enter,  // never sent by a backend: Enter comes as Submit, which a text field may take first
 };
 
 struct Event {
@@ -43,7 +67,33 @@ struct Event {
     glm::vec2 wheel{0.0f};
     bool touch = false;
     std::string text{};
+    Key key = Key::None;
 };
+
+// An event of the game's keys.
+Event key_event(Key key);
+// The key a browser's key name stands for (" ", "1", "ArrowUp", "b", "?"...); none for others.
+std::optional<Key> key_from_name(std::string_view name);
+
+// A game controller's buttons, as every backend with controllers names them.
+enum class PadButton : std::uint8_t {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    Up,
+    Down,
+    Left,
+    Right,
+    LeftShoulder,
+    RightShoulder
+};
+// What a controller's button does, the same as the key it stands for: the d-pad is the arrows,
+// A is Enter, B goes back, X rolls (Space), Y opens the build (B), Start the how-to (H). None for
+// the buttons the game leaves alone.
+std::optional<Event> pad_event(PadButton button);
 
 // Insets from the window's edges, in logical pixels.
 struct Insets {

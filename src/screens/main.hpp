@@ -140,6 +140,17 @@ class Main final : public KitHost {
     // leaves a view that has a way back; nothing during a replay, in the tutorial or on a game
     // screen.
     void back();
+    // A key of the game's (a controller's buttons come as keys too): it does what a tap does, on
+    // the current screen first, then on the screen's roll, build and how-to buttons.
+    void key(platform::Key k);
+    // Some key has been pressed since the game started: the how-to then shows the keys, and the
+    // play screen its box cursor.
+    bool keys_used() const { return keys_used_; }
+    // Whether a tap at that window point would reach the control: shown, not held back by the
+    // tutorial's coach, and not under a dialog or a pop-up.
+    bool reachable(ui::Control* c, glm::vec2 at);
+    // A key's tap on a button, through its own handlers; false where a tap could not reach it.
+    bool press(ui::Control* c);
     // Puts the tutorial run in play (the saved run stays as it is on disk).
     void start_tutorial();
     // Where BACK of a view returns to ("menu" unless it was entered from elsewhere).
@@ -205,6 +216,7 @@ class Main final : public KitHost {
     std::vector<std::unique_ptr<Screen>> screens_;
     ScreenId last_id_ = ScreenId::Menu;
     bool save_warning_due_ = false;
+    bool keys_used_ = false;
     LayoutChecks checks_;
     std::minstd_rand cosmetic_{20261230};  // shake and bursts; never the rules' generator
 };

@@ -9,6 +9,7 @@
 //   };
 // Main makes each screen once, through the table in screen_table.cpp, and keeps it for the life
 // of the window.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 
 namespace tumbra {
 class Run;
+}
+namespace platform {
+enum class Key : std::uint8_t;
 }
 namespace ui {
 class Control;
@@ -79,6 +83,9 @@ class Screen {
     // The back button: closes what the screen has open and answers true, or answers false and
     // leaves the way back to Main.
     virtual bool back_pressed() { return false; }
+    // A key of the game's: does what the screen's taps do and answers true, or answers false and
+    // leaves the key to Main.
+    virtual bool key(platform::Key) { return false; }
 
   protected:
     // The run in progress; game screens are built only while there is one.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/null/null_platform.hpp"
+#include "screens/play/play_screen.hpp"
 #include "session/set_up.hpp"
 #include "ui/text_field.hpp"
 
@@ -113,6 +114,33 @@ TEST_F(GameAppTest, ThePlatformsBackLeavesTheView) {
     platform->push_event({.type = platform::EventType::Back});
     run_for(100);
     EXPECT_EQ(game.main().view(), screens::View::Menu);
+}
+
+TEST_F(GameAppTest, ThePlatformsKeysReachTheGameUnlessAFieldHasTheFocus) {
+    auto* field = game.ui().layer(screens::TOAST_LAYER)->add<ui::TextField>(nullptr, 16);
+    game.ui().focus(field);
+    platform->press(platform::Key::H);
+    run_for(100);
+    EXPECT_EQ(game.main().view(), screens::View::Menu);
+    EXPECT_FALSE(game.main().keys_used());
+    game.ui().focus(nullptr);
+    platform->press(platform::Key::H);
+    run_for(100);
+    EXPECT_EQ(game.main().view(), screens::View::Howto);
+    EXPECT_TRUE(game.main().keys_used());
+}
+
+TEST_F(GameAppTest, EnterOutsideAFieldTapsTheBoxUnderTheCursor) {
+    auto& m = game.main();
+    session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
+    session::SetUp::run(m.session()).start("standard", 1, 42);
+    session::SetUp::run(m.session()).play();
+    m.go(screens::View::Game);
+    run_for(1000);
+    platform->press(platform::Key::Right);
+    platform->push_event({.type = platform::EventType::Submit});
+    run_for(100);
+    EXPECT_EQ(m.screen_as<screens::PlayScreen>(screens::ScreenId::Play).choices.selected, "n2");
 }
 
 }  // namespace

@@ -135,3 +135,37 @@ TEST(Platform, VersionIsTheProjectVersionWithTheCommit) {
 }
 
 }  // namespace
+
+TEST(Platform, TheBrowsersKeyNamesAreTheGamesKeys) {
+    using platform::Key;
+    const std::pair<std::string_view, std::optional<Key>> cases[] = {
+        {" ", Key::Space},
+        {"1", Key::Digit1},
+        {"6", Key::Digit6},
+        {"7", std::nullopt},
+        {"0", std::nullopt},
+        {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down},
+        {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right},
+        {"b", Key::B},
+        {"B", Key::B},
+        {"h", Key::H},
+        {"H", Key::H},
+        {"?", Key::Question},
+        {"Enter", std::nullopt},
+        {"Escape", std::nullopt},
+        {"", std::nullopt},
+        {"Space", std::nullopt},
+    };
+    for (const auto& [name, key] : cases) EXPECT_EQ(platform::key_from_name(name), key) << "'" << name << "'";
+}
+
+TEST(NullPlatform, InjectedKeysComeOutAsKeyEvents) {
+    auto p = platform::make_null_platform({.no_data_dir = true});
+    p->press(platform::Key::Digit4);
+    platform::Event e;
+    ASSERT_TRUE(p->poll_event(e));
+    EXPECT_EQ(e.type, platform::EventType::Key);
+    EXPECT_EQ(e.key, platform::Key::Digit4);
+}

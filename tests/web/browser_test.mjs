@@ -480,6 +480,14 @@ async function desktop(browser, url, shots) {
   await game.click("Cancel");
   await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? null : true, 3000);
 
+  // The keys do what taps do: H opens the how-to, which then lists the keys, and Escape goes back.
+  const on = (screen) => game.waitFor(async () => ((await game.state()).screen === screen ? true : null), 3000);
+  await game.page.keyboard.press("h");
+  check("H opens the how-to", !!(await on("howto")), (await game.state()).screen);
+  check("the how-to lists the keys once one is pressed", !!(await game.control("KEYS")));
+  await game.page.keyboard.press("Escape");
+  check("Escape goes back to the title", !!(await on("menu")), (await game.state()).screen);
+
   await game.click("LET'S PLAY!  ▸");
   const dialog = await game.waitFor(async () => (await game.control({ name: "continue" })) ? true : null, 5000);
   check("a mouse click works as a tap (the resume dialog opens)", !!dialog, (await game.state()).screen);

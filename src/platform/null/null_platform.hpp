@@ -75,6 +75,8 @@ class NullPlatform : public Platform {
     void pointer_up(glm::vec2 pos, int pointer = 0) {
         push_event({EventType::PointerUp, pointer, pos, {}, pointer > 0});
     }
+    // A key of the game's, as a keyboard or a controller sends it.
+    void press(Key key) { push_event(key_event(key)); }
     void tap(glm::vec2 pos, int pointer = 0) {
         pointer_down(pos, pointer);
         pointer_up(pos, pointer);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
+#include <map>
 
 #include "platform/http/curl_http_client.hpp"
 #include "platform/storage/file_storage.hpp"
@@ -58,7 +59,9 @@ class SdlPlatform : public Platform {
 
   private:
     bool create_window(const SdlConfig& config);
-    bool translate(const SDL_Event& e, Event& out) const;
+    bool translate(const SDL_Event& e, Event& out);
+    bool translate_key(const SDL_KeyboardEvent& e, Event& out) const;
+    bool translate_pad(const SDL_Event& e, Event& out);
     static void audio_trampoline(void* self, Uint8* stream, int bytes);
     static std::string clipboard();
 
@@ -72,10 +75,13 @@ class SdlPlatform : public Platform {
     Resources resources_ = Resources::standard();
     SDL_AudioDeviceID audio_ = 0;
     AudioCallback audio_callback_;
+    // The game controllers plugged in, by their joystick's id.
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
 SdlPlatform::~SdlPlatform() {
     close_audio();
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -133,6 +139,8 @@ bool SdlPlatform::open(const SdlConfig& config) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         // No sound card is no reason not to play.
     }
+    // Controllers already plugged in arrive as plugged in once this is up; none is fine too.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     const std::string platform_name = SDL_GetPlatform();
     mobile_ = platform_name == "Android" || platform_name == "iOS";
     if (!create_window(config)) {
@@ -207,32 +215,18 @@ std::string SdlPlatform::clipboard() {
     return out;
 }
 
-bool SdlPlatform::translate(const SDL_Event& e, Event& out) const {
+bool SdlPlatform::translate(const SDL_Event& e, Event& out) {
     const glm::vec2 win = window_size();
     switch (e.type) {
         case SDL_QUIT:
             out = {EventType::Quit};
             return true;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                out = {EventType::Back};
-                return true;
-            }
-            if (e.key.keysym.sym == SDLK_BACKSPACE) {
-                out = {EventType::Erase};
-                return true;
-            }
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-                out = {EventType::Submit};
-                return true;
-            }
-            // Ctrl+V (Cmd+V on a Mac) types what the clipboard holds.
-            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
-                out = {EventType::Text};
-                out.text = clipboard();
-                return !out.text.empty();
-            }
-            return false;
+            return translate_key(e.key, out);
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+            return translate_pad(e, out);
         case SDL_TEXTINPUT:
             out = {EventType::Text};
             out.text = e.text.text;
@@ -280,6 +274,85 @@ bool SdlPlatform::translate(const SDL_Event& e, Event& out) const {
         default:
             return false;
     }
+}
+
+bool SdlPlatform::translate_key(const SDL_KeyboardEvent& e, Event& out) const {
+    const SDL_Keycode sym = e.keysym.sym;
+    if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) {
+        out = {EventType::Back};
+        return true;
+    }
+    if (sym == SDLK_BACKSPACE) {
+        out = {EventType::Erase};
+        return true;
+    }
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+        out = {EventType::Submit};
+        return true;
+    }
+    // Ctrl+V (Cmd+V on a Mac) types what the clipboard holds.
+    if (sym == SDLK_v && (e.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+        out = {EventType::Text};
+        out.text = clipboard();
+        return !out.text.empty();
+    }
+    // The game's keys, never with a shortcut's modifier; only the arrows repeat when held.
+    if (e.keysym.mod & (KMOD_CTRL | KMOD_GUI | KMOD_ALT)) return false;
+    std::optional<Key> key;
+    if (sym >= SDLK_1 && sym <= SDLK_6)
+        key = static_cast<Key>(static_cast<int>(Key::Digit1) + (sym - SDLK_1));
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_6)
+        key = static_cast<Key>(static_cast<int>(Key::Digit1) + (sym - SDLK_KP_1));
+    if (sym == SDLK_SPACE) key = Key::Space;
+    if (sym == SDLK_UP) key = Key::Up;
+    if (sym == SDLK_DOWN) key = Key::Down;
+    if (sym == SDLK_LEFT) key = Key::Left;
+    if (sym == SDLK_RIGHT) key = Key::Right;
+    if (sym == SDLK_b) key = Key::B;
+    if (sym == SDLK_h) key = Key::H;
+    if (sym == SDLK_QUESTION || (sym == SDLK_SLASH && (e.keysym.mod & KMOD_SHIFT))) key = Key::Question;
+    const bool arrow = key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+    if (!key || (e.repeat && !arrow)) return false;
+    out = key_event(*key);
+    return true;
+}
+
+bool SdlPlatform::translate_pad(const SDL_Event& e, Event& out) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        // `which` is the device's index here; its joystick's id names it from now on. One told
+        // of twice is kept open once.
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+            if (!pads_.emplace(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)), pad).second)
+                SDL_GameControllerClose(pad);
+        return false;
+    }
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+            SDL_GameControllerClose(it->second);
+            pads_.erase(it);
+        }
+        return false;
+    }
+    static const std::map<Uint8, PadButton> BUTTONS = {
+        {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+        {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+        {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+        {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::Down},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::Left},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::Right},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+    };
+    const auto it = BUTTONS.find(e.cbutton.button);
+    if (it == BUTTONS.end()) return false;
+    const std::optional<Event> mapped = pad_event(it->second);
+    if (!mapped) return false;
+    out = *mapped;
+    return true;
 }
 
 bool SdlPlatform::poll_event(Event& out) {

@@ -13,6 +13,7 @@
 #include "platform/web/local_storage.hpp"
 #include "platform/web/page_facts.hpp"
 #include "platform/web/web_audio.hpp"
+#include "platform/web/web_gamepads.hpp"
 #include "platform/web/web_text_input.hpp"
 
 // clang-format off
@@ -70,6 +71,8 @@ class WebPlatform : public Platform {
     // Something outside the game's input happened (a new build waiting): one more frame.
     void wake() { push(EventType::Resize, css_size_); }
     void back() { push(EventType::Back, {}); }
+    // The game controllers' presses since the last frame, as events.
+    void sample_pads() { pads_.sample(); }
     std::function<void()> remake_gl;  // see on_context_restored
     bool update_ready() const override { return page_update_waiting(); }
     bool can_install() const override { return page_can_install(); }
@@ -121,6 +124,7 @@ class WebPlatform : public Platform {
     std::deque<Event> events_;
     WebAudio audio_;
     WebTextInput text_{[this](Event e) { events_.push_back(std::move(e)); }};
+    WebGamepads pads_{[this](Event e) { events_.push_back(std::move(e)); }};
 };
 
 WebPlatform::~WebPlatform() {
@@ -259,12 +263,18 @@ EM_BOOL WebPlatform::on_key(int, const EmscriptenKeyboardEvent* e, void* self) {
         p->push(EventType::Back, {});
         return EM_TRUE;
     }
-    // The characters themselves come through the text input.
-    if (key == "Enter" && p->text_.active()) {
+    if (key == "Enter") {
         p->push(EventType::Submit, {});
         return EM_TRUE;
     }
-    return EM_FALSE;
+    // While a text field is open its characters come through the text input; the game's keys
+    // never carry a shortcut's modifier, and only the arrows repeat when held.
+    if (p->text_.active() || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+    const std::optional<Key> game_key = key_from_name(key);
+    if (!game_key) return EM_FALSE;
+    const bool arrow = key.starts_with("Arrow");
+    if (!e->repeat || arrow) p->events_.push_back(key_event(*game_key));
+    return EM_TRUE;  // no page scroll for Space and the arrows
 }
 
 EM_BOOL WebPlatform::on_resize(int, const EmscriptenUiEvent*, void* self) {
@@ -336,6 +346,7 @@ bool WebPlatform::poll_event(Event& out) {
 
 void frame_trampoline(void* frame) {
     static bool drawn = false;
+    if (the_platform) the_platform->sample_pads();  // a press wakes a resting page as a key does
     if (the_platform && the_platform->resting()) return;
     if (!(*static_cast<std::function<bool()>*>(frame))()) return;
     if (the_platform) the_platform->drew();

@@ -326,9 +326,10 @@ void MenuScreen::_nav_row(ui::VBox* page) {
         // A share in proportion to its words, so that the longest is not the one that shrinks.
         if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
         row->words.push_back(b);
+        return b;
     };
     add_nav("TUTORIAL", [this] { _start_tutorial(); });
-    add_nav("HOW TO PLAY", [this] { main.go(View::Howto); });
+    main._mark("howto", add_nav("HOW TO PLAY", [this] { main.go(View::Howto); }));
     add_nav("COLLECTION", [this] { main.go(View::Collection); });
     auto* gear = kit._button(row, "", "dark", [this] { main.go(View::Settings); });
     gear->set_custom_min_size({46, 46});

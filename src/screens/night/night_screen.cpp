@@ -71,7 +71,7 @@ void NightScreen::_night_header(ui::Control* page) {
     cash->set_alignment(ui::Align::End);
     kit._label(cash, "CASH", T_B, MUTED);
     kit._money_label(cash, T_H);
-    kit._button(right, "BUILD", "dark", [this] { main.go(View::Build); });
+    main._mark("build", kit._button(right, "BUILD", "dark", [this] { main.go(View::Build); }));
     kit._title_gives_way(top, title);  // to a long amount of cash
     if (s.ante > tumbra::Data::FINAL_ANTE) return;
     auto* ladder = kit._hbox(box, 4);

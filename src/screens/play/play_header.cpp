@@ -67,13 +67,15 @@ void PlayScreen::header(ui::Control* page) {
         },
         T_H);
     help->set_custom_min_size({40, 0});
+    main._mark("howto", help);
     // Its picture leads the word where the art has one; the word alone says it otherwise.
-    kit._icon_button(
+    auto* build = kit._icon_button(
         top, "BUILD", "build", "", "dark",
         [this] {
             if (!main.busy()) main.go(View::Build, View::Game);
         },
         T_H);
+    main._mark("build", build);
     banner(box);
     middle_row(box);
     target_bar(box);

@@ -57,6 +57,7 @@ void PlayScreen::build(ui::Control*) {
     felt(page);
     score_pad(page);
     scorecard(page);
+    show_cursor();
 }
 
 void PlayScreen::_hold(int i) {

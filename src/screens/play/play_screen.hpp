@@ -12,6 +12,7 @@
 
 #include "rules/data/feats.hpp"
 #include "rules/run.hpp"
+#include "screens/play/card_cursor.hpp"
 #include "screens/play/play_model.hpp"
 #include "screens/screen.hpp"
 #include "session/outcome.hpp"
@@ -54,6 +55,12 @@ class PlayScreen : public Screen {
     void build(ui::Control* area) override;
     void entered() override;
     std::string substate() const override;
+    // Space rolls, 1 to 6 tap the dice, the arrows steer the cursor over the scorecard (and up
+    // onto the dice) and Enter taps what is under it: twice on a box scores it, as two taps do
+    // (play_keys.cpp).
+    bool key(platform::Key k) override;
+    // The box ("n1") or die ("die:0") under the cursor; it shows once a key has been pressed.
+    const std::string& cursor() const { return cursor_; }
 
     PlayChoices choices;
 
@@ -88,6 +95,12 @@ class PlayScreen : public Screen {
     void upper_row(ui::Control* sheet);
     ui::Control* cat_cell(ui::Control* row, std::string_view box);
     void cell_tags(ui::Control* cell, std::string_view box, float room);
+    // The box cursor's frame on its cell, moved there without a rebuild (play_keys.cpp).
+    void show_cursor();
+    // The cursor's first place: the box picked, else the first box.
+    void start_cursor();
+    // A key's tap on die i (from 0), where a tap could reach it.
+    void key_die(int i);
 
     // Tricks (trick_bar.cpp).
     void _trick_die(int i);
@@ -118,6 +131,8 @@ class PlayScreen : public Screen {
     // The Heat the last build showed, and for which run.
     tumbra::Int last_heat_ = 0;
     const tumbra::Run* heat_run_ = nullptr;
+    std::string cursor_;
+    std::weak_ptr<ui::Control> cursor_frame_;
     std::minstd_rand cosmetic_{1917};  // flying chips' curves; never the rules' generator
 };
 

@@ -21,6 +21,7 @@ void PlayScreen::_tap_category(const std::string& box) {
         return;
     }
     choices.trick_sel = choices.trick_first = -1;
+    cursor_ = box;  // Enter goes on from the box last tapped
     if (choices.selected != box) {
         choices.selected = box;
         main._tut("select", box);

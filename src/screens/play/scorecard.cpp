@@ -7,19 +7,11 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/card_cursor.hpp"
 #include "screens/play/play_screen.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
-namespace {
-
-// The rows of the card; an empty row is the rule under the upper boxes.
-const std::vector<std::vector<std::string_view>> CARD_ROWS = {
-    {"n1", "n2", "n3"}, {"n4", "n5", "n6"}, {},        {"chance", "pair"}, {"twopair", "three"},
-    {"small", "full"},  {"large", "four"},  {"yatzy"},
-};
-
-}  // namespace
 
 void PlayScreen::scorecard(ui::Control* page) {
     auto frame = art::art().box("frame_parchment", 8, hex(0xefe3c4), hex(0x8a6a30), 3);

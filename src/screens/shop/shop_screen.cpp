@@ -91,7 +91,7 @@ void ShopScreen::yours_row(ui::Control* page) {
         choices.show_card = !choices.show_card;
         main.refresh();
     });
-    kit._button(row, "BUILD", "dark", [this] { main.go(View::Build, View::Game); });
+    main._mark("build", kit._button(row, "BUILD", "dark", [this] { main.go(View::Build, View::Game); }));
 }
 
 void ShopScreen::tricks_row(ui::Control* page) {
