@@ -96,6 +96,8 @@ ui::Control* PackScreen::card_done(ui::Button* card, int k, const std::string& s
             stamp(card, stamp_text, stamp_text == "RARE" ? RED : VIOLET, 14)->weak();
     kit._ignore_mouse(card);
     card->mouse_filter = ui::MouseFilter::Stop;
+    const TicketWords words = ticket_words(run(), run().s.pack[static_cast<std::size_t>(k)]);
+    main._hold_info(card, words.heading, words.text);
     return card;
 }
 
