@@ -36,10 +36,10 @@ ui::Control* PackScreen::_sealed_pack(ui::Control* parent, int tickets) {
     auto* pack = parent->add<ui::Button>();
     pack->name = "sealed_pack";
     pack->set_styles(style, style, style, style);
-    pack->set_custom_min_size({150, 210});
+    pack->set_custom_min_size(SEALED_PACK * pack_scale_);
     pack->pivot_at_center = true;
     auto* box = kit._vbox(pack, 6);
-    _tear_strip(box, 150 - 6);
+    _tear_strip(box, SEALED_PACK.x * pack_scale_ - 6);
     kit._label(box, "TUMBRA", T_S, hex(0xf3dc9a), ui::Align::Center);
     kit._label(box, jumbo ? "JUMBO" : "TICKETS", T_H, GOLD, ui::Align::Center);
     auto* holder = box->add<ui::CenterBox>();
