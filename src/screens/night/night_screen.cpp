@@ -58,23 +58,22 @@ void NightScreen::_select() {
     give_room(page, rows, cards, charms);
 }
 
-// The felt a tall window leaves over goes to what the page shows: wider gaps between its blocks,
-// taller rows, a roomier card with a taller PLAY, a taller charm strip. Never all of it, so the
-// gaps of the page keep some, and a short phone's page with none to spare stays as it was.
+// The felt a tall window leaves over goes to what the page shows: taller rows, a roomier card
+// with a taller PLAY, a taller charm strip. Never all of it, so the gaps of the page keep some,
+// and a short phone's page with none to spare stays as it was.
 void NightScreen::give_room(ui::VBox* page, const std::vector<ui::Control*>& rows,
                             const std::vector<ui::Control*>& cards, ui::Control* charms) {
     constexpr float ROOMY = 300;  // spare height from which everything has its most room
     const float r = std::min(1.0f, kit._spare_height(page) / ROOMY);
     if (r <= 0) return;
-    page->set_separation(page->separation() + 12 * r);
     for (auto* row : rows) {
-        row->set_custom_min_size({0, row->min_size().y + 24 * r});
+        row->set_custom_min_size({0, row->min_size().y + 28 * r});
         for (const auto& child : row->children()) child->size_flags_v = ui::SHRINK_CENTER;
     }
     for (auto* card : cards)
         for (const auto& child : card->children())
             if (auto* box = dynamic_cast<ui::VBox*>(child.get()))
-                box->set_separation(box->separation() + 8 * r);
+                box->set_separation(box->separation() + 10 * r);
     if (auto* play = main.marked("play")) play->set_custom_min_size({0, play->custom_min_size().y + 20 * r});
     charms->set_custom_min_size({0, charms->min_size().y + 36 * r});
 }
