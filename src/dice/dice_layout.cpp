@@ -5,16 +5,16 @@
 
 namespace dice {
 
-TableLayout _layout(int n, glm::vec2 size, const TableLayout& current) {
+TableLayout _layout(int n, glm::vec2 size, const TableLayout& current, float aim) {
     n = std::clamp(n, 0, MAX_SHOWN);
     const float w = size.x, h = size.y;
     TableLayout out;
     out.count = n;
     const float rows_need = current.rows == 2 ? 2.75f : 3.0f;
-    out.rows = n >= 6 && h / UNIT_PX >= rows_need ? 2 : 1;
+    out.rows = n >= 6 && h / aim >= rows_need ? 2 : 1;
     out.per_row = std::max(1, (n + out.rows - 1) / out.rows);
 
-    float cam = std::max({std::max(w / UNIT_PX, 1.0f), static_cast<float>(out.per_row) * MIN_GAP + 0.4f,
+    float cam = std::max({std::max(w / aim, 1.0f), static_cast<float>(out.per_row) * MIN_GAP + 0.4f,
                           h > 1 ? (out.rows == 2 ? 3.5f : 2.2f) * w / h : 0.0f});
     if (n == current.count && out.rows == current.rows && current.camera_width > 0 &&
         std::abs(cam - current.camera_width) < 0.06f * current.camera_width)

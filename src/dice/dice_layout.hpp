@@ -22,7 +22,8 @@ struct TableLayout {
 
 // Lays n dice out on a table of this size in interface pixels, remembering the current layout:
 // two rows stay two down to 2.75 units of height but need 3 to start, and a camera width within
-// 6 % of the current one is kept so small size changes do not make the dice jump.
-TableLayout _layout(int n, glm::vec2 size, const TableLayout& current);
+// 6 % of the current one is kept so small size changes do not make the dice jump. `aim` is the
+// size of a die the layout aims for: UNIT_PX on a phone, more on a wider column.
+TableLayout _layout(int n, glm::vec2 size, const TableLayout& current, float aim = UNIT_PX);
 
 }  // namespace dice

@@ -152,7 +152,7 @@ void DiceTable::rest_when_still() {
 
 void DiceTable::relayout() {
     laid_out_for_ = size();
-    layout_ = _layout(die_count(), size(), layout_);
+    layout_ = _layout(die_count(), size(), layout_, aim_unit);
     place_proxies();
 }
 

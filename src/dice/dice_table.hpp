@@ -58,6 +58,8 @@ class DiceTable : public ui::Control {
     std::function<void(int)> die_info;
     // Paints dice without split faces and Wild Faces as plain faces (from the next sync).
     bool plain = false;
+    // Interface pixels a die aims to take (from the next sync): a wider column asks for more.
+    float aim_unit = UNIT_PX;
 
     // Shows the given dice. dead: per die, it cannot score (grey; missing counts as alive).
     // rolled: the dice rolled since the last call, which tumble (the first call tumbles all).

@@ -203,6 +203,11 @@ void Main::check_layout(const std::string& sub, ui::Control* page) {
 }
 
 void Main::toast(const std::string& msg) {
+    if (const double wait = toasts_held_until_ - ui_.now(); wait > 0) {
+        ui_.after(
+            static_cast<float>(wait), [this, msg] { toast(msg); }, toast_);
+        return;
+    }
     std::string text = msg;
     if (std::exchange(save_warning_due_, false)) {
         const std::string own = platform_.cant_save_text();
@@ -223,6 +228,10 @@ void Main::toast(const std::string& msg) {
     toast_tween_->interval(2.2f);
     toast_tween_->property(ui::props::opacity(toast_), 0.0f, 0.4f);
     toast_tween_->callback([this] { toast_->set_visible(false); });
+}
+
+void Main::hold_toasts_until(double time) {
+    toasts_held_until_ = std::max(toasts_held_until_, time);
 }
 
 void Main::remember_toast(const std::string& text) {

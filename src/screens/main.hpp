@@ -70,6 +70,7 @@ class Main final : public KitHost {
     session::Outcome act(const session::Action& action) override;
     // Shows the text briefly over the screen; a save warning that is due rides along with it.
     void toast(const std::string& msg) override;
+    void hold_toasts_until(double time) override;
     void remember_toast(const std::string& text);
     // Told once when saving starts failing, and again only after saves have worked in between.
     static constexpr std::string_view CANT_SAVE =
@@ -204,6 +205,7 @@ class Main final : public KitHost {
     ui::Panel* toast_ = nullptr;
     ui::Label* toast_text_ = nullptr;
     std::shared_ptr<ui::Tween> toast_tween_;
+    double toasts_held_until_ = 0;
     std::shared_ptr<ui::Tween> shake_tween_;
     std::weak_ptr<ui::Control> info_;
     std::map<std::string, std::weak_ptr<ui::Control>> marks_;

@@ -92,6 +92,27 @@ TEST(Layout, RowsFollowTheTableHeightWithHysteresis) {
     }
 }
 
+// A wider column asks for bigger dice; the table's height still caps them.
+TEST(Layout, DiceTakeTheAimedSizeUntilTheTableIsTooLow) {
+    struct Case {
+        glm::vec2 table;
+        float aim, unit;
+    };
+    const Case cases[] = {
+        {{360, 300}, dice::UNIT_PX, dice::UNIT_PX},  // a phone's
+        {{620, 300}, 70, 70},                        // a tablet's, tall enough
+        {{620, 120}, 70, 120 / 2.2f},                // too low: the height decides
+        {{620, 400}, 70, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.table.x << " x " << c.table.y << " aiming at " << c.aim);
+        EXPECT_NEAR(dice::_layout(5, c.table, {}, c.aim).unit, c.unit, 1e-3f);
+    }
+    // Six dice take two rows only where two rows of the aimed size fit.
+    EXPECT_EQ(dice::_layout(6, {620, 180}, {}, 44).rows, 2);
+    EXPECT_EQ(dice::_layout(6, {620, 180}, {}, 70).rows, 1);
+}
+
 TEST(Layout, SmallSizeChangesKeepTheCameraWidth) {
     const auto first = dice::_layout(5, {390, 120}, {});
     const auto a_little = dice::_layout(5, {400, 120}, first);  // 2.6 % wider

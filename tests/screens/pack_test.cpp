@@ -118,6 +118,36 @@ TEST_F(PackTest, KeepingALevelTicketRaisesTheBoxOnce) {
     EXPECT_EQ(game->screen_name(), "shop");
 }
 
+// Held, the sealed pack says what it holds and each card what its ticket does; neither is a tap.
+TEST_F(PackTest, ALongPressExplainsThePackAndEachTicketWithoutTakingThem) {
+    struct Case {
+        const char* target;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"pack", "FACE PACK", "Open it and keep 1 of 3 random face upgrades."},
+        {"ticket:2", "A SIXTH DIE",
+         "Roll 6 dice instead of 5, for the rest of the run. The rarest thing in a pack."},
+        {"ticket:0", "Red Face", "Keep it and choose the face it goes on."},
+    };
+    open_pack(FACES);
+    for (const auto& c : cases) {
+        if (std::string_view(c.target) != "pack" && choices().pack_sealed) tear();
+        auto* held = game->marked(c.target);
+        ASSERT_NE(held, nullptr) << c.target;
+        driver->press(held);
+        driver->advance(0.6f);
+        ASSERT_NE(named("info"), nullptr) << c.target;
+        EXPECT_TRUE(shows(c.title)) << c.target;
+        EXPECT_TRUE(shows_containing(c.text)) << c.target;
+        driver->release_at(driver->center_of(held));
+        driver->advance(0.1f);
+        EXPECT_EQ(choices().pack_pick, -1) << c.target << ": the release picked it";
+        EXPECT_EQ(choices().pack_sealed, std::string_view(c.target) == "pack") << c.target;
+    }
+}
+
 TEST_F(PackTest, ANewPackStartsSealed) {
     open_pack(JUMBO);
     tear();

@@ -30,6 +30,29 @@ TEST_F(SlamTest, SlamsAskedTogetherPlayOneASecondInOrder) {
     EXPECT_TRUE(shows("TUMBRA!"));
 }
 
+// A toast asked for while a screen's title slams waits until the title has gone, also behind a
+// slam queued before it; an ordinary slam leaves its toast alone.
+TEST_F(SlamTest, ToastsWaitForATitleSlamOnly) {
+    auto* toast = driver->ui().layer(screens::TOAST_LAYER)->children().front().get();
+    screens::_slam(*game, "UPPER BONUS +60");
+    game->toast("Upper bonus +60");
+    driver->advance(0.05f);
+    EXPECT_TRUE(toast->visible()) << "an ordinary slam held its toast";
+    driver->advance(3.0f);
+    ASSERT_FALSE(toast->visible());
+
+    screens::_slam(*game, "TARGET MADE!");
+    screens::_title_slam(*game, "NIGHT CLEARED!");  // starts a second later, behind the first
+    game->toast("Unlocked the Glass Set");
+    driver->advance(1.5f);
+    EXPECT_TRUE(shows("NIGHT CLEARED!"));
+    EXPECT_FALSE(toast->visible()) << "the toast covered the title";
+    driver->advance(0.7f);  // 2.2 s: the title has gone
+    EXPECT_FALSE(shows("NIGHT CLEARED!"));
+    EXPECT_TRUE(toast->visible());
+    EXPECT_TRUE(shows("Unlocked the Glass Set"));
+}
+
 TEST_F(SlamTest, ASlamShakesTheScreenAfterItLands) {
     screens::_slam(*game, "YOU BEAT THE HOUSE");
     bool moved_early = false, moved = false;

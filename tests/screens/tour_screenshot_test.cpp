@@ -1,8 +1,7 @@
 // The picture tour: one screenshot of every screen and dialog of the game in a real window at two
-// phone sizes and a tablet's, written to SCREENSHOT_DIR for a person to look through. Every shot
-// must show a picture (not one flat colour) and no build may write a layout warning. The runs
-// behind the game screens are caught from the rules bot's own play, the first time each screen
-// would show.
+// phone sizes, a tablet's and a wide window's, written to SCREENSHOT_DIR for a person to look through. Every
+// shot must show a picture (not one flat colour) and no build may write a layout warning. The runs behind the
+// game screens are caught from the rules bot's own play, the first time each screen would show.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -171,7 +170,7 @@ TEST_P(Tour, EveryScreenAndDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Tour,
                          ::testing::Values(ShotSize{390, 844, "tall"}, ShotSize{360, 640, "short"},
-                                           ShotSize{768, 1024, "tablet"}),
+                                           ShotSize{768, 1024, "tablet"}, ShotSize{1280, 800, "wide"}),
                          [](const ::testing::TestParamInfo<ShotSize>& p) {
                              return std::string(p.param.name);
                          });

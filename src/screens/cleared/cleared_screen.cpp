@@ -51,6 +51,22 @@ void ClearedScreen::_cleared() {
         kit._grow(page, gap / 2);
         skip_button(page);
     }
+    give_room(scroll, page);
+}
+
+// A tall window's spare height opens up the blocks (the card, the rating, the pay rows, the Rail)
+// and makes COLLECT taller; the gaps between the blocks keep the rest.
+void ClearedScreen::give_room(ui::VBox* scroll, ui::VBox* page) {
+    constexpr float ROOMY = 240;  // spare height from which the blocks have their most room
+    const float r = std::min(1.0f, kit._spare_height(scroll) / ROOMY);
+    if (r <= 0) return;
+    for (const auto& block : page->children())
+        if (dynamic_cast<ui::Panel*>(block.get()))
+            for (const auto& inner : block->children())
+                if (auto* box = dynamic_cast<ui::VBox*>(inner.get()))
+                    box->set_separation(box->separation() + 6 * r);
+    if (auto* collect = main.marked("collect"))
+        collect->set_custom_min_size({0, collect->custom_min_size().y + 14 * r});
 }
 
 void ClearedScreen::standing(ui::Control* page) {

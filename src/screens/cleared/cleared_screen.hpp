@@ -9,6 +9,7 @@
 
 namespace ui {
 class Panel;
+class VBox;
 class Ui;
 }  // namespace ui
 
@@ -33,6 +34,7 @@ class ClearedScreen : public Screen {
 
   private:
     void _cleared();
+    void give_room(ui::VBox* scroll, ui::VBox* page);
     void standing(ui::Control* page);
     ui::Panel* _card_rating(ui::Control* page);
     void _pop_stars(const std::vector<ui::Control*>& stars, bool perfect);

@@ -83,6 +83,10 @@ class Kit {
     // Narrows the page built last to at most `max_width`, centred in the column (a tablet's
     // column is wider than a phone).
     void _narrow(float max_width);
+    // The height the page built last leaves over inside its margins, as it stands now, less a
+    // little slack (0 when its content already needs all of it): what a screen may give to its
+    // blocks.
+    float _spare_height(ui::Control* page);
     // on_bare_release: a release on the page itself, on nothing that acts (the shop puts down the
     // offer it shows).
     ui::VBox* _scroll_page(std::function<void()> on_bare_release = {});

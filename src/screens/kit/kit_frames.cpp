@@ -199,6 +199,17 @@ void Kit::_narrow(float max_width) {
     page_margin_->set_margins(side, m.y, side, m.w);
 }
 
+float Kit::_spare_height(ui::Control* page) {
+    if (!page_margin_) return 0;
+    // Wrapped texts know their height only once laid out at their width.
+    main_.ui().layout_if_dirty();
+    const glm::vec4 m = page_margin_->margins();
+    const float room = main_.column().size.y - m.y - m.w;
+    // Less a little, for a text that takes another line at a later rebuild (cash counting up).
+    constexpr float SLACK = 24;
+    return std::max(0.0f, room - page->min_size().y - SLACK);
+}
+
 ui::VBox* Kit::_framed_page() {
     auto* page = _page(0);
     auto* panel = _panel(page, "brass");

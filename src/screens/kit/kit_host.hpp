@@ -48,6 +48,8 @@ class KitHost {
     // Builds the screen again (a choice on screen changed, nothing saved).
     virtual void refresh() = 0;
     virtual void toast(const std::string& msg) = 0;
+    // Toasts asked for before this time on the window's clock wait until then (a title slam).
+    virtual void hold_toasts_until(double time) = 0;
 
     virtual ui::Ui& ui() = 0;
     virtual Kit& kit() = 0;

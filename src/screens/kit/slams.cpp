@@ -16,6 +16,8 @@ namespace screens {
 namespace {
 
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+// A slam's words stand for this long, then fade out over the rest of its life.
+constexpr float SLAM_STAND = 0.95f, SLAM_LIFE = SLAM_STAND + 0.15f;
 
 // The queue lives with its stage, the moments layer: as long as the window's Main does.
 class SlamStage : public ui::Control {
@@ -70,10 +72,10 @@ void show(KitHost& main, SlamStage& st, const std::string& text, std::function<v
         },
         label);
     ui.after(
-        0.95f,
+        SLAM_STAND,
         [&ui, label, done = std::move(done)] {
             auto out = ui.tween(label);
-            out->property(ui::props::opacity(label), 0.0f, 0.15f);
+            out->property(ui::props::opacity(label), 0.0f, SLAM_LIFE - SLAM_STAND);
             out->callback([label, done] {
                 label->queue_free();
                 if (done) done();
@@ -96,6 +98,13 @@ void _slam(KitHost& main, const std::string& text, std::function<void()> done, s
             show(main, st, text, std::move(done), sound);
         },
         &st);
+}
+
+void _title_slam(KitHost& main, const std::string& text, std::function<void()> done,
+                 session::SoundName sound) {
+    const double start = std::max(main.ui().now(), slam_free_at(main));
+    main.hold_toasts_until(start + SLAM_LIFE);
+    _slam(main, text, std::move(done), sound);
 }
 
 double slam_free_at(KitHost& main) {

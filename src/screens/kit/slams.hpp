@@ -20,6 +20,10 @@ class KitHost;
 // and gone (about 1.15 s after it starts).
 void _slam(KitHost& main, const std::string& text, std::function<void()> done = {},
            session::SoundName sound = "coin");
+// A screen's title thrown as a slam ("POINT DONE!", "NIGHT CLEARED!"): toasts asked for until
+// it has gone wait for it, so nothing covers the moment.
+void _title_slam(KitHost& main, const std::string& text, std::function<void()> done = {},
+                 session::SoundName sound = "coin");
 // The time on the window's clock from which a new slam would start at once.
 double slam_free_at(KitHost& main);
 

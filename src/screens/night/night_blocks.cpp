@@ -6,6 +6,7 @@
 #include "art/art.hpp"
 #include "dice/chip.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/column_growth.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "screens/night/night_screen.hpp"
@@ -50,7 +51,7 @@ ui::Control* NightScreen::_played_row(ui::Control* page, int b) {
     Kit::_pack(panel, 4);
     panel->modulate.a = 0.8f;
     auto* row = kit._hbox(panel, 8);
-    chip(row, POINT_COLOR[b], "", 24);
+    chip(row, POINT_COLOR[b], "", 24 * column_growth(main.column()));
     auto* words = kit._vbox(row, 0);
     words->size_flags_v = ui::SHRINK_CENTER;
     kit._label(words, upper(run().blind_name(b)), T_B, MUTED);
@@ -74,7 +75,7 @@ ui::Control* NightScreen::_later_row(ui::Control* page, int b) {
     if (boss)
         kit._boss_icon(row, s.boss)->size_flags_v = ui::SHRINK_CENTER;
     else
-        chip(row, POINT_COLOR[b], std::to_string(b + 1), 28);
+        chip(row, POINT_COLOR[b], std::to_string(b + 1), 28 * column_growth(main.column()));
     auto* words = kit._vbox(row, 0);
     words->size_flags_h = ui::EXPAND_FILL;
     words->size_flags_v = ui::SHRINK_CENTER;
@@ -105,13 +106,15 @@ ui::Control* NightScreen::_point_card(ui::Control* page, int b) {
     main._mark("point", panel);
     auto* box = kit._vbox(panel, 6);
 
+    // The chips and the tag's picture grow with a column wider than a phone's.
+    const float grow = column_growth(main.column());
     auto* top = kit._hbox(box, 8);
-    chip(top, POINT_COLOR[b], std::to_string(b + 1), 44);
+    chip(top, POINT_COLOR[b], std::to_string(b + 1), 44 * grow);
     auto* title = kit._vbox(top, 0);
     title->size_flags_h = ui::EXPAND_FILL;
     kit._label(title, "UP NEXT", T_B, GOLD);
     const std::string point_name = upper(run().blind_name(b));
-    auto* name = kit._label(title, point_name, title_size(point_name, 44), TEXT);
+    auto* name = kit._label(title, point_name, title_size(point_name, 44 * grow), TEXT);
     name->set_ellipsis(true);
     auto* reward = kit._vbox(top, 0);
     kit._label(reward, "REWARD", T_B, MUTED, ui::Align::End);
@@ -124,7 +127,7 @@ ui::Control* NightScreen::_point_card(ui::Control* page, int b) {
     auto* tag_row = kit._hbox(box, 8);
     tag_row->name = "tag";
     main._mark("tag", tag_row);
-    kit._pic(tag_row, "tags/" + tag_id + ".png", 48);
+    kit._pic(tag_row, "tags/" + tag_id + ".png", 48 * grow);
     auto* tag_words = kit._vbox(tag_row, 2);
     tag_words->size_flags_h = ui::EXPAND_FILL;
     kit._label(tag_words, "AFTER THIS POINT: THE SHOP, OR", T_S, MUTED);

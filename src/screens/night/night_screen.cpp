@@ -24,18 +24,18 @@ void NightScreen::_select() {
     kit._grow(page, 2, 0.5f);
 
     const auto& s = run().s;
-    std::vector<ui::Control*> upcoming;
+    std::vector<ui::Control*> upcoming, rows, cards;
     for (int b = 0; b < 3; ++b) {
         const bool next = b == s.blind;
         const bool played = !s.blindState[static_cast<std::size_t>(b)].empty();
         if (played && !next) {
-            _played_row(page, b);
+            rows.push_back(_played_row(page, b));
         } else if (next && b == 2) {
-            upcoming.push_back(_boss_card(page));
+            cards.push_back(upcoming.emplace_back(_boss_card(page)));
         } else if (!next) {
-            upcoming.push_back(_later_row(page, b));
+            rows.push_back(upcoming.emplace_back(_later_row(page, b)));
         } else {
-            upcoming.push_back(_point_card(page, b));
+            cards.push_back(upcoming.emplace_back(_point_card(page, b)));
         }
     }
     kit._stagger_in(upcoming, 0.07f);
@@ -54,7 +54,28 @@ void NightScreen::_select() {
     if (!s.tricks.empty()) kit._label(row, "TRICKS", T_B, MUTED);
     CharmStripOptions strip;
     strip.selected = &choices.sel_relic;
-    kit._relic_strip(page, strip);
+    auto* charms = kit._relic_strip(page, strip);
+    give_room(page, rows, cards, charms);
+}
+
+// The felt a tall window leaves over goes to what the page shows: taller rows, a roomier card
+// with a taller PLAY, a taller charm strip. Never all of it, so the gaps of the page keep some,
+// and a short phone's page with none to spare stays as it was.
+void NightScreen::give_room(ui::VBox* page, const std::vector<ui::Control*>& rows,
+                            const std::vector<ui::Control*>& cards, ui::Control* charms) {
+    constexpr float ROOMY = 300;  // spare height from which everything has its most room
+    const float r = std::min(1.0f, kit._spare_height(page) / ROOMY);
+    if (r <= 0) return;
+    for (auto* row : rows) {
+        row->set_custom_min_size({0, row->min_size().y + 28 * r});
+        for (const auto& child : row->children()) child->size_flags_v = ui::SHRINK_CENTER;
+    }
+    for (auto* card : cards)
+        for (const auto& child : card->children())
+            if (auto* box = dynamic_cast<ui::VBox*>(child.get()))
+                box->set_separation(box->separation() + 10 * r);
+    if (auto* play = main.marked("play")) play->set_custom_min_size({0, play->custom_min_size().y + 20 * r});
+    charms->set_custom_min_size({0, charms->min_size().y + 36 * r});
 }
 
 void NightScreen::_night_header(ui::Control* page) {

@@ -2,8 +2,14 @@
 // The Night overview: the Night's three Points, tonight's card, the tags waiting, the charms,
 // and PLAY for the Point up next.
 #include <string>
+#include <vector>
 
 #include "screens/screen.hpp"
+
+namespace ui {
+class Control;
+class VBox;
+}  // namespace ui
 
 namespace screens {
 
@@ -28,6 +34,8 @@ class NightScreen : public Screen {
     ui::Control* _point_card(ui::Control* page, int b);
     ui::Control* _boss_card(ui::Control* page);
     void _tags_waiting(ui::Control* page);
+    void give_room(ui::VBox* page, const std::vector<ui::Control*>& rows,
+                   const std::vector<ui::Control*>& cards, ui::Control* charms);
     void _play_blind();
     // Display size for a Point's title when it fits beside an item that wide, else heading size.
     float title_size(const std::string& title, float beside) const;

@@ -2,6 +2,9 @@
 // keeping a ticket does on screen.
 #include "screens/pack/pack_screen.hpp"
 
+#include <algorithm>
+
+#include "screens/kit/column_growth.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "screens/pack/pack_words.hpp"
@@ -34,17 +37,40 @@ void PackScreen::_pack_open() {
     kit._grow(page);
     auto* middle = page->add<ui::CenterBox>();
     middle->mouse_filter = ui::MouseFilter::Pass;
+    kit._grow(page);
+    auto* panel = detail(page);
+    auto* row = buttons(page);
+    give_room(page, panel, row);
     if (choices.pack_sealed)
         _sealed_pack(middle, static_cast<int>(pack.size()));
     else
         cards(middle);
-    kit._grow(page);
-    detail(page);
-    buttons(page);
     if (choices._pack_anim == "deal") {
         choices._pack_anim.clear();
         _deal_anim();
     }
+}
+
+// A tall window's spare height goes to the detail panel and the buttons first, then to the pack
+// and its cards: the pack a little larger, the cards larger on a column wider than a phone's, as
+// far as the height lets them.
+void PackScreen::give_room(ui::VBox* page, ui::Control* panel, ui::Control* row) {
+    constexpr float ROOMY = 400;  // spare height from which the panel and buttons have their most
+    const float r = std::min(1.0f, kit._spare_height(page) / ROOMY);
+    panel->set_custom_min_size({0, panel->custom_min_size().y + 40 * r});
+    for (const auto& b : row->children()) b->set_custom_min_size({0, b->custom_min_size().y + 10 * r});
+
+    // What the cards may take of the height left, keeping some for the gaps around them.
+    const float room = 0.8f * kit._spare_height(page);
+    const float grow = column_growth(main.column());
+    const int n = static_cast<int>(run().s.pack.size());
+    const float rows = n <= 3 ? 1.0f : 2.0f;
+    const float card_h = n <= 3 ? ONE_ROW_CARD.y : TWO_ROW_CARD.y;
+    const float fits = (room - rows * 16 - (rows - 1) * 12) / (rows * card_h);
+    card_scale_ = std::max(1.0f, std::min(grow, fits));
+    const float left = room - rows * (card_h * card_scale_ + 16) - (rows - 1) * 12;
+    row_gap_ = 12 + std::clamp(0.3f * left, 0.0f, 36.0f);
+    pack_scale_ = std::clamp(room / SEALED_PACK.y, 1.0f, 1.3f);
 }
 
 void PackScreen::header(ui::Control* page) {
@@ -58,7 +84,7 @@ void PackScreen::header(ui::Control* page) {
     kit._fit_title(row, title);
 }
 
-void PackScreen::detail(ui::Control* page) {
+ui::Control* PackScreen::detail(ui::Control* page) {
     const auto& pack = run().s.pack;
     const int pick = choices.pack_pick;
     const bool picked = pick >= 0 && pick < static_cast<int>(pack.size());
@@ -72,14 +98,15 @@ void PackScreen::detail(ui::Control* page) {
                   choices.pack_sealed ? "Tap the pack to tear it open."
                                       : "Tap a ticket to choose it, then keep it.",
                   T_B, MUTED, ui::Align::Center);
-        return;
+        return panel;
     }
     const TicketWords words = ticket_words(run(), pack[static_cast<std::size_t>(pick)]);
     kit._wrap(box, words.heading, T_H, words.violet ? VIOLET : GOLD);
     kit._wrap(box, words.text, T_B, TEXT);
+    return panel;
 }
 
-void PackScreen::buttons(ui::Control* page) {
+ui::Control* PackScreen::buttons(ui::Control* page) {
     auto* row = kit._hbox(page, 6);
     auto* skip_btn = kit._share_button(row, "SKIP", "dark", [this] { skip(); });
     skip_btn->set_custom_min_size({0, 46});
@@ -93,6 +120,7 @@ void PackScreen::buttons(ui::Control* page) {
     }
     main_btn->set_custom_min_size({0, 46});
     main._mark("keep", main_btn);
+    return row;
 }
 
 void PackScreen::skip() {

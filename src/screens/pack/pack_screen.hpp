@@ -39,6 +39,7 @@ class PackScreen : public Screen {
     PackChoices choices;
 
   private:
+    static constexpr glm::vec2 SEALED_PACK{150, 210}, ONE_ROW_CARD{104, 168}, TWO_ROW_CARD{94, 132};
     static float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
     void _pack_open();
     void header(ui::Control* page);
@@ -56,8 +57,9 @@ class PackScreen : public Screen {
     // A framed stamp on a card: near its lower right corner, or across its middle.
     ui::Control* stamp(ui::Control* card, const std::string& text, Color color, float degrees,
                        bool middle = false);
-    void detail(ui::Control* page);
-    void buttons(ui::Control* page);
+    ui::Control* detail(ui::Control* page);
+    ui::Control* buttons(ui::Control* page);
+    void give_room(ui::VBox* page, ui::Control* panel, ui::Control* row);
 
     void _tear_pack();
     void _tap_ticket(int k);
@@ -70,6 +72,9 @@ class PackScreen : public Screen {
     // Per build: the pack and its strip, each card and its stamp (for the animations).
     std::weak_ptr<ui::Control> pack_, strip_;
     std::vector<std::weak_ptr<ui::Control>> cards_, stamps_;
+    // The pack's and the cards' size over their size on a phone, for this build.
+    float pack_scale_ = 1, card_scale_ = 1;
+    float row_gap_ = 12;  // between two rows of cards
 };
 
 }  // namespace screens

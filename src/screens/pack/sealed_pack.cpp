@@ -2,6 +2,8 @@
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "screens/pack/pack_screen.hpp"
+#include "screens/pack/pack_words.hpp"
+#include "screens/shop/shop_words.hpp"
 #include "screens/shop/ticket_art.hpp"
 #include "session/sound.hpp"
 #include "ui/tween.hpp"
@@ -34,10 +36,10 @@ ui::Control* PackScreen::_sealed_pack(ui::Control* parent, int tickets) {
     auto* pack = parent->add<ui::Button>();
     pack->name = "sealed_pack";
     pack->set_styles(style, style, style, style);
-    pack->set_custom_min_size({150, 210});
+    pack->set_custom_min_size(SEALED_PACK * pack_scale_);
     pack->pivot_at_center = true;
     auto* box = kit._vbox(pack, 6);
-    _tear_strip(box, 150 - 6);
+    _tear_strip(box, SEALED_PACK.x * pack_scale_ - 6);
     kit._label(box, "TUMBRA", T_S, hex(0xf3dc9a), ui::Align::Center);
     kit._label(box, jumbo ? "JUMBO" : "TICKETS", T_H, GOLD, ui::Align::Center);
     auto* holder = box->add<ui::CenterBox>();
@@ -49,6 +51,10 @@ ui::Control* PackScreen::_sealed_pack(ui::Control* parent, int tickets) {
     kit._ignore_mouse(pack);
     pack->mouse_filter = ui::MouseFilter::Stop;
     pack->on_pressed = [this] { _tear_pack(); };
+    // Held, it says what it holds, in the words its shop tile used.
+    const std::string title = pack_title(run().s.pack);
+    const tumbra::ShopItem as_sold{title == "FACE PACK" ? "facepack" : "pack", "", tickets};
+    main._hold_info(pack, title, offer_words(run(), as_sold).desc);
 
     // It sways gently until torn.
     pack->rotation = radians(3);

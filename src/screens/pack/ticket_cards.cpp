@@ -32,7 +32,7 @@ Color band_color(const std::string& band) {
 
 void PackScreen::cards(ui::Control* parent) {
     const int n = static_cast<int>(run().s.pack.size());
-    auto* rows = kit._vbox(parent, 12);
+    auto* rows = kit._vbox(parent, row_gap_);
     if (n <= 3) {
         card_row(rows, 0, n, false);
         return;
@@ -43,7 +43,7 @@ void PackScreen::cards(ui::Control* parent) {
 
 // A row of cards fanned out, each turned by its place; the picked one lies on top.
 ui::Control* PackScreen::card_row(ui::Control* parent, int first, int count, bool two_rows) {
-    const glm::vec2 size = two_rows ? glm::vec2(94, 132) : glm::vec2(104, 168);
+    const glm::vec2 size = (two_rows ? TWO_ROW_CARD : ONE_ROW_CARD) * card_scale_;
     auto* fan = parent->add<ui::Control>();
     fan->mouse_filter = ui::MouseFilter::Pass;
     fan->size_flags_h = ui::SHRINK_CENTER;
@@ -96,6 +96,8 @@ ui::Control* PackScreen::card_done(ui::Button* card, int k, const std::string& s
             stamp(card, stamp_text, stamp_text == "RARE" ? RED : VIOLET, 14)->weak();
     kit._ignore_mouse(card);
     card->mouse_filter = ui::MouseFilter::Stop;
+    const TicketWords words = ticket_words(run(), run().s.pack[static_cast<std::size_t>(k)]);
+    main._hold_info(card, words.heading, words.text);
     return card;
 }
 
@@ -121,10 +123,10 @@ ui::Control* PackScreen::_face_ticket_card(ui::Control* parent, int k, glm::vec2
     kit._grow(box, 2);
     auto* pic = box->add<ui::CenterBox>();
     if (t.type == "die") {
-        if (!kit._pic(pic, "shop/item_die.png", 44)) kit._mini_die(pic, 6);
+        if (!kit._pic(pic, "shop/item_die.png", 44 * card_scale_)) kit._mini_die(pic, 6);
     } else {
         const bool split = tumbra::Data::split(t.face) != nullptr;
-        _face_rect(pic, 6, split ? "" : t.face, split ? t.face : "", 44);
+        _face_rect(pic, 6, split ? "" : t.face, split ? t.face : "", 44 * card_scale_);
     }
     kit._grow(box, 2);
     kit._wrap(box, face_ticket_name(t), T_B, INK, ui::Align::Center);

@@ -5,6 +5,7 @@
 #include "art/art.hpp"
 #include "dice/dice_table.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/column_growth.hpp"
 #include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
@@ -31,8 +32,10 @@ void PlayScreen::felt(ui::Control* page) {
     felt->name = "felt";
     felt->size_flags_v = ui::EXPAND_FILL;
     // Six dice lie in two rows, so they take twice the share of the height.
-    felt->set_stretch_ratio(r.s.dice.size() >= 6 ? 2.0f : 1.0f);
-    felt->set_custom_min_size({0, 110});
+    // On a column wider than a phone the dice grow with it, and the felt with them.
+    const float grow = column_growth(main.column());
+    felt->set_stretch_ratio((r.s.dice.size() >= 6 ? 2.0f : 1.0f) * grow);
+    felt->set_custom_min_size({0, 110 * grow});
     if (felt_warm(r)) felt->self_modulate = {1.12f, 0.98f, 0.88f, 1};
     // On a short phone the table keeps the page's tight spacing and takes a little of the card's
     // spare height, so the dice stay big enough to read.
@@ -40,7 +43,8 @@ void PlayScreen::felt(ui::Control* page) {
     box->add_child(table_);
     table_->size_flags_h = ui::EXPAND_FILL;
     table_->size_flags_v = ui::EXPAND_FILL;
-    table_->set_custom_min_size({0, main._short() ? 64.0f : 70.0f});
+    table_->set_custom_min_size({0, (main._short() ? 64.0f : 70.0f) * grow});
+    table_->aim_unit = dice::UNIT_PX * grow;
     main._mark("dice", table_.get());
     sync_dice();
     auto* row = kit._hbox(box, 6);

@@ -53,7 +53,7 @@ void PlayScreen::after_replay(const std::string& box) {
         const std::string slam = won                           ? "YOU BEAT THE HOUSE"
                                  : out.has(Kind::NightCleared) ? "NIGHT CLEARED!"
                                                                : "POINT DONE!";
-        _slam(
+        _title_slam(
             main, slam, [this, box, out] { after_slam(box, out); },
             won ? session::SoundName("win") : session::SoundName("coin"));
         return;
