@@ -5,7 +5,7 @@
 
 namespace app {
 
-std::string page_state(GameApp& game, long frames_drawn) {
+std::string page_state(GameApp& game, long frames_drawn, std::uint64_t clock_ms) {
     auto& main = game.main();
     nlohmann::json controls = nlohmann::json::array();
     game.ui().layout_if_dirty();
@@ -27,6 +27,9 @@ std::string page_state(GameApp& game, long frames_drawn) {
     const nlohmann::json state = {{"screen", main.screen_key()},
                                   {"run", main.run() ? main.run()->to_save() : nlohmann::json()},
                                   {"frames", frames_drawn},
+                                  {"clock_ms", clock_ms},
+                                  // Only ambience moves: the frames come at their resting pace.
+                                  {"ambient", game.loop().ambient_only()},
                                   {"controls", std::move(controls)}};
     return state.dump();
 }

@@ -66,8 +66,15 @@ export class GamePage {
     return controls.find((c) => match(c) && c.w > 0 && c.h > 0) || null;
   }
 
+  // The centre of the control once it stands still (a screen may still be sliding in).
   async centreOf(what) {
-    const c = await this.control(what);
+    let last = null;
+    const c = await this.waitFor(async () => {
+      const now = await this.control(what);
+      const same = now && last && ["x", "y", "w", "h"].every((k) => now[k] === last[k]);
+      last = now;
+      return same ? now : null;
+    }, 2000) || last;
     if (!c) throw new Error(`no control ${JSON.stringify(what)} on ${(await this.state()).screen}`);
     return { x: c.x + c.w / 2, y: c.y + c.h / 2 };
   }
@@ -80,6 +87,16 @@ export class GamePage {
   async click(what) {
     const { x, y } = await this.centreOf(what);
     await this.page.mouse.click(x, y);
+  }
+
+  // Waits for `count` animation frames of the browser (about 17 ms each at 60 Hz): long enough
+  // for a game that draws to be seen drawing, with no fixed sleep.
+  async browserFrames(count) {
+    return this.evaluate(`new Promise((done) => {
+      let ticks = 0;
+      const tick = () => (++ticks >= ${count} ? done(ticks) : requestAnimationFrame(tick));
+      requestAnimationFrame(tick);
+    })`);
   }
 
   // Polls `probe` until it gives something other than null or undefined; null after `ms`.
