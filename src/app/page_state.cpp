@@ -28,8 +28,7 @@ std::string page_state(GameApp& game, long frames_drawn, std::uint64_t clock_ms)
                                   {"run", main.run() ? main.run()->to_save() : nlohmann::json()},
                                   {"frames", frames_drawn},
                                   {"clock_ms", clock_ms},
-                                  // Only ambience moves: the frames come at their resting pace.
-                                  {"ambient", game.loop().ambient_only()},
+                                  {"moving", game.loop().moving()},
                                   {"controls", std::move(controls)}};
     return state.dump();
 }

@@ -44,18 +44,22 @@ async function main() {
   const stats = await serveStats(Number(options["stats-port"]));
   const browser = await launchChromium(options.chromium);
   try {
+    // The phone alone, as it reads what the site served and the statistics server received.
     await phone(browser, site, stats, shots);
-    // A redeploy waits mostly on its service worker, with a site and a browser context of its
-    // own: it runs beside the others.
-    const redeploying = redeploy(browser).then(() => null, (e) => e);
-    await refusedStorage(browser, site.url);
-    await damagedAndHuge(browser, site.url);
-    await twoTabs(browser, site.url);
-    await phoneGestures(browser, site.url, shots);
-    await landscape(browser, site.url, shots);
-    await desktop(browser, site.url, shots);
-    const failure = await redeploying;
-    if (failure) throw failure;
+    // The rest in lanes side by side. Each lane's pages have a browser context or a site of
+    // their own, but for the first lane's: pages of one context play one tab at a time.
+    const url = site.url;
+    const lanes = [
+      [() => landscape(browser, url, shots), () => desktop(browser, url, shots)],
+      [() => redeploy(browser), () => refusedStorage(browser, url)],
+      [() => twoTabs(browser, url, TAB_WAYS[0]), () => damagedAndHuge(browser, url)],
+      [() => twoTabs(browser, url, TAB_WAYS[1]), () => phoneGestures(browser, url, shots)],
+    ];
+    const ends = await Promise.allSettled(lanes.map(async (lane) => {
+      for (const part of lane) await part();
+    }));
+    const failure = ends.find((end) => end.status === "rejected");
+    if (failure) throw failure.reason;
   } finally {
     await browser.close();
     site.server.close();
@@ -270,7 +274,7 @@ async function resting(game) {
   // Once the new size is drawn and only ambience moves.
   await game.waitFor(async () => {
     const state = await game.state();
-    return state.frames > resized && state.ambient ? true : null;
+    return state.frames > resized && !state.moving ? true : null;
   }, 5000);
   const count = `new Promise((done) => {
     let ticks = 0;
@@ -354,11 +358,7 @@ const TAB_WAYS = [
   },
 ];
 
-async function twoTabs(browser, url) {
-  for (const way of TAB_WAYS) await twoTabsOneWay(browser, url, way);
-}
-
-async function twoTabsOneWay(browser, url, { how, strip }) {
+async function twoTabs(browser, url, { how, strip }) {
   const context = await browser.createBrowserContext();
   const checkTabs = (name, ...rest) => check(how + name, ...rest);
   const open = async () => {
@@ -439,12 +439,14 @@ async function phoneGestures(browser, url, shots) {
     await game.tap("PLAY");
     await game.waitForScreen((s) => s === "game:play");
     // The dice come to rest on the table before they take a hold.
-    await game.waitFor(async () => ((await game.state()).ambient ? true : null), 5000);
+    await game.waitFor(async () => ((await game.state()).moving ? null : true), 5000);
     const [a, b] = [await game.centreOf({ name: "die:0" }), await game.centreOf({ name: "die:2" })];
-    await game.cdp.send("Input.dispatchTouchEvent", {
-      type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+    await GamePage.touching(async () => {
+      await game.cdp.send("Input.dispatchTouchEvent", {
+        type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+      });
+      await game.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     });
-    await game.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     const held = await game.waitFor(async () => {
       const dice = (await game.state()).run?.S?.dice || [];
       return dice[0]?.held && dice[2]?.held ? dice : null;
