@@ -51,9 +51,10 @@ async function main() {
     const url = site.url;
     const lanes = [
       [() => landscape(browser, url, shots), () => desktop(browser, url, shots)],
-      [() => redeploy(browser), () => refusedStorage(browser, url)],
-      [() => twoTabs(browser, url, TAB_WAYS[0]), () => damagedAndHuge(browser, url)],
-      [() => twoTabs(browser, url, TAB_WAYS[1]), () => phoneGestures(browser, url, shots)],
+      [() => redeploy(browser)],
+      [() => twoTabs(browser, url, TAB_WAYS[0]), () => refusedStorage(browser, url)],
+      [() => twoTabs(browser, url, TAB_WAYS[1]), () => damagedAndHuge(browser, url)],
+      [() => phoneGestures(browser, url, shots)],
     ];
     const ends = await Promise.allSettled(lanes.map(async (lane) => {
       for (const part of lane) await part();
@@ -66,6 +67,10 @@ async function main() {
     stats.server.close();
   }
 }
+
+// The parts that look at no picture play at one device pixel a CSS pixel: the same phone, with
+// a ninth of the pixels to draw in software.
+const PHONE_1X = { ...PHONE, deviceScaleFactor: 1 };
 
 function screenshotDrawn(name, png, shots) {
   if (shots) writeFileSync(join(shots, `${name}.png`), png);
@@ -238,7 +243,7 @@ function changeOneFile(root, name, extra) {
 async function redeploy(browser) {
   const site = await servedCopy();
   const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, PHONE);
+  const game = await GamePage.open(context, PHONE_1X);
   try {
     await game.load(site.url);
     await game.evaluate("navigator.serviceWorker.ready.then(() => true)");
@@ -270,7 +275,7 @@ async function redeploy(browser) {
 // keeps up with the display's rate.
 async function resting(game) {
   const resized = (await game.state()).frames;
-  await game.page.setViewport({ ...PHONE, deviceScaleFactor: 1 });
+  await game.page.setViewport(PHONE_1X);
   // Once the new size is drawn and only ambience moves.
   await game.waitFor(async () => {
     const state = await game.state();
@@ -293,7 +298,7 @@ async function resting(game) {
 // says so once and plays on.
 async function refusedStorage(browser, url) {
   const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, PHONE);
+  const game = await GamePage.open(context, PHONE_1X);
   try {
     await game.page.evaluateOnNewDocument(() => {
       Storage.prototype.setItem = () => { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
@@ -318,7 +323,7 @@ async function refusedStorage(browser, url) {
 // it is dropped with a word, and the new run saves.
 async function damagedAndHuge(browser, url) {
   const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, PHONE);
+  const game = await GamePage.open(context, PHONE_1X);
   try {
     await game.page.evaluateOnNewDocument(() => {
       if (sessionStorage.getItem("damaged")) return;
@@ -362,7 +367,7 @@ async function twoTabs(browser, url, { how, strip }) {
   const context = await browser.createBrowserContext();
   const checkTabs = (name, ...rest) => check(how + name, ...rest);
   const open = async () => {
-    const tab = await GamePage.open(context, PHONE);
+    const tab = await GamePage.open(context, PHONE_1X);
     if (strip) await tab.page.evaluateOnNewDocument(strip);
     return tab;
   };
