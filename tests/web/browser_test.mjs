@@ -401,6 +401,16 @@ async function twoTabs(browser, url, { how, strip }) {
               JSON.stringify(resumed.run) === JSON.stringify(playing.run) && resumed.run !== null, resumed.screen);
     const errors = [...first.errors, ...second.errors];
     checkTabs("no error while the run changes tabs", errors.length === 0, errors.join(" | "));
+    if (strip) {
+      // The playing tab closed, the waiting one plays at PLAY HERE without asking anyone.
+      const asked = await first.evaluate('localStorage.getItem("tumbra-tab-ask")');
+      await second.page.close();
+      await first.page.click("#here");
+      const played = await first.waitFor(() => first.evaluate(
+        'performance.getEntriesByName("tumbra-first-frame").length > 0 || null').catch(() => null), 30000);
+      checkTabs("once the playing tab is closed, the waiting one plays without asking",
+                !!played && (await first.evaluate('localStorage.getItem("tumbra-tab-ask")')) === asked);
+    }
   } finally {
     await context.close();
   }
