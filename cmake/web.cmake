@@ -22,8 +22,9 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web_include}
 add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm INTERFACE ${web_include})
 # Debian's libstb holds stb's compiled half; here it is compiled from the same headers.
+# Written only when its text changes, so that configuring again relinks nothing.
 set(stb_source ${CMAKE_BINARY_DIR}/web-stb/stb.c)
-file(WRITE ${stb_source} [=[
+file(CONFIGURE OUTPUT ${stb_source} CONTENT [=[
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -31,7 +32,7 @@ file(WRITE ${stb_source} [=[
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 #include <stb_vorbis.h>
-]=])
+]=] @ONLY)
 add_library(tumbra_web_stb STATIC ${stb_source})
 target_include_directories(tumbra_web_stb SYSTEM PRIVATE ${web_include}/stb)
 add_library(PkgConfig::STB INTERFACE IMPORTED)
@@ -50,7 +51,24 @@ if(TUMBRA_TESTS)
   # The suites that run in the browser build too; the others need a display, the network or the
   # desktop backend. Their temporary files live in Emscripten's in-memory file system.
   set(TUMBRA_WEB_TEST_FOLDERS rules meta)
+  # Of their programs, the suites that the test script runs under node; the others (the file
+  # storage's, the kill and the large-file tests) are about the desktop's disk, and are built
+  # only when named.
+  set(TUMBRA_WEB_SUITES rules_tests tumbra_meta_tests)
 endif()
+
+# Leaves the test folders' other programs out of the default build (called once they are added).
+function(tumbra_web_suites_only)
+  foreach(folder IN LISTS TUMBRA_WEB_TEST_FOLDERS)
+    get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE" AND NOT target IN_LIST TUMBRA_WEB_SUITES)
+        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
 
 # tumbra_web_page(target): links the game as the page's script and WebAssembly, with what the
 # first screen needs (shaders, the build's assets but its sounds) packed into one data file

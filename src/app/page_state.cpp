@@ -5,7 +5,7 @@
 
 namespace app {
 
-std::string page_state(GameApp& game, long frames_drawn) {
+std::string page_state(GameApp& game, long frames_drawn, std::uint64_t clock_ms) {
     auto& main = game.main();
     nlohmann::json controls = nlohmann::json::array();
     game.ui().layout_if_dirty();
@@ -24,10 +24,10 @@ std::string page_state(GameApp& game, long frames_drawn) {
         for (auto& child : c->children()) walk(child.get());
     };
     for (auto& [index, layer] : game.ui().layers()) walk(layer.get());
-    const nlohmann::json state = {{"screen", main.screen_key()},
-                                  {"run", main.run() ? main.run()->to_save() : nlohmann::json()},
-                                  {"frames", frames_drawn},
-                                  {"controls", std::move(controls)}};
+    const nlohmann::json state = {
+        {"screen", main.screen_key()},    {"run", main.run() ? main.run()->to_save() : nlohmann::json()},
+        {"frames", frames_drawn},         {"clock_ms", clock_ms},
+        {"moving", game.loop().moving()}, {"controls", std::move(controls)}};
     return state.dump();
 }
 

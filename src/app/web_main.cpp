@@ -94,7 +94,8 @@ int main() {
         return main.view() != screens::View::Menu || main.info_open() ||
                !main.screen(main.screen_id()).substate().empty();
     });
-    platform::set_state_hook([] { return app::page_state(*page.game, page.frames_drawn); });
+    platform::set_state_hook(
+        [] { return app::page_state(*page.game, page.frames_drawn, page.platform->now_ms()); });
     platform::run_frames([] {
         const bool drawn = page.game->step(page.present);
         page.frames_drawn += drawn ? 1 : 0;

@@ -55,6 +55,8 @@ class FrameLoop {
     // Only ambience moves: the next frames come at the ambient rate (the update handler says so
     // each frame).
     void set_ambient_only(bool on) { ambient_only_ = on; }
+    // Something moves on its own, more than ambience (a tween, a rolling die).
+    bool moving() const { return animating_ && !ambient_only_; }
     void quit() { running_ = false; }
     bool running() const { return running_; }
     // Only ambience has moved for REST_AFTER_MS: the frames stop until something happens. A

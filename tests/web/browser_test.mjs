@@ -44,21 +44,33 @@ async function main() {
   const stats = await serveStats(Number(options["stats-port"]));
   const browser = await launchChromium(options.chromium);
   try {
+    // The phone alone, as it reads what the site served and the statistics server received.
     await phone(browser, site, stats, shots);
-    await redeploy(browser);
-    await resting(browser, site.url);
-    await refusedStorage(browser, site.url);
-    await damagedAndHuge(browser, site.url);
-    await twoTabs(browser, site.url);
-    await phoneGestures(browser, site.url, shots);
-    await landscape(browser, site.url, shots);
-    await desktop(browser, site.url, shots);
+    // The rest in lanes side by side. Each lane's pages have a browser context or a site of
+    // their own, but for the first lane's: pages of one context play one tab at a time.
+    const url = site.url;
+    const lanes = [
+      [() => landscape(browser, url, shots), () => desktop(browser, url, shots)],
+      [() => redeploy(browser)],
+      [() => twoTabs(browser, url, TAB_WAYS[0]), () => refusedStorage(browser, url)],
+      [() => twoTabs(browser, url, TAB_WAYS[1]), () => damagedAndHuge(browser, url)],
+      [() => phoneGestures(browser, url, shots)],
+    ];
+    const ends = await Promise.allSettled(lanes.map(async (lane) => {
+      for (const part of lane) await part();
+    }));
+    const failure = ends.find((end) => end.status === "rejected");
+    if (failure) throw failure.reason;
   } finally {
     await browser.close();
     site.server.close();
     stats.server.close();
   }
 }
+
+// The parts that look at no picture play at one device pixel a CSS pixel: the same phone, with
+// a ninth of the pixels to draw in software.
+const PHONE_1X = { ...PHONE, deviceScaleFactor: 1 };
 
 function screenshotDrawn(name, png, shots) {
   if (shots) writeFileSync(join(shots, `${name}.png`), png);
@@ -140,6 +152,7 @@ async function phone(browser, site, stats, shots) {
   const paths = site.served.map((s) => s.path).filter((p) => p.startsWith("/tumbra") || p.endsWith(".html"));
   const twice = paths.filter((p, i) => paths.indexOf(p) !== i);
   check("no file of the site is downloaded twice", twice.length === 0, twice.join(", "));
+  await resting(game);
   await game.page.close();
 }
 
@@ -197,7 +210,7 @@ async function background(game) {
   const drawing = (since) => game.waitFor(async () => ((await frames()) > since ? true : null), 3000);
   await setHidden(true);
   const hiddenAt = await frames();
-  await new Promise((r) => setTimeout(r, 500));
+  await game.browserFrames(15);
   check("in the background no frames are drawn", (await frames()) === hiddenAt);
   await setHidden(false);
   check("back in view the frames come again", !!(await drawing(hiddenAt)));
@@ -230,7 +243,7 @@ function changeOneFile(root, name, extra) {
 async function redeploy(browser) {
   const site = await servedCopy();
   const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, PHONE);
+  const game = await GamePage.open(context, PHONE_1X);
   try {
     await game.load(site.url);
     await game.evaluate("navigator.serviceWorker.ready.then(() => true)");
@@ -260,10 +273,14 @@ async function redeploy(browser) {
 // At rest the page draws only what moves, and ambient motion at most 30 frames a second, while
 // the browser offers it 60. Drawn at one device pixel a CSS pixel, so that software rendering
 // keeps up with the display's rate.
-async function resting(browser, url) {
-  const game = await GamePage.open(browser, { ...PHONE, deviceScaleFactor: 1 });
-  await game.load(url);
-  await new Promise((r) => setTimeout(r, 1500));
+async function resting(game) {
+  const resized = (await game.state()).frames;
+  await game.page.setViewport(PHONE_1X);
+  // Once the new size is drawn and only ambience moves.
+  await game.waitFor(async () => {
+    const state = await game.state();
+    return state.frames > resized && !state.moving ? true : null;
+  }, 5000);
   const count = `new Promise((done) => {
     let ticks = 0;
     const end = performance.now() + 3000;
@@ -275,14 +292,13 @@ async function resting(browser, url) {
   const drawn = (await game.state()).frames - before;
   console.log(`# at rest on the title menu: ${drawn} frames drawn in 3 s, of ${ticks} the browser offered`);
   check("at rest on the title menu, at most 30 frames a second", drawn <= 3 * 33, `${drawn} in 3 s`);
-  await game.page.close();
 }
 
 // A browser that refuses every write from the start (a private window, a full quota): the game
 // says so once and plays on.
 async function refusedStorage(browser, url) {
   const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, PHONE);
+  const game = await GamePage.open(context, PHONE_1X);
   try {
     await game.page.evaluateOnNewDocument(() => {
       Storage.prototype.setItem = () => { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
@@ -307,7 +323,7 @@ async function refusedStorage(browser, url) {
 // it is dropped with a word, and the new run saves.
 async function damagedAndHuge(browser, url) {
   const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, PHONE);
+  const game = await GamePage.open(context, PHONE_1X);
   try {
     await game.page.evaluateOnNewDocument(() => {
       if (sessionStorage.getItem("damaged")) return;
@@ -333,35 +349,68 @@ async function damagedAndHuge(browser, url) {
   }
 }
 
-// A second tab on the same saves waits with a notice; PLAY HERE moves the run over whole.
-async function twoTabs(browser, url) {
+// A second tab on the same saves waits with a notice; PLAY HERE moves the run over whole. The
+// tabs agree through Web Locks, or through the storage's own events where a browser has no
+// Web Locks or BroadcastChannel.
+const TAB_WAYS = [
+  { how: "", strip: null },
+  {
+    how: "without Web Locks, ",
+    strip: () => {
+      delete Navigator.prototype.locks;
+      delete window.BroadcastChannel;
+    },
+  },
+];
+
+async function twoTabs(browser, url, { how, strip }) {
   const context = await browser.createBrowserContext();
+  const checkTabs = (name, ...rest) => check(how + name, ...rest);
+  const open = async () => {
+    const tab = await GamePage.open(context, PHONE_1X);
+    if (strip) await tab.page.evaluateOnNewDocument(strip);
+    return tab;
+  };
   try {
-    const first = await GamePage.open(context, PHONE);
+    const first = await open();
     await first.load(url);
+    if (strip) {
+      const stamped = await first.evaluate('!navigator.locks && localStorage.getItem("tumbra-tab")');
+      checkTabs("the playing tab stamps the storage", !!stamped, String(stamped));
+    }
     await first.tap("LET'S PLAY!  ▸");
     const playing = await first.waitForScreen((s) => s.startsWith("game:"));
-    const second = await GamePage.open(context, PHONE);
+    const second = await open();
     await second.page.goto(url, { waitUntil: "load" });
     const notice = await second.waitFor(() => second.evaluate(
       `!document.getElementById("here").hidden && document.getElementById("status").textContent || null`), 5000);
-    check("a second tab shows that Tumbra is open in another tab", notice === "Tumbra is open in another tab", notice);
-    check("the second tab does not start a game of its own",
-          await second.evaluate("typeof Module.tumbraState !== 'function'"));
+    checkTabs("a second tab shows that Tumbra is open in another tab", notice === "Tumbra is open in another tab", notice);
+    checkTabs("the second tab does not start a game of its own",
+              await second.evaluate("typeof Module.tumbraState !== 'function'"));
     await second.page.click("#here");
     await second.waitFor(() => second.evaluate("typeof Module.tumbraState === 'function' || null"), 30000);
     await second.waitFor(() => second.evaluate('performance.getEntriesByName("tumbra-first-frame").length > 0 || null'), 30000);
     const stopped = await first.waitFor(() => first.evaluate(
       `!document.getElementById("here")?.hidden && document.getElementById("status")?.textContent || null`).catch(() => null), 10000);
-    check("taking over stops the first tab, which shows the notice", stopped === "Tumbra is open in another tab", stopped);
+    checkTabs("taking over stops the first tab, which shows the notice", stopped === "Tumbra is open in another tab", stopped);
     await second.tap("LET'S PLAY!  ▸");
     await second.waitFor(async () => (await second.control({ name: "continue" })) ? true : null, 5000);
     await second.tap({ name: "continue" });
     const resumed = await second.waitForScreen((s) => s.startsWith("game:"));
-    check("the run goes on in the second tab as the first left it",
-          JSON.stringify(resumed.run) === JSON.stringify(playing.run) && resumed.run !== null, resumed.screen);
+    checkTabs("the run goes on in the second tab as the first left it",
+              JSON.stringify(resumed.run) === JSON.stringify(playing.run) && resumed.run !== null, resumed.screen);
     const errors = [...first.errors, ...second.errors];
-    check("no error while the run changes tabs", errors.length === 0, errors.join(" | "));
+    checkTabs("no error while the run changes tabs", errors.length === 0, errors.join(" | "));
+    if (strip) {
+      // The playing tab closed, the waiting one plays at PLAY HERE without asking anyone.
+      const asked = await first.evaluate('localStorage.getItem("tumbra-tab-ask")');
+      await second.page.close();
+      await first.page.click("#here");
+      const played = await first.waitFor(() => first.evaluate(
+        'performance.getEntriesByName("tumbra-first-frame").length > 0 || null').catch(() => null), 30000);
+      checkTabs("once the playing tab is closed, the waiting one plays without asking",
+                !!played && (await first.evaluate('localStorage.getItem("tumbra-tab-ask")')) === asked);
+    }
   } finally {
     await context.close();
   }
@@ -405,12 +454,14 @@ async function phoneGestures(browser, url, shots) {
     await game.tap("PLAY");
     await game.waitForScreen((s) => s === "game:play");
     // The dice come to rest on the table before they take a hold.
-    await new Promise((r) => setTimeout(r, 2000));
+    await game.waitFor(async () => ((await game.state()).moving ? null : true), 5000);
     const [a, b] = [await game.centreOf({ name: "die:0" }), await game.centreOf({ name: "die:2" })];
-    await game.cdp.send("Input.dispatchTouchEvent", {
-      type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+    await GamePage.touching(async () => {
+      await game.cdp.send("Input.dispatchTouchEvent", {
+        type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+      });
+      await game.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     });
-    await game.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     const held = await game.waitFor(async () => {
       const dice = (await game.state()).run?.S?.dice || [];
       return dice[0]?.held && dice[2]?.held ? dice : null;
@@ -424,9 +475,9 @@ async function phoneGestures(browser, url, shots) {
       return true;
     })()`;
     await game.evaluate(lose);
-    await new Promise((r) => setTimeout(r, 300));
+    await game.waitFor(() => game.evaluate('document.getElementById("canvas").getContext("webgl2").isContextLost() || null'), 3000);
     const lostAt = (await game.state()).frames;
-    await new Promise((r) => setTimeout(r, 500));
+    await game.browserFrames(15);
     check("a lost WebGL context pauses the game", (await game.state()).frames === lostAt);
     await game.evaluate("tumbraLoseContext.restoreContext(), true");
     const again = await game.waitFor(async () => ((await game.state()).frames > lostAt + 2 ? true : null), 5000);
@@ -441,21 +492,40 @@ async function phoneGestures(browser, url, shots) {
   }
 }
 
-// A phone on its side gets a card asking for it upright, over the game; upright, the game.
+// A phone on its side gets a card asking for it upright, over the game held still: no frames
+// drawn, its clock stopped, until the phone is upright again.
 async function landscape(browser, url, shots) {
-  const game = await GamePage.open(browser, { ...PHONE, width: 844, height: 390 });
+  const SIDEWAYS = { ...PHONE, width: 844, height: 390 };
+  const game = await GamePage.open(browser, SIDEWAYS);
   const shifts = [];
   game.page.on("console", (m) => m.text().includes("LAYOUT SHIFT") && shifts.push(m.text()));
   await game.load(url);
   const shown = () => game.evaluate('getComputedStyle(document.getElementById("upright")).display !== "none"');
+  const cardIs = (wanted) => game.waitFor(async () => ((await shown()) === wanted ? true : null), 3000);
   check("a phone on its side is asked to turn upright", await shown());
   screenshotDrawn("landscape", await game.page.screenshot(), shots);
-  await game.page.setViewport(PHONE);
-  check("upright, the card goes", !(await shown()));
-  for (const viewport of [{ ...PHONE, width: 844, height: 390 }, PHONE]) {
-    await game.page.setViewport(viewport);
-    await new Promise((r) => setTimeout(r, 400));
+  // Twice: from the start, and turned sideways again in the middle of the game.
+  for (const when of ["at the start", "turned again"]) {
+    const before = await game.state();
+    const ticks = await game.browserFrames(20);
+    const after = await game.state();
+    check(`under the card no frames are drawn (${when})`, after.frames === before.frames,
+          `${after.frames - before.frames} in ${ticks} of the browser's`);
+    check(`under the card the game's clock stands still (${when})`, after.clock_ms === before.clock_ms,
+          `${before.clock_ms} then ${after.clock_ms}`);
+    await game.page.setViewport(PHONE);
+    if (when === "at the start") check("upright, the card goes", !!(await cardIs(false)));
+    else await cardIs(false);
+    const going = await game.waitFor(async () => {
+      const now = await game.state();
+      return now.frames > after.frames && now.clock_ms > after.clock_ms ? now : null;
+    }, 3000);
+    check(`upright, the game draws and its clock runs on (${when})`, !!going, JSON.stringify(await game.state()).slice(0, 80));
+    await game.page.setViewport(SIDEWAYS);
+    await cardIs(true);
   }
+  await game.page.setViewport(PHONE);
+  await cardIs(false);
   check("turning the phone warns of no layout shift", shifts.length === 0, shifts.join(" | "));
   check("no error when the phone turns", game.errors.length === 0, game.errors.join(" | "));
   await game.page.close();

@@ -61,25 +61,56 @@ export class GamePage {
 
   // The visible control with this text (or {name}), or null.
   async control(what) {
-    const { controls } = await this.state();
+    return this.find(await this.state(), what);
+  }
+
+  find({ controls }, what) {
     const match = typeof what === "string" ? (c) => c.text === what : (c) => c.name === what.name;
     return controls.find((c) => match(c) && c.w > 0 && c.h > 0) || null;
   }
 
+  // The centre of the control once nothing but ambience moves (a screen may be sliding in).
   async centreOf(what) {
-    const c = await this.control(what);
+    let last = null;
+    const c = await this.waitFor(async () => {
+      const state = await this.state();
+      last = this.find(state, what);
+      return last && !state.moving ? last : null;
+    }, 2000) || last;
     if (!c) throw new Error(`no control ${JSON.stringify(what)} on ${(await this.state()).screen}`);
     return { x: c.x + c.w / 2, y: c.y + c.h / 2 };
   }
 
   async tap(what) {
     const { x, y } = await this.centreOf(what);
-    await this.page.touchscreen.tap(x, y);
+    // The lift is sent with the touch, not after the page has taken it: on a busy machine a
+    // frame drawn in between would make the tap a long press.
+    const touch = (type, points) => this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    await GamePage.touching(() => Promise.all([touch("touchStart", [{ x, y, id: 0 }]), touch("touchEnd", [])]));
   }
+
+  // Runs `touch`, which sends touches, after any other page's: the browser keeps one state of
+  // the touches it is sent, so two pages touched at once lose taps.
+  static touching(touch) {
+    const done = GamePage.lastTouch.then(touch);
+    GamePage.lastTouch = done.catch(() => {});
+    return done;
+  }
+  static lastTouch = Promise.resolve();
 
   async click(what) {
     const { x, y } = await this.centreOf(what);
     await this.page.mouse.click(x, y);
+  }
+
+  // Waits for `count` animation frames of the browser (about 17 ms each at 60 Hz): long enough
+  // for a game that draws to be seen drawing, with no fixed sleep.
+  async browserFrames(count) {
+    return this.evaluate(`new Promise((done) => {
+      let ticks = 0;
+      const tick = () => (++ticks >= ${count} ? done(ticks) : requestAnimationFrame(tick));
+      requestAnimationFrame(tick);
+    })`);
   }
 
   // Polls `probe` until it gives something other than null or undefined; null after `ms`.

@@ -117,6 +117,14 @@ EM_JS(char*, tumbra_page_language, (), {
     return text;
 });
 
+// The page's own test of a phone on its side (Module.tumbraSideways, which shows its card).
+EM_JS(int, tumbra_page_watch_sideways, (), {
+    const sideways = Module["tumbraSideways"];
+    if (!sideways) return 0;
+    sideways.addEventListener("change", function(e) { _tumbra_web_sideways(e.matches ? 1 : 0); });
+    return sideways.matches ? 1 : 0;
+});
+
 EM_JS(void, tumbra_page_install_state_hook, (), {
     Module["tumbraState"] = function() { return UTF8ToString(_tumbra_web_state()); };
 });
@@ -181,6 +189,10 @@ void page_install_back_button() {
 
 void page_keep_screen_on(bool on) {
     tumbra_page_keep_screen_on(on ? 1 : 0);
+}
+
+bool page_watch_sideways() {
+    return tumbra_page_watch_sideways() != 0;
 }
 
 void page_install_state_hook() {

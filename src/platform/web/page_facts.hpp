@@ -34,6 +34,9 @@ void page_install_back_button();
 // Keeps the screen on while a run is on it (a wake lock, asked again when the page comes back
 // into view), and lets it dim again elsewhere.
 void page_keep_screen_on(bool on);
+// Whether the page shows its "turn upright" card over the game (a phone on its side) now; from
+// then on the page calls _tumbra_web_sideways at every change.
+bool page_watch_sideways();
 // Defines Module.tumbraState() on the page (see set_state_hook).
 void page_install_state_hook();
 

@@ -50,8 +50,11 @@ class WebPlatform : public Platform {
     void text_input(bool on) override { text_.set_active(on); }
     void set_clipboard(const std::string& text) override { page_copy(text); }
     std::string clipboard_text() override { return page_clipboard(); }
+    // The game's clock stands still while the game is held (see Hold).
     std::uint64_t now_ms() const override {
-        return static_cast<std::uint64_t>(emscripten_get_now() - start_ms_);
+        const double now = emscripten_get_now();
+        const double held = held_ms_ + (held_ ? now - held_since_ms_ : 0.0);
+        return static_cast<std::uint64_t>(now - start_ms_ - held);
     }
     std::string locale_language() const override;
     std::filesystem::path data_dir() const override { return data_dir_; }
@@ -74,6 +77,14 @@ class WebPlatform : public Platform {
     // The game controllers' presses since the last frame, as events.
     void sample_pads() { pads_.sample(); }
     std::function<void()> remake_gl;  // see on_context_restored
+    // Why the game is held: no frames are drawn, the sound and the game's clock stand still.
+    enum Hold : unsigned { HIDDEN = 1, CONTEXT_LOST = 2, SIDEWAYS = 4 };
+    void hold(Hold why, bool on);
+    // After the first frame (the page's loading screen goes on it), a held game draws no more.
+    void first_frame_drawn() {
+        first_drawn_ = true;
+        if (held_) emscripten_pause_main_loop();
+    }
     bool update_ready() const override { return page_update_waiting(); }
     bool can_install() const override { return page_can_install(); }
     void install() override { page_install(); }
@@ -112,8 +123,12 @@ class WebPlatform : public Platform {
     float scale_ = 1.0f;
     bool mobile_ = false;
     bool mouse_down_ = false;
-    bool context_lost_ = false;
+    bool first_drawn_ = false;
+    unsigned held_ = 0;  // Hold bits
     double start_ms_ = 0;
+    // On the page's clock: when the game was last held, and how long it was held before that.
+    double held_since_ms_ = 0;
+    double held_ms_ = 0;
     // On the page's clock: the last frame drawn, and the time the loop wants between frames
     // (0 while it wants every one).
     double last_drawn_ms_ = 0;
@@ -151,7 +166,27 @@ bool WebPlatform::open() {
     ensure_dir(data_dir_);
     fit_canvas();
     listen();
+    if (page_watch_sideways()) hold(SIDEWAYS, true);
     return true;
+}
+
+void WebPlatform::hold(Hold why, bool on) {
+    const unsigned before = held_;
+    held_ = on ? held_ | why : held_ & ~static_cast<unsigned>(why);
+    if (!before == !held_) return;
+    const double now = emscripten_get_now();
+    if (held_) {
+        held_since_ms_ = now;
+        if (first_drawn_) emscripten_pause_main_loop();
+        audio_.pause();
+        return;
+    }
+    held_ms_ += now - held_since_ms_;
+    audio_.resume();
+    if (first_drawn_) emscripten_resume_main_loop();
+    // One frame redraws the page as it is now.
+    fit_canvas();
+    push(EventType::Resize, css_size_);
 }
 
 // The canvas fills the page in CSS pixels; its buffer gets as many device pixels as it covers.
@@ -186,10 +221,7 @@ void WebPlatform::listen() {
 // The browser took the GPU away (a driver reset, too many pages with WebGL): the game pauses.
 // Handled, so that the browser may give the context back.
 EM_BOOL WebPlatform::on_context_lost(int, const void*, void* self) {
-    auto* p = static_cast<WebPlatform*>(self);
-    p->context_lost_ = true;
-    emscripten_pause_main_loop();
-    p->audio_.pause();
+    static_cast<WebPlatform*>(self)->hold(CONTEXT_LOST, true);
     return EM_TRUE;
 }
 
@@ -197,12 +229,9 @@ EM_BOOL WebPlatform::on_context_lost(int, const void*, void* self) {
 // buffers and the dice scene's targets are made again by a new renderer) and the page redrawn.
 EM_BOOL WebPlatform::on_context_restored(int, const void*, void* self) {
     auto* p = static_cast<WebPlatform*>(self);
-    p->context_lost_ = false;
     emscripten_webgl_make_context_current(p->context_);
     if (p->remake_gl) p->remake_gl();
-    p->audio_.resume();
-    emscripten_resume_main_loop();
-    p->push(EventType::Resize, p->css_size_);
+    p->hold(CONTEXT_LOST, false);
     return EM_TRUE;
 }
 
@@ -285,17 +314,7 @@ EM_BOOL WebPlatform::on_resize(int, const EmscriptenUiEvent*, void* self) {
 }
 
 EM_BOOL WebPlatform::on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
-    auto* p = static_cast<WebPlatform*>(self);
-    if (e->hidden) {
-        emscripten_pause_main_loop();
-        p->audio_.pause();
-    } else if (!p->context_lost_) {
-        p->audio_.resume();
-        emscripten_resume_main_loop();
-        // Back in view: one frame redraws the page.
-        p->fit_canvas();
-        p->push(EventType::Resize, p->css_size_);
-    }
+    static_cast<WebPlatform*>(self)->hold(HIDDEN, e->hidden);
     return EM_FALSE;
 }
 
@@ -352,6 +371,7 @@ void frame_trampoline(void* frame) {
     if (the_platform) the_platform->drew();
     if (!drawn) {
         drawn = true;
+        if (the_platform) the_platform->first_frame_drawn();
         tumbra_first_frame();
     }
 }
@@ -406,6 +426,11 @@ void set_state_hook(std::function<std::string()> state) {
 // Called by the page when something the game shows changed outside it (a new build waiting).
 extern "C" EMSCRIPTEN_KEEPALIVE void tumbra_web_wake() {
     if (platform::the_platform) platform::the_platform->wake();
+}
+
+// Called by the page when the phone turns on its side (1) or upright again (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbra_web_sideways(int sideways) {
+    if (platform::the_platform) platform::the_platform->hold(platform::WebPlatform::SIDEWAYS, sideways != 0);
 }
 
 // Called by the page when the back button was pressed; 0 when the game has no way back, and the

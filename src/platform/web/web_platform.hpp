@@ -5,8 +5,9 @@
 // player's files in the browser's localStorage and statistics sent with fetch.
 //   auto p = platform::make_web_platform({.canvas = "#canvas"});
 //   platform::run_frames([&] { return loop.step(handlers); });   // returns; the browser calls back
-// When the page goes to the background no frames come and the sound pauses; both come back
-// with the page.
+// When the page goes to the background, loses its WebGL context or shows its "turn upright" card
+// (a phone on its side), the game is held: no frames come, the sound pauses and the game's clock
+// stands still, until the page is back.
 #include <functional>
 #include <memory>
 #include <string>
