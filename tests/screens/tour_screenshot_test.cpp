@@ -22,6 +22,7 @@
 #include "session/set_up.hpp"
 #include "sim/bot.hpp"
 #include "sim/play_runs.hpp"
+#include "ui/scroll_container.hpp"
 
 namespace {
 
@@ -163,6 +164,10 @@ TEST_P(Tour, EveryScreenAndDialog) {
     snap("22_build");
     m.go(View::Settings, View::Build);
     snap("23_settings");
+    if (m.active_scroll) {
+        m.active_scroll->set_scroll_v(1e6f);
+        snap("23_settings_foot");
+    }
     m.go(View::Collection);
     snap("24_collection");
     m.go(View::Howto);
