@@ -1,12 +1,12 @@
 #pragma once
-// The game's buses: "Music" (straight into the main output), "SFX" (a small room, then a
+// The game's buses: "Track" (the music, straight into the main output), "SFX" (a small room, then a
 // compressor, into the main output) and "Count" (the score replay's counting ticks: dulled by a
-// low-pass, then on through "SFX"). The music and effects volumes are the gains of "Music" and "SFX".
+// low-pass, then on through "SFX"). The music and effects volumes are the gains of "Track" and "SFX".
 #include "audio/mixer.hpp"
 
 namespace tumbra::audio {
 
-inline constexpr std::string_view kMusicBus = "Music";
+inline constexpr std::string_view kMusicBus = "Track";
 inline constexpr std::string_view kSfxBus = "SFX";
 inline constexpr std::string_view kCountBus = "Count";
 

@@ -40,9 +40,9 @@ class Sound {
 
     static constexpr int POOL = 6;
 
-    // The "Music", "SFX" and "Count" buses, at the profile's volumes; once.
+    // The "Track", "SFX" and "Count" buses, at the profile's volumes; once.
     void setup_buses();
-    // Sets the "Music" and "SFX" buses' gains to the profile's volumes when they changed (at
+    // Sets the "Track" and "SFX" buses' gains to the profile's volumes when they changed (at
     // every rebuild, through play_music).
     void apply_volumes();
     // An Ogg track is streamed, decoded a little at a time by top_up.

@@ -6,6 +6,8 @@
 #include "art/art.hpp"
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
+#include "screens/kit/kit_style.hpp"
+#include "ui/label.hpp"
 #include "ui/scroll_container.hpp"
 #include "ui/slider.hpp"
 #include "ui/widgets.hpp"
@@ -253,6 +255,26 @@ TEST_F(SettingsTest, AVolumeFollowsADragAndIsSetWhereItEnds) {
     driver->release_at(start - glm::vec2(0, 60));
     driver->advance(0.3f);
     EXPECT_EQ(meta->value("music_volume"), 30);
+}
+
+// The text size scales every text, and the label grows with it.
+TEST_F(SettingsTest, TheTextSizeScalesALabelsFontSize) {
+    open(screens::View::Settings);
+    auto* title = dynamic_cast<ui::Label*>(text("SETTINGS"));
+    ASSERT_NE(title, nullptr);
+    const float size = title->font_size(), height = title->min_size().y;
+    EXPECT_EQ(size, screens::T_X);
+    for (const int percent : {130, 115, 100}) {
+        SCOPED_TRACE(percent);
+        tap("setting:text_size:" + std::to_string(percent));
+        title = dynamic_cast<ui::Label*>(text("SETTINGS"));
+        EXPECT_FLOAT_EQ(title->font_size(), size * static_cast<float>(percent) / 100.0f);
+        EXPECT_EQ(title->min_size().y > height, percent > 100);
+    }
+    tap("setting:text_size:130");
+    restart();
+    open(screens::View::Settings);
+    EXPECT_FLOAT_EQ(dynamic_cast<ui::Label*>(text("SETTINGS"))->font_size(), size * 1.3f);
 }
 
 TEST_F(SettingsTest, RetroChangesTheScreenFinishAtOnce) {

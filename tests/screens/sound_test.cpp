@@ -135,7 +135,7 @@ TEST_F(SoundTest, AVolumeScalesItsBusGain) {
         const char* key;
         const char* bus;
     };
-    for (const Case c : {Case{"music_volume", "Music"}, Case{"sound_volume", "SFX"}}) {
+    for (const Case c : {Case{"music_volume", "Track"}, Case{"sound_volume", "SFX"}}) {
         SCOPED_TRACE(c.key);
         const auto voice = mixer.play(quiet_tone(), {.bus = mixer.find_bus(c.bus), .loop = true});
         ASSERT_TRUE(voice.valid());

@@ -73,7 +73,7 @@ ui::Panel* _card_summary(KitHost& main, ui::Control* parent, const std::string& 
         while (size > T_S && !fits(size)) size -= 1;
         for (const auto& r : rows)
             for (ui::Label* l : {r.name, r.entry})
-                if (l->font_size() != size) {
+                if (l->given_font_size() != size) {
                     l->set_font(font_for(size));
                     l->set_font_size(size);
                 }

@@ -9,7 +9,7 @@ namespace screens {
 
 float text_width(std::string_view text, float size) {
     const auto font = font_for(size);
-    return font ? font->measure(text, size) : 0;
+    return font ? font->measure(text, ui::shown_size(size)) : 0;
 }
 
 float fit_size(std::string_view text, float size, float room, float smallest) {

@@ -44,8 +44,8 @@ class SharingButton : public ui::Button {
         const float room = size().x - current_style().min_size().x;
         // Whole steps down until the words fit, never below the smallest text.
         float fitted = base_;
-        while (fitted > T_S && f->measure(text(), fitted) > room) fitted -= 1;
-        if (fitted != font_size()) set_font_size(fitted);
+        while (fitted > T_S && f->measure(text(), ui::shown_size(fitted)) > room) fitted -= 1;
+        if (fitted != given_font_size()) set_font_size(fitted);
     }
 
   private:

@@ -7,6 +7,7 @@
 #include "gfx/color.hpp"
 #include "gfx/font.hpp"
 #include "ui/style_box.hpp"
+#include "ui/theme.hpp"
 
 namespace screens {
 

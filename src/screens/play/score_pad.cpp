@@ -73,7 +73,7 @@ void PlayScreen::score_pad(ui::Control* page) {
     pad_.name = kit._label(box, head, fit_size(head, T_B, head_room, HEAD_SMALLEST), GOLD, ui::Align::Center);
     pad_.name->set_ellipsis(true);
     if (const auto body = font_for(T_B))
-        pad_.name->set_custom_min_size({0, body->ascent(T_B) + body->descent(T_B)});
+        pad_.name->set_custom_min_size({0, body->ascent(ui::shown_size(T_B)) + body->descent(ui::shown_size(T_B))});
 
     auto* numbers = kit._hbox(box, 2);
     numbers->set_alignment(ui::Align::Center);
