@@ -42,9 +42,10 @@ class SharingButton : public ui::Button {
         auto f = font_for(base_);
         if (!f || text().empty()) return;
         const float room = size().x - current_style().min_size().x;
-        // Whole steps down until the words fit, never below the smallest text.
+        // Whole steps down until the words fit, never drawn below the smallest text.
+        const float smallest = T_S / ui::theme().text_scale;
         float fitted = base_;
-        while (fitted > T_S && f->measure(text(), ui::shown_size(fitted)) > room) fitted -= 1;
+        while (fitted > smallest && f->measure(text(), ui::shown_size(fitted)) > room) fitted -= 1;
         if (fitted != given_font_size()) set_font_size(fitted);
     }
 
