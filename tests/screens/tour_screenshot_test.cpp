@@ -172,6 +172,24 @@ TEST_P(Tour, EveryScreenAndDialog) {
     snap("24_collection");
     m.go(View::Howto);
     snap("25_howto");
+
+    // The play screen and the shop under the high contrast palette.
+    m.session().act(session::ToggleSetting{"contrast"});
+    game_at("play");
+    snap("26_play_contrast");
+    game_at("shop");
+    snap("27_shop_contrast");
+    m.session().act(session::ToggleSetting{"contrast"});
+
+    // The largest text size.
+    m.session().act(session::SetSetting{"text_size", 130});
+    game_at("play");
+    snap("28_play_text130");
+    m.go(View::Settings, View::Game);
+    snap("29_settings_text130");
+    m.go(View::Menu);
+    snap("30_menu_text130");
+    m.session().act(session::SetSetting{"text_size", 100});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Tour,

@@ -33,7 +33,6 @@ struct SoakCase {
     const char* table;
     Int runs;  // in the normal build
     glm::vec2 window;
-    int text_size = 100;
 };
 
 class ScreenSoak : public ::testing::TestWithParam<SoakCase> {};
@@ -47,7 +46,6 @@ TEST_P(ScreenSoak, EveryCheckHoldsAfterEveryAction) {
     o.level = c.level;
     o.table = c.table;
     o.window = c.window;
-    o.text_size = c.text_size;
     const ScreenSummary s = play_screen_runs(o);
     EXPECT_EQ(s.runs, o.runs);
     EXPECT_TRUE(s.failures.empty()) << listed(s.failures);
@@ -64,12 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, ScreenSoak,
                                            SoakCase{"tumbra", 2, "shortnight", 16, {360, 640}},
                                            SoakCase{"heavy", 3, "crooked", 12, {390, 844}},
                                            SoakCase{"glass", 1, "blackjack", 12, {768, 1024}},
-                                           SoakCase{"gambler", 2, "standard", 8, {1280, 800}},
-                                           SoakCase{"standard", 1, "standard", 8, {360, 640}, 130}),
+                                           SoakCase{"gambler", 2, "standard", 8, {1280, 800}}),
                          [](const ::testing::TestParamInfo<SoakCase>& p) {
                              return std::string(p.param.set) + "_" + p.param.table + "_" +
-                                    std::to_string(static_cast<int>(p.param.window.x)) +
-                                    (p.param.text_size != 100 ? "_text" + std::to_string(p.param.text_size) : "");
+                                    std::to_string(static_cast<int>(p.param.window.x));
                          });
 
 // Over enough runs the bot goes everywhere a player goes, restarts the program and finds its

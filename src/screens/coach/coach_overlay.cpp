@@ -28,11 +28,11 @@ class OverlayRoot : public ui::Control {
     std::function<void()> each_frame_;
 };
 
-// A small label on a coloured pill, as the score pad shows Chips and Mult.
-void pill(Kit& kit, ui::Control* row, const std::string& text, Color fill) {
-    auto* p = row->add<ui::Panel>(_flat(fill, gfx::TRANSPARENT, 0, 6));
+// A small label on its token, as the score pad shows Chips and Mult.
+void pill(Kit& kit, ui::Control* row, const std::string& text, Figure figure) {
+    auto* p = row->add<ui::Panel>(figure_box(figure, 1, 8, 6));
     p->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(p, text, T_B, TEXT, ui::Align::Center);
+    kit._label(p, text, T_B, figure_look(figure).text, ui::Align::Center);
 }
 
 }  // namespace
@@ -129,9 +129,9 @@ void Coach::build_picture(ui::Control* parent, std::string_view show) {
         for (const char* p = list.c_str(); *p; ++p)
             if (*p >= '1' && *p <= '6') kit._mini_die(row, *p - '0');
     } else if (show == "chipsmult") {
-        pill(kit, row, "Chips", hex(0x2f6fc9));
+        pill(kit, row, "Chips", Figure::Chips);
         kit._label(row, "×", T_H, INK)->size_flags_v = ui::SHRINK_CENTER;
-        pill(kit, row, "Mult", hex(0xc9372b));
+        pill(kit, row, "Mult", Figure::Mult);
         kit._label(row, "=", T_H, INK)->size_flags_v = ui::SHRINK_CENTER;
         kit._label(row, "Score", T_H, INK)->size_flags_v = ui::SHRINK_CENTER;
     } else if (show.rfind("relic:", 0) == 0) {

@@ -62,7 +62,8 @@ float trick_face_size(const std::string& face, glm::vec2 room) {
         const auto font = font_for(size);
         if (!font) break;
         const float shown = ui::shown_size(size);
-        if (font->measure(face, shown) <= room.x && font->ascent(shown) + font->descent(shown) <= room.y) break;
+        if (font->measure(face, shown) <= room.x && font->ascent(shown) + font->descent(shown) <= room.y)
+            break;
     }
     return size;
 }
