@@ -37,8 +37,7 @@ class NavRow : public ui::HBox {
     void layout_children() override {
         ui::HBox::layout_children();
         float size = 0;
-        for (auto* b : words)
-            size = size == 0 ? b->given_font_size() : std::min(size, b->given_font_size());
+        for (auto* b : words) size = size == 0 ? b->given_font_size() : std::min(size, b->given_font_size());
         for (auto* b : words)
             if (b->given_font_size() != size) b->set_font_size(size);
     }

@@ -41,7 +41,8 @@ float NightScreen::rule_size(const std::string& rule) const {
     // A short phone keeps the rule to about two lines: at body size when heading size needs more.
     const float line = main.column().size.x - 2 * M - 20 - 20;
     const auto heading = font_for(T_H);
-    return !main._short() || !heading || heading->measure(rule, ui::shown_size(T_H)) <= 1.8f * line ? T_H : T_B;
+    return !main._short() || !heading || heading->measure(rule, ui::shown_size(T_H)) <= 1.8f * line ? T_H
+                                                                                                    : T_B;
 }
 
 ui::Control* NightScreen::_played_row(ui::Control* page, int b) {
