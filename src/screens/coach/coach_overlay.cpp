@@ -30,7 +30,7 @@ class OverlayRoot : public ui::Control {
 
 // A small label on its token, as the score pad shows Chips and Mult.
 void pill(Kit& kit, ui::Control* row, const std::string& text, Figure figure) {
-    auto* p = row->add<ui::Panel>(figure_box(figure, 1, 8, 6));
+    auto* p = row->add<ui::Panel>(figure_box(figure, 1, 6, 6));
     p->size_flags_v = ui::SHRINK_CENTER;
     kit._label(p, text, T_B, figure_look(figure).text, ui::Align::Center);
 }

@@ -85,7 +85,7 @@ ui::Control* float_text(ui::Ui& ui, ui::Control* layer, gfx::Rect anchor, const 
     // Chips rise on a round token, Mult on a square one, as on the score pad.
     const bool figure = cls == "c" || cls == "m";
     const Figure which = cls == "c" ? Figure::Chips : Figure::Mult;
-    auto style = figure ? figure_box(which, 1, 6, 1)
+    auto style = figure ? figure_box(which, 1, 4, 1)
                         : ui::StyleBox::flat(float_color(cls), gfx::hex(0x000000, 0.4f), 1, 4);
     if (!figure) style.set_content(4, 1, 4, 1);
     auto* pill = layer->add<ui::Panel>(style);

@@ -31,7 +31,7 @@ NumberLook number_look(float window, bool sides) {
 }
 
 ui::Label* pill(Kit& kit, ui::Control* row, const std::string& text, Figure figure, const NumberLook& look) {
-    auto* panel = row->add<ui::Panel>(figure_box(figure, 2, 6, 1));
+    auto* panel = row->add<ui::Panel>(figure_box(figure, 2, 4, 1));
     panel->mouse_filter = ui::MouseFilter::Ignore;
     panel->size_flags_v = ui::SHRINK_CENTER;
     panel->set_custom_min_size({look.width, 0});
