@@ -1,6 +1,7 @@
 // The collection and the settings: what a profile shows, the tiles' toasts, and settings that
 // are saved, read back after a restart and take effect.
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/analytics.hpp"
 #include "art/art.hpp"
@@ -140,6 +141,11 @@ class SettingsTest : public CollectionTest {
         ASSERT_NE(c, nullptr) << "nothing is named " << name;
         if (ScreenTest::reveal(c)) driver->advance(0.1f);
     }
+    void tap_setting_contrast() {
+        open(screens::View::Settings);
+        tap("setting:contrast");
+        EXPECT_TRUE(meta->setting("contrast"));
+    }
 };
 
 TEST_F(SettingsTest, CreditsOpenFromTheSettingsAndTheHowToAndReturnThere) {
@@ -275,6 +281,42 @@ TEST_F(SettingsTest, TheTextSizeScalesALabelsFontSize) {
     restart();
     open(screens::View::Settings);
     EXPECT_FLOAT_EQ(dynamic_cast<ui::Label*>(text("SETTINGS"))->font_size(), size * 1.3f);
+}
+
+// The relative luminance of a colour, which every kind of colour blindness still sees.
+float luminance(gfx::Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// Chips and Mult are told apart by shape in either palette (a round token, a square one), and
+// the high contrast palette also sets them far apart in lightness, which no colour-blind eye
+// loses.
+TEST_F(SettingsTest, ChipsAndMultDifferInShapeAndHighContrastInLightness) {
+    auto token = [&](const char* word) {
+        open(screens::View::Howto);
+        auto* label = text(word);
+        EXPECT_NE(label, nullptr) << word;
+        auto* panel = label ? dynamic_cast<ui::Panel*>(label->parent()) : nullptr;
+        EXPECT_NE(panel, nullptr) << word;
+        return std::make_pair(panel ? panel->style() : ui::StyleBox{}, panel ? panel->size().y : 0.0f);
+    };
+    std::vector<gfx::Color> fills;
+    for (const bool contrast : {false, true}) {
+        SCOPED_TRACE(contrast);
+        if (contrast) tap_setting_contrast();
+        const auto [chips, chips_h] = token("Chips");
+        const auto [mult, mult_h] = token("Mult");
+        EXPECT_GE(chips.corner_radius, chips_h / 2);
+        EXPECT_EQ(mult.corner_radius, 0.0f);
+        fills.push_back(chips.fill);
+        fills.push_back(mult.fill);
+    }
+    EXPECT_NE(fills[0], fills[2]);
+    EXPECT_NE(fills[1], fills[3]);
+    const float dark = std::min(luminance(fills[2]), luminance(fills[3]));
+    const float light = std::max(luminance(fills[2]), luminance(fills[3]));
+    EXPECT_GE((light + 0.05f) / (dark + 0.05f), 3.0f);
 }
 
 TEST_F(SettingsTest, RetroChangesTheScreenFinishAtOnce) {

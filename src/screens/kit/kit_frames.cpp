@@ -184,6 +184,23 @@ void Kit::_ignore_mouse(ui::Control* c) {
     c->ignore_mouse_recursive();
 }
 
+ui::HBox* Kit::_chips_times_mult(ui::Control* parent, Color ink) {
+    auto* row = _hbox(parent, 4);
+    row->set_alignment(ui::Align::Center);
+    auto token = [&](const char* text, Figure figure) {
+        auto* p = row->add<ui::Panel>(figure_box(figure, 1, 6, 6));
+        p->size_flags_v = ui::SHRINK_CENTER;
+        _label(p, text, T_B, figure_look(figure).text, ui::Align::Center);
+    };
+    auto sign = [&](const char* text) { _label(row, text, T_H, ink)->size_flags_v = ui::SHRINK_CENTER; };
+    token("Chips", Figure::Chips);
+    sign("×");
+    token("Mult", Figure::Mult);
+    sign("=");
+    sign("Score");
+    return row;
+}
+
 ui::VBox* Kit::_page(float spacing) {
     const auto in = main_._safe_insets();
     auto* margin = main_.screen_area()->add<ui::MarginBox>(M, M + in.top, M, M + in.bottom);
