@@ -70,7 +70,7 @@ ui::Panel* _card_summary(KitHost& main, ui::Control* parent, const std::string& 
             return true;
         };
         float size = T_B;
-        while (size > T_S && !fits(size)) size -= 1;
+        while (size > smallest_fit() && !fits(size)) size -= 1;
         for (const auto& r : rows)
             for (ui::Label* l : {r.name, r.entry})
                 if (l->given_font_size() != size) {

@@ -4,6 +4,7 @@
 
 #include "platform/platform.hpp"
 #include "rules/run.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/kit_host.hpp"
 #include "screens/kit/scroll_shades.hpp"
@@ -43,9 +44,8 @@ class SharingButton : public ui::Button {
         if (!f || text().empty()) return;
         const float room = size().x - current_style().min_size().x;
         // Whole steps down until the words fit, never drawn below the smallest text.
-        const float smallest = T_S / ui::theme().text_scale;
         float fitted = base_;
-        while (fitted > smallest && f->measure(text(), ui::shown_size(fitted)) > room) fitted -= 1;
+        while (fitted > smallest_fit() && f->measure(text(), ui::shown_size(fitted)) > room) fitted -= 1;
         if (fitted != given_font_size()) set_font_size(fitted);
     }
 

@@ -159,8 +159,8 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
         cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 2 * CELL_INSET - indent;
     // The name keeps one size in every state of its cell: smaller only where a large text size
     // leaves it no room beside a four-digit value.
-    const float name_size = fit_size(cat.name, NAME_SIZE, inner - NAME_GAP - text_width("9,999", T_B),
-                                     T_S / ui::theme().text_scale);
+    const float name_size =
+        fit_size(cat.name, NAME_SIZE, inner - NAME_GAP - text_width("9,999", T_B), smallest_fit());
     const float name_w = text_width(cat.name, name_size);
     auto value_text = [&](std::int64_t from) -> std::string {
         if (closed) return "CLOSED";
