@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-lato fonts-roboto-unhinted
   libstk-dev stk libvorbis-dev sox fonttools
   librsvg2-dev
+  python3-numpy python3-pil
 )
 # npm installs the art tool's icon collection; a Node.js that brings its own npm will do.
 command -v npm >/dev/null || PACKAGES+=(npm)

@@ -17,7 +17,9 @@ GameApp::GameApp(platform::Platform& platform, bool with_audio)
                                                           : tumbra::BackgroundWriter::Mode::at_once)),
       meta_(*storage_),
       mixer_(platform::AUDIO_RATE),
-      sound_(&mixer_, platform, [this](tumbra::SettingKey key) { return meta_.setting(key); }),
+      sound_(
+          &mixer_, platform, [this](tumbra::SettingKey key) { return meta_.setting(key); },
+          [this](tumbra::SettingKey key) { return meta_.value(key); }),
       ui_(window_units()),
       loop_(platform),
       bridge_(ui_, platform, loop_) {

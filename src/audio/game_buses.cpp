@@ -7,7 +7,10 @@
 namespace tumbra::audio {
 
 GameBusIds add_game_buses(Mixer& mixer) {
-    if (const BusId count = mixer.find_bus(kCountBus); count.valid()) return {mixer.find_bus(kSfxBus), count};
+    BusId music = mixer.find_bus(kMusicBus);
+    if (!music.valid()) music = mixer.add_bus(std::string(kMusicBus), Mixer::master());
+    if (const BusId count = mixer.find_bus(kCountBus); count.valid())
+        return {music, mixer.find_bus(kSfxBus), count};
     BusId sfx = mixer.find_bus(kSfxBus);
     if (!sfx.valid()) {
         std::vector<std::unique_ptr<Effect>> effects;
@@ -22,7 +25,7 @@ GameBusIds add_game_buses(Mixer& mixer) {
     }
     std::vector<std::unique_ptr<Effect>> effects;
     effects.push_back(std::make_unique<LowPass>(LowPassSettings{.cutoff_hz = 2600.0f}, mixer.sample_rate()));
-    return {sfx, mixer.add_bus(std::string(kCountBus), sfx, std::move(effects))};
+    return {music, sfx, mixer.add_bus(std::string(kCountBus), sfx, std::move(effects))};
 }
 
 }  // namespace tumbra::audio

@@ -28,6 +28,8 @@ Main::~Main() {
     ui_.input_hook = nullptr;
     for (int layer : {0, MOMENTS_LAYER, FINISHING_LAYER, COACH_LAYER, INFO_LAYER, TOAST_LAYER})
         ui_.layer(layer)->remove_all_children();
+    ui::theme().text_scale = 1;
+    use_high_contrast(false);
 }
 
 void Main::start() {
@@ -118,6 +120,9 @@ View Main::back_of(View v) const {
 
 void Main::refresh() {
     active_scroll = nullptr;
+    // Every text of the screen built below is drawn at the player's text size.
+    ui::theme().text_scale = static_cast<float>(meta_.value("text_size")) / 100.0f;
+    use_high_contrast(meta_.setting("contrast"));
     meta_.set_today(platform_.utc_day());
     // A rebuild shows the run as it is now, also where it was set by hand (a test's set-up).
     if (run()) run()->eval_cache.mark_stale();

@@ -17,11 +17,28 @@ std::string_view SFX_FALLBACK(std::string_view name) {
     return s ? s->fallback : std::string_view();
 }
 
-Sound::Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting)
-    : mixer_(mixer), platform_(platform), setting_(std::move(setting)) {}
+Sound::Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting, Value value)
+    : mixer_(mixer), platform_(platform), setting_(std::move(setting)), value_(std::move(value)) {}
 
 void Sound::setup_buses() {
-    if (mixer_) tumbra::audio::add_game_buses(*mixer_);
+    if (!mixer_) return;
+    tumbra::audio::add_game_buses(*mixer_);
+    volumes_ = {-1, -1};
+    apply_volumes();
+}
+
+void Sound::apply_volumes() {
+    if (!mixer_) return;
+    const std::array<tumbra::SettingKey, 2> keys{"music_volume", "sound_volume"};
+    const std::array<std::string_view, 2> buses{tumbra::audio::kMusicBus, tumbra::audio::kSfxBus};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int percent = value_ ? value_(keys[i]) : 100;
+        if (percent == volumes_[i]) continue;
+        const auto bus = mixer_->find_bus(buses[i]);
+        if (!bus.valid()) continue;
+        volumes_[i] = percent;
+        mixer_->set_bus_volume_db(bus, tumbra::audio::gain_to_db(static_cast<float>(percent) / 100.0f));
+    }
 }
 
 tumbra::audio::SoundPtr Sound::load(std::string_view name) {
@@ -35,6 +52,7 @@ tumbra::audio::SoundPtr Sound::load(std::string_view name) {
 }
 
 void Sound::play_music(SoundName track) {
+    apply_volumes();
     if (!setting_("music")) {
         if (mixer_) mixer_->stop(music_);
         music_ = {};
@@ -52,8 +70,11 @@ void Sound::play_music(SoundName track) {
     if (!stream && !sound) return;
     if (mixer_) {
         mixer_->stop(music_);
-        const tumbra::audio::PlayOptions options{
-            .volume_db = -12.0f, .fade_in_seconds = 0.8f, .fade_from_db = -30.0f};
+        const auto bus = mixer_->find_bus(tumbra::audio::kMusicBus);
+        const tumbra::audio::PlayOptions options{.bus = bus.valid() ? bus : tumbra::audio::Mixer::master(),
+                                                 .volume_db = -12.0f,
+                                                 .fade_in_seconds = 0.8f,
+                                                 .fade_from_db = -30.0f};
         if (stream) stream->top_up();  // the first few hundred milliseconds, ready for the device
         music_ = stream ? mixer_->play_stream(stream, options) : mixer_->play(sound, options);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Music, sound effects and vibration, each obeying its setting of the profile ("music",
-// "sound", "haptics"). Sounds are named in the table of sound_table.hpp and looked up through
-// Art; a missing file is skipped, or replaced once by the sound the table gives in its stead.
+// "sound", "haptics"; the volumes "music_volume" and "sound_volume"). Sounds are named in the table of
+// sound_table.hpp and looked up through Art; a missing file is skipped, or replaced once by the sound the
+// table gives in its stead.
 //   sound.play_music("music_menu");
 //   sound.sfx("click", 1.0f, -6.0f);
 //   sound.buzz(35, 0.7f);
@@ -32,13 +33,18 @@ std::string_view SFX_FALLBACK(std::string_view name);
 class Sound {
   public:
     using Setting = std::function<bool(tumbra::SettingKey)>;
-    // Without a mixer (no audio device) nothing sounds, but the choices are still made.
-    Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting);
+    using Value = std::function<int(tumbra::SettingKey)>;
+    // Without a mixer (no audio device) nothing sounds, but the choices are still made. Without
+    // `value` both volumes are full.
+    Sound(tumbra::audio::Mixer* mixer, platform::Platform& platform, Setting setting, Value value = {});
 
     static constexpr int POOL = 6;
 
-    // The "SFX" and "Count" buses; once.
+    // The "Track", "SFX" and "Count" buses, at the profile's volumes; once.
     void setup_buses();
+    // Sets the "Track" and "SFX" buses' gains to the profile's volumes when they changed (at
+    // every rebuild, through play_music).
+    void apply_volumes();
     // An Ogg track is streamed, decoded a little at a time by top_up.
     void play_music(SoundName track);
     // Decodes the music playing a little further ahead; every turn of the frame loop, drawn or not.
@@ -60,6 +66,8 @@ class Sound {
     tumbra::audio::Mixer* mixer_;
     platform::Platform& platform_;
     Setting setting_;
+    Value value_;
+    std::array<int, 2> volumes_{-1, -1};  // music, effects: as last given to the mixer
     std::map<std::string, tumbra::audio::SoundPtr, std::less<>> cache_;
     std::string music_name_;
     tumbra::audio::VoiceHandle music_;

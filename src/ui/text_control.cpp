@@ -20,8 +20,12 @@ void TextControl::set_font_size(float s) {
     text_changed();
 }
 
-float TextControl::font_size() const {
+float TextControl::given_font_size() const {
     return size_ > 0 ? size_ : theme().font_size;
+}
+
+float TextControl::font_size() const {
+    return shown_size(given_font_size());
 }
 
 }  // namespace ui

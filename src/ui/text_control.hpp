@@ -23,7 +23,10 @@ class TextControl : public Control {
     std::string_view text() const override { return text_; }
     void set_text(std::string t);
     void set_font(std::shared_ptr<const gfx::Font> f);
+    // The size as given (0: the theme's); what it is drawn at is font_size(), after the player's
+    // text size.
     void set_font_size(float s);
+    float given_font_size() const;
     float font_size() const;
     // The text as laid out now, for the check of text cut by its box.
     virtual TextFit text_fit() = 0;

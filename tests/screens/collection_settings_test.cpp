@@ -1,12 +1,16 @@
 // The collection and the settings: what a profile shows, the tiles' toasts, and settings that
 // are saved, read back after a restart and take effect.
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/analytics.hpp"
 #include "art/art.hpp"
 #include "rules/data.hpp"
 #include "screen_fixture.hpp"
+#include "screens/kit/kit_style.hpp"
+#include "ui/label.hpp"
 #include "ui/scroll_container.hpp"
+#include "ui/slider.hpp"
 #include "ui/widgets.hpp"
 
 namespace {
@@ -130,7 +134,19 @@ TEST_F(CollectionTest, ARetiredCharmShowsOnlyOnceFound) {
     EXPECT_NE(named(name), nullptr);
 }
 
-using SettingsTest = CollectionTest;
+class SettingsTest : public CollectionTest {
+  protected:
+    void reveal(std::string_view name) {
+        ui::Control* c = named(name);
+        ASSERT_NE(c, nullptr) << "nothing is named " << name;
+        if (ScreenTest::reveal(c)) driver->advance(0.1f);
+    }
+    void tap_setting_contrast() {
+        open(screens::View::Settings);
+        tap("setting:contrast");
+        EXPECT_TRUE(meta->setting("contrast"));
+    }
+};
 
 TEST_F(SettingsTest, CreditsOpenFromTheSettingsAndTheHowToAndReturnThere) {
     for (const screens::View from : {screens::View::Settings, screens::View::Howto}) {
@@ -153,17 +169,154 @@ TEST_F(SettingsTest, CreditsOpenFromTheSettingsAndTheHowToAndReturnThere) {
 }
 
 TEST_F(SettingsTest, EverySettingIsSavedAndReadBackAfterARestart) {
-    for (tumbra::SettingKey key :
-         std::initializer_list<tumbra::SettingKey>{"music", "sound", "haptics", "fast", "retro", "stats"}) {
+    for (const tumbra::Setting& setting : tumbra::SETTINGS) {
+        if (!setting.is_switch()) continue;
+        const tumbra::SettingKey key = *tumbra::SettingKey::find(setting.key);
         SCOPED_TRACE(key.text());
         const bool before = meta->setting(key);
         open(screens::View::Settings);
-        EXPECT_TRUE(shows(before ? "ON" : "OFF"));
-        tap("setting:" + std::string(key.text()));
+        const std::string name = "setting:" + std::string(key.text());
+        reveal(name);
+        EXPECT_EQ(named(name)->text(), before ? "ON" : "OFF");
+        tap(name);
         EXPECT_EQ(meta->setting(key), !before);
         restart();
         EXPECT_EQ(meta->setting(key), !before);
+        // The switch goes back, so the next row's test starts from the settings as they came.
+        open(screens::View::Settings);
+        reveal(name);
+        tap(name);
     }
+}
+
+// Each setting with steps, set on the screen as a player would (a step's button, or the slider
+// at a point), is saved and read back after a restart, and the screen then shows it.
+TEST_F(SettingsTest, EveryStepIsSetOnScreenSavedAndReadBackAfterARestart) {
+    struct Case {
+        const char* key;
+        int pick;      // the step to set
+        float at = 0;  // for a slider: where along it the tap lands, 0 to 1
+    };
+    for (const Case c : {Case{"speed", 4}, Case{"speed", 2}, Case{"text_size", 130}, Case{"text_size", 115},
+                         Case{"music_volume", 30, 0.3f}, Case{"sound_volume", 0, 0.0f},
+                         Case{"sound_volume", 100, 1.0f}, Case{"music_volume", 70, 0.7f}}) {
+        const tumbra::SettingKey key = *tumbra::SettingKey::find(c.key);
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.pick));
+        open(screens::View::Settings);
+        const std::string name = "setting:" + std::string(c.key);
+        if (key.row().steps.size() <= 4) {
+            reveal(name + ":" + std::to_string(c.pick));
+            tap(name + ":" + std::to_string(c.pick));
+        } else {
+            reveal(name);
+            auto* slider = dynamic_cast<ui::Slider*>(named(name));
+            ASSERT_NE(slider, nullptr);
+            const gfx::Rect r = slider->global_rect();
+            const float ends = slider->knob_radius;
+            driver->tap_at({r.pos.x + ends + c.at * (r.size.x - 2 * ends), r.pos.y + r.size.y / 2});
+            driver->advance(0.3f);
+        }
+        EXPECT_EQ(meta->value(key), c.pick);
+        restart();
+        EXPECT_EQ(meta->value(key), c.pick);
+        open(screens::View::Settings);
+        if (key.row().steps.size() <= 4) {
+            // The chosen step is the lit one.
+            EXPECT_EQ(named(name + ":" + std::to_string(c.pick))->text(),
+                      std::to_string(c.pick) + std::string(key.row().unit));
+        } else {
+            EXPECT_EQ(named(name + ":shown")->text(), std::to_string(c.pick) + " %");
+            EXPECT_EQ(dynamic_cast<ui::Slider*>(named(name))->value(), c.pick);
+        }
+    }
+}
+
+// A drag along a volume's slider moves its figure step by step and sets the volume once, where
+// the finger lifts; a drag that turns into a scroll of the page sets nothing.
+TEST_F(SettingsTest, AVolumeFollowsADragAndIsSetWhereItEnds) {
+    open(screens::View::Settings);
+    reveal("setting:music_volume");
+    auto* slider = named("setting:music_volume");
+    const gfx::Rect r = slider->global_rect();
+    const glm::vec2 mid = r.pos + r.size / 2.0f;
+    driver->press_at(mid);
+    driver->advance(0.05f);
+    EXPECT_EQ(named("setting:music_volume:shown")->text(), "50 %");
+    EXPECT_EQ(meta->value("music_volume"), 100);  // not yet
+    driver->move_to(mid - glm::vec2(r.size.x * 0.2f, 0));
+    driver->advance(0.05f);
+    EXPECT_EQ(named("setting:music_volume:shown")->text(), "30 %");
+    driver->release_at(mid - glm::vec2(r.size.x * 0.2f, 0));
+    driver->advance(0.3f);
+    EXPECT_EQ(meta->value("music_volume"), 30);
+
+    reveal("setting:music_volume");
+    slider = named("setting:music_volume");
+    const glm::vec2 start = slider->global_rect().pos + slider->global_rect().size / 2.0f;
+    driver->press_at(start);
+    for (int i = 1; i <= 6; ++i) {
+        driver->move_to(start - glm::vec2(0, 10.0f * static_cast<float>(i)));
+        driver->advance(1.0f / 60.0f);
+    }
+    driver->release_at(start - glm::vec2(0, 60));
+    driver->advance(0.3f);
+    EXPECT_EQ(meta->value("music_volume"), 30);
+}
+
+// The text size scales every text, and the label grows with it.
+TEST_F(SettingsTest, TheTextSizeScalesALabelsFontSize) {
+    open(screens::View::Settings);
+    auto* title = dynamic_cast<ui::Label*>(text("SETTINGS"));
+    ASSERT_NE(title, nullptr);
+    const float size = title->font_size(), height = title->min_size().y;
+    EXPECT_EQ(size, screens::T_X);
+    for (const int percent : {130, 115, 100}) {
+        SCOPED_TRACE(percent);
+        tap("setting:text_size:" + std::to_string(percent));
+        title = dynamic_cast<ui::Label*>(text("SETTINGS"));
+        EXPECT_FLOAT_EQ(title->font_size(), size * static_cast<float>(percent) / 100.0f);
+        EXPECT_EQ(title->min_size().y > height, percent > 100);
+    }
+    tap("setting:text_size:130");
+    restart();
+    open(screens::View::Settings);
+    EXPECT_FLOAT_EQ(dynamic_cast<ui::Label*>(text("SETTINGS"))->font_size(), size * 1.3f);
+}
+
+// The relative luminance of a colour, which every kind of colour blindness still sees.
+float luminance(gfx::Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// Chips and Mult are told apart by shape in either palette (a round token, a square one), and
+// the high contrast palette also sets them far apart in lightness, which no colour-blind eye
+// loses.
+TEST_F(SettingsTest, ChipsAndMultDifferInShapeAndHighContrastInLightness) {
+    auto token = [&](const char* word) {
+        open(screens::View::Howto);
+        auto* label = text(word);
+        EXPECT_NE(label, nullptr) << word;
+        auto* panel = label ? dynamic_cast<ui::Panel*>(label->parent()) : nullptr;
+        EXPECT_NE(panel, nullptr) << word;
+        return std::make_pair(panel ? panel->style() : ui::StyleBox{}, panel ? panel->size().y : 0.0f);
+    };
+    std::vector<gfx::Color> fills;
+    for (const bool contrast : {false, true}) {
+        SCOPED_TRACE(contrast);
+        if (contrast) tap_setting_contrast();
+        const auto [chips, chips_h] = token("Chips");
+        const auto [mult, mult_h] = token("Mult");
+        EXPECT_GE(chips.corner_radius, chips_h / 2);
+        EXPECT_EQ(mult.corner_radius, 0.0f);
+        fills.push_back(chips.fill);
+        fills.push_back(mult.fill);
+    }
+    EXPECT_NE(fills[0], fills[2]);
+    EXPECT_NE(fills[1], fills[3]);
+    const float dark = std::min(luminance(fills[2]), luminance(fills[3]));
+    const float light = std::max(luminance(fills[2]), luminance(fills[3]));
+    EXPECT_GE((light + 0.05f) / (dark + 0.05f), 3.0f);
 }
 
 TEST_F(SettingsTest, RetroChangesTheScreenFinishAtOnce) {

@@ -3,6 +3,7 @@
 #include "screen_fixture.hpp"
 #include "screens/kit/kit_style.hpp"
 #include "session/set_up.hpp"
+#include "ui/scroll_container.hpp"
 
 namespace {
 
@@ -45,10 +46,13 @@ TEST_P(PageShapeTest, PagesStandInACentredReadingColumn) {
         ui::Control* c = named(page.control);
         ASSERT_NE(c, nullptr);
         if (std::string(page.control) == "settings") c = c->parent();
-        const gfx::Rect r = c->global_rect();
+        gfx::Rect r = c->global_rect();
         EXPECT_LE(r.size.x, width + 0.5f);
         EXPECT_NEAR(r.pos.x + r.size.x / 2, column.pos.x + column.size.x / 2, 1.0f);
         EXPECT_GE(r.pos.y, 0.0f);
+        // The settings card runs on below a window it does not fit, on a page that scrolls.
+        if (game->active_scroll && std::string(page.control) == "settings")
+            r.size.y = std::min(r.size.y, game->active_scroll->global_rect().end().y - r.pos.y);
         EXPECT_LE(r.end().y, column.size.y);
     }
 }
@@ -58,14 +62,24 @@ TEST_P(PageShapeTest, TheSettingsCardHoldsItsHeightInTheMiddle) {
     driver->advance(0.3f);
     const gfx::Rect card = named("settings")->parent()->global_rect();
     const float window = GetParam().size.y;
-    EXPECT_NEAR(card.pos.y + card.size.y / 2, window / 2, 1.0f);
     // Nothing stretches it: its height is what it holds, not the window's.
     EXPECT_NEAR(card.size.y, named("settings")->parent()->min_size().y, 1.0f);
+    ASSERT_NE(game->active_scroll, nullptr);
+    const gfx::Rect view = game->active_scroll->global_rect();
+    if (card.size.y <= view.size.y) {
+        EXPECT_NEAR(card.pos.y + card.size.y / 2, window / 2, 1.0f);
+        EXPECT_EQ(game->active_scroll->scroll_room().y, 0.0f);
+    } else {
+        // Taller than the window: it starts at the top of the page, and the page scrolls to its foot.
+        EXPECT_NEAR(card.pos.y, view.pos.y, 1.0f);
+        EXPECT_NEAR(game->active_scroll->scroll_room().y, card.size.y - view.size.y, 1.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PageShapeTest,
                          ::testing::Values(Window{"short_phone", {360, 640}},
-                                           Window{"tall_phone", {390, 844}}, Window{"tablet", {633, 844}}),
+                                           Window{"tall_phone", {390, 844}}, Window{"tablet", {633, 844}},
+                                           Window{"tall_tablet", {1024, 1366}}),
                          [](const ::testing::TestParamInfo<Window>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -91,6 +91,16 @@ TEST_P(PlayShots, TheTableUnderEveryLight) {
     play.choices.just_filled.clear();
     frames(4.0f / 60);
     snap("play_filled");
+
+    // A replay under the high contrast palette.
+    m.session().act(session::ToggleSetting{"contrast"});
+    set_dice(r, {6, 6, 2, 4, 6});
+    show("play_select_contrast", [&] { play.choices.selected = "chance"; });
+    play._tap_category("chance");
+    frames(24.0f / 60);
+    snap("play_replay_contrast");
+    frames(5.0f);
+    m.session().act(session::ToggleSetting{"contrast"});
 }
 
 TUMBRA_PHONE_SHOTS(PlayShots);

@@ -12,6 +12,7 @@
 #include "screens/main.hpp"
 #include "screens/menu/menu_screen.hpp"
 #include "session/sound.hpp"
+#include "ui/scroll_container.hpp"
 #include "ui/ui_test.hpp"
 
 class ScreenTest : public ::testing::Test {
@@ -57,12 +58,28 @@ class ScreenTest : public ::testing::Test {
 
     ui::Control* text(std::string_view t) { return driver->find_text(t); }
     ui::Control* named(std::string_view n) { return driver->find_name(n); }
+    // Taps what shows the text or has the name, scrolling it into view first as a player would.
     void tap(std::string_view t) {
         ui::Control* c = text(t);
         if (!c) c = named(t);
         ASSERT_NE(c, nullptr) << "nothing shows " << t;
+        if (reveal(c)) driver->advance(0.1f);
         driver->tap(c);
         driver->advance(0.3f);
+    }
+    // Scrolls the pages around a control until it stands in the middle of their view, when it
+    // stands outside; true when anything scrolled.
+    static bool reveal(ui::Control* c) {
+        bool moved = false;
+        for (ui::Control* p = c->parent(); p; p = p->parent())
+            if (auto* scroll = dynamic_cast<ui::ScrollContainer*>(p)) {
+                const gfx::Rect view = scroll->global_rect(), at = c->global_rect();
+                if (at.pos.y >= view.pos.y && at.end().y <= view.end().y) continue;
+                scroll->set_scroll_v(scroll->scroll_v() + at.pos.y + at.size.y / 2 - view.pos.y -
+                                     view.size.y / 2);
+                moved = true;
+            }
+        return moved;
     }
     // The title menu's choices for the next run and its open dialogs.
     screens::MenuChoices& menu() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -30,10 +31,16 @@ class SoundTest : public ::testing::Test {
             return std::nullopt;
         }));
         platform = platform::make_null_platform();
-        sound = std::make_unique<session::Sound>(&mixer, *platform, [this](std::string_view k) {
-            auto it = settings.find(std::string(k));
-            return it == settings.end() || it->second;
-        });
+        sound = std::make_unique<session::Sound>(
+            &mixer, *platform,
+            [this](std::string_view k) {
+                auto it = settings.find(std::string(k));
+                return it == settings.end() || it->second;
+            },
+            [this](std::string_view k) {
+                auto it = values.find(std::string(k));
+                return it == values.end() ? 100 : it->second;
+            });
         sound->setup_buses();
     }
     void TearDown() override {
@@ -47,6 +54,7 @@ class SoundTest : public ::testing::Test {
     tumbra::audio::Mixer mixer;
     std::unique_ptr<platform::NullPlatform> platform;
     std::map<std::string, bool> settings;
+    std::map<std::string, int> values;
     std::unique_ptr<session::Sound> sound;
 };
 
@@ -99,6 +107,53 @@ TEST_F(SoundTest, MusicIsNotRestartedAndStopsWhenOff) {
     settings["music"] = true;
     sound->play_music("music_menu");
     EXPECT_EQ(sound->music_starts(), 3);
+}
+
+// A quiet looping tone, well below the effects' compressor, so what comes out is in proportion.
+tumbra::audio::SoundPtr quiet_tone() {
+    auto tone = std::make_shared<tumbra::audio::Sound>();
+    tone->format = tumbra::audio::SoundFormat::wav;
+    tone->sample_rate = 48000;
+    tone->channels = 1;
+    for (int i = 0; i < 4800; ++i)
+        tone->samples.push_back(static_cast<int16_t>(300 * std::sin(2 * 3.14159265 * 440 * i / 48000.0)));
+    return tone;
+}
+
+// The loudest sample of half a second of output, after the bus gain has settled.
+float loudest(tumbra::audio::Mixer& mixer) {
+    std::vector<float> out(2 * 24000);
+    mixer.render(out.data(), 24000);
+    mixer.render(out.data(), 24000);
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
+TEST_F(SoundTest, AVolumeScalesItsBusGain) {
+    struct Case {
+        const char* key;
+        const char* bus;
+    };
+    for (const Case c : {Case{"music_volume", "Track"}, Case{"sound_volume", "SFX"}}) {
+        SCOPED_TRACE(c.key);
+        const auto voice = mixer.play(quiet_tone(), {.bus = mixer.find_bus(c.bus), .loop = true});
+        ASSERT_TRUE(voice.valid());
+        const float full = loudest(mixer);
+        ASSERT_GT(full, 0.001f);
+        values[c.key] = 50;
+        sound->apply_volumes();
+        EXPECT_NEAR(loudest(mixer) / full, 0.5f, 0.03f);
+        values[c.key] = 0;
+        sound->apply_volumes();
+        EXPECT_EQ(loudest(mixer), 0.0f);
+        // And back to full.
+        values[c.key] = 100;
+        sound->apply_volumes();
+        EXPECT_NEAR(loudest(mixer) / full, 1.0f, 0.03f);
+        mixer.stop(voice);
+        values.clear();
+    }
 }
 
 TEST_F(SoundTest, BuzzOnlyOnPhonesWithHapticsOn) {

@@ -21,6 +21,7 @@
 #include "session/set_up.hpp"
 #include "sim/bot.hpp"
 #include "sim/play_runs.hpp"
+#include "ui/scroll_container.hpp"
 
 namespace {
 
@@ -162,10 +163,32 @@ TEST_P(Tour, EveryScreenAndDialog) {
     snap("22_build");
     m.go(View::Settings, View::Build);
     snap("23_settings");
+    if (m.active_scroll) {
+        m.active_scroll->set_scroll_v(1e6f);
+        snap("23_settings_foot");
+    }
     m.go(View::Collection);
     snap("24_collection");
     m.go(View::Howto);
     snap("25_howto");
+
+    // The play screen and the shop under the high contrast palette.
+    m.session().act(session::ToggleSetting{"contrast"});
+    game_at("play");
+    snap("26_play_contrast");
+    game_at("shop");
+    snap("27_shop_contrast");
+    m.session().act(session::ToggleSetting{"contrast"});
+
+    // The largest text size.
+    m.session().act(session::SetSetting{"text_size", 130});
+    game_at("play");
+    snap("28_play_text130");
+    m.go(View::Settings, View::Game);
+    snap("29_settings_text130");
+    m.go(View::Menu);
+    snap("30_menu_text130");
+    m.session().act(session::SetSetting{"text_size", 100});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Tour,

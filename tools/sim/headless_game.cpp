@@ -22,7 +22,8 @@ void HeadlessGame::launch() {
     if (!platform_) {
         platform_ = platform::make_null_platform({.window_size = window_, .no_data_dir = true});
         sound_ = std::make_unique<session::Sound>(
-            nullptr, *platform_, [this](SettingKey k) { return meta_ && meta_->setting(k); });
+            nullptr, *platform_, [this](SettingKey k) { return meta_ && meta_->setting(k); },
+            [this](SettingKey k) { return meta_ ? meta_->value(k) : k.row().initial; });
     }
     meta_ = std::make_unique<Meta>(storage);
     driver_ = std::make_unique<ui::UiTest>(window_);

@@ -26,7 +26,7 @@ int usage() {
         << "usage: tumbra-sim drive\n"
            "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-           "                          [--window WxH] [--recordings DIR]\n"
+           "                          [--window WxH] [--text-size 100|115|130] [--recordings DIR]\n"
            "       tumbra-sim replay FILE\n"
            "       tumbra-sim catalogue\n"
            "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
@@ -52,7 +52,8 @@ bool read_window(std::string_view text, glm::vec2& out) {
 // Reads the play options; false for an unknown option or a value out of range. `window` is only
 // taken where the command plays through the screens.
 bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json,
-                       glm::vec2* window = nullptr, std::string* recordings = nullptr) {
+                       glm::vec2* window = nullptr, std::string* recordings = nullptr,
+                       int* text_size = nullptr) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--json") {
@@ -82,6 +83,9 @@ bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options,
             options.table = value;
         } else if (flag == "--window" && window) {
             if (!read_window(value, *window)) return false;
+        } else if (flag == "--text-size" && text_size) {
+            if (!read_int(value, number) || (number != 100 && number != 115 && number != 130)) return false;
+            *text_size = static_cast<int>(number);
         } else if (flag == "--recordings" && recordings) {
             *recordings = value;
         } else {
@@ -134,13 +138,15 @@ int main(int argc, char** argv) {
         bool json = false;
         glm::vec2 window{390, 844};
         std::string recordings;
-        if (!read_play_options(argc, argv, o, json, &window, &recordings)) return usage();
+        int text_size = 100;
+        if (!read_play_options(argc, argv, o, json, &window, &recordings, &text_size)) return usage();
         tumbra::sim::ScreenOptions options{.runs = o.runs,
                                            .seed = o.seed,
                                            .set = o.set,
                                            .level = o.level,
                                            .table = o.table,
                                            .window = window,
+                                           .text_size = text_size,
                                            .recordings = recordings};
         const auto summary = tumbra::sim::play_screen_runs(options);
         if (json)

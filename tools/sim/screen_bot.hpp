@@ -31,6 +31,7 @@ struct ScreenOptions {
     int level = 1;
     std::string table = "standard";
     glm::vec2 window{390, 844};
+    int text_size = 100;  // the player's text size, in percent
     // Per action: the program starts again from its files; a restart damages a file first.
     double restart_chance = 0.004;
     double damage_chance = 0.25;

@@ -66,6 +66,7 @@ void prepare_profile(HeadlessGame& game, const ScreenOptions& o) {
     Meta& meta = game.meta();
     Profile& p = meta.profile();
     p.settings["music"] = false;
+    p.values["text_size"] = o.text_size;
     p.maxLevel = std::max(p.maxLevel, o.level);
     for (const std::string& key : {"set:" + o.set, "table:" + o.table})
         if (!meta.unlocked(key))

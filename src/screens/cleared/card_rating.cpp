@@ -28,7 +28,7 @@ float list_size(const std::array<tumbra::CardStar, 5>& stars, float window_width
     if (!font) return T_B;
     float column[2] = {0, 0};
     for (std::size_t k = 0; k < stars.size(); ++k)
-        column[k % 2] = std::max(column[k % 2], font->measure(star_line(stars[k]), T_B));
+        column[k % 2] = std::max(column[k % 2], font->measure(star_line(stars[k]), ui::shown_size(T_B)));
     return column[0] + column[1] + COLUMN_GAP <= window_width - AROUND ? T_B : T_S;
 }
 

@@ -28,13 +28,6 @@ class OverlayRoot : public ui::Control {
     std::function<void()> each_frame_;
 };
 
-// A small label on a coloured pill, as the score pad shows Chips and Mult.
-void pill(Kit& kit, ui::Control* row, const std::string& text, Color fill) {
-    auto* p = row->add<ui::Panel>(_flat(fill, gfx::TRANSPARENT, 0, 6));
-    p->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(p, text, T_B, TEXT, ui::Align::Center);
-}
-
 }  // namespace
 
 void Coach::build_overlay(const CoachStep& step) {
@@ -129,11 +122,7 @@ void Coach::build_picture(ui::Control* parent, std::string_view show) {
         for (const char* p = list.c_str(); *p; ++p)
             if (*p >= '1' && *p <= '6') kit._mini_die(row, *p - '0');
     } else if (show == "chipsmult") {
-        pill(kit, row, "Chips", hex(0x2f6fc9));
-        kit._label(row, "×", T_H, INK)->size_flags_v = ui::SHRINK_CENTER;
-        pill(kit, row, "Mult", hex(0xc9372b));
-        kit._label(row, "=", T_H, INK)->size_flags_v = ui::SHRINK_CENTER;
-        kit._label(row, "Score", T_H, INK)->size_flags_v = ui::SHRINK_CENTER;
+        kit._chips_times_mult(row, INK);
     } else if (show.rfind("relic:", 0) == 0) {
         kit._relic_icon(row, show.substr(6));
     }

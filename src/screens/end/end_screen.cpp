@@ -69,7 +69,7 @@ void EndScreen::_end() {
     auto add = [&](const char* text, std::string_view kind, std::function<void()> action) {
         auto* b = kit._share_button(row, text, kind, std::move(action), T_H);
         b->set_custom_min_size({0, 46});
-        if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
+        if (font) b->set_stretch_ratio(font->measure(text, ui::shown_size(T_S)) + b->min_size().x);
         return b;
     };
     add("NEW RUN", won ? "dark" : "gold", [this] { _again(false); })->name = "new_run";

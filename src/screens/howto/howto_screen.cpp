@@ -39,6 +39,7 @@ void HowtoScreen::_howto() {
         auto* box = kit._vbox(panel, 4);
         kit._label(box, std::string(topic.title), T_H, GOLD);
         kit._wrap(box, std::string(topic.text), T_B, TEXT);
+        if (topic.title == "SCORING") kit._chips_times_mult(box, TEXT);
     }
     boxes(list);
     kit._wrap(list, "In a run, press and hold anything (a box, a die, the bar, a Trick) to see what it is.",

@@ -70,10 +70,10 @@ ui::Panel* _card_summary(KitHost& main, ui::Control* parent, const std::string& 
             return true;
         };
         float size = T_B;
-        while (size > T_S && !fits(size)) size -= 1;
+        while (size > smallest_fit() && !fits(size)) size -= 1;
         for (const auto& r : rows)
             for (ui::Label* l : {r.name, r.entry})
-                if (l->font_size() != size) {
+                if (l->given_font_size() != size) {
                     l->set_font(font_for(size));
                     l->set_font_size(size);
                 }

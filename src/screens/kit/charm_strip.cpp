@@ -31,7 +31,9 @@ ui::StyleBox cell_style(bool charm, bool selected) {
 
 float badge_room() {
     const auto font = font_for(T_S);
-    return font ? std::max(font->measure("+888", T_S), font->measure("×8.88", T_S)) : 0;
+    return font ? std::max(font->measure("+888", ui::shown_size(T_S)),
+                           font->measure("×8.88", ui::shown_size(T_S)))
+                : 0;
 }
 
 int selected_slot(const CharmStripOptions& o, std::size_t charms) {

@@ -7,9 +7,13 @@
 
 namespace screens {
 
+float smallest_fit() {
+    return T_S / ui::theme().text_scale;
+}
+
 float text_width(std::string_view text, float size) {
     const auto font = font_for(size);
-    return font ? font->measure(text, size) : 0;
+    return font ? font->measure(text, ui::shown_size(size)) : 0;
 }
 
 float fit_size(std::string_view text, float size, float room, float smallest) {

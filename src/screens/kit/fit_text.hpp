@@ -5,9 +5,13 @@
 
 namespace screens {
 
+// The smallest size a fit may give a text: the one that, at the player's text size, is drawn at
+// the smallest text (T_S at 100 %).
+float smallest_fit();
 // The size, or a smaller one down to `smallest`, at which the text is at most `room` wide.
 float fit_size(std::string_view text, float size, float room, float smallest);
-// The width of the text at that size in the font for the size (0 without a font).
+// The width of the text at that size, as drawn at the player's text size, in the font for the size
+// (0 without a font).
 float text_width(std::string_view text, float size);
 
 }  // namespace screens

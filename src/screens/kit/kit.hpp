@@ -71,6 +71,9 @@ class Kit {
                               std::function<void()> action, float size = T_B);
     // Gives a button the look of a kind (its disabled look is "off").
     static void style_button(ui::Button* b, std::string_view kind);
+    // "Chips × Mult = Score" with Chips and Mult on their tokens, as the score pad shows them;
+    // `ink` for the signs and "Score".
+    ui::HBox* _chips_times_mult(ui::Control* parent, Color ink);
     ui::VBox* _vbox(ui::Control* parent, float spacing = 6);
     ui::HBox* _hbox(ui::Control* parent, float spacing = 6);
     ui::Control* _spacer(ui::Control* parent);

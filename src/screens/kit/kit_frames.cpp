@@ -4,6 +4,7 @@
 
 #include "platform/platform.hpp"
 #include "rules/run.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/kit_host.hpp"
 #include "screens/kit/scroll_shades.hpp"
@@ -42,10 +43,10 @@ class SharingButton : public ui::Button {
         auto f = font_for(base_);
         if (!f || text().empty()) return;
         const float room = size().x - current_style().min_size().x;
-        // Whole steps down until the words fit, never below the smallest text.
+        // Whole steps down until the words fit, never drawn below the smallest text.
         float fitted = base_;
-        while (fitted > T_S && f->measure(text(), fitted) > room) fitted -= 1;
-        if (fitted != font_size()) set_font_size(fitted);
+        while (fitted > smallest_fit() && f->measure(text(), ui::shown_size(fitted)) > room) fitted -= 1;
+        if (fitted != given_font_size()) set_font_size(fitted);
     }
 
   private:
@@ -181,6 +182,23 @@ ui::Control* Kit::_grow(ui::Control* parent, float min_height, float ratio) {
 
 void Kit::_ignore_mouse(ui::Control* c) {
     c->ignore_mouse_recursive();
+}
+
+ui::HBox* Kit::_chips_times_mult(ui::Control* parent, Color ink) {
+    auto* row = _hbox(parent, 4);
+    row->set_alignment(ui::Align::Center);
+    auto token = [&](const char* text, Figure figure) {
+        auto* p = row->add<ui::Panel>(figure_box(figure, 1, 6, 6));
+        p->size_flags_v = ui::SHRINK_CENTER;
+        _label(p, text, T_B, figure_look(figure).text, ui::Align::Center);
+    };
+    auto sign = [&](const char* text) { _label(row, text, T_H, ink)->size_flags_v = ui::SHRINK_CENTER; };
+    token("Chips", Figure::Chips);
+    sign("×");
+    token("Mult", Figure::Mult);
+    sign("=");
+    sign("Score");
+    return row;
 }
 
 ui::VBox* Kit::_page(float spacing) {

@@ -61,7 +61,9 @@ float trick_face_size(const std::string& face, glm::vec2 room) {
     for (; size > MIN_FACE_SIZE; size -= 1) {
         const auto font = font_for(size);
         if (!font) break;
-        if (font->measure(face, size) <= room.x && font->ascent(size) + font->descent(size) <= room.y) break;
+        const float shown = ui::shown_size(size);
+        if (font->measure(face, shown) <= room.x && font->ascent(shown) + font->descent(shown) <= room.y)
+            break;
     }
     return size;
 }

@@ -51,6 +51,30 @@ ui::StyleBox _flat(Color fill, Color border, float border_width, float inset) {
     return s;
 }
 
+namespace {
+bool high_contrast = false;
+}
+
+void use_high_contrast(bool on) {
+    high_contrast = on;
+}
+
+FigureLook figure_look(Figure figure) {
+    constexpr float ROUND = 99, SQUARE = 0;
+    if (figure == Figure::Chips)
+        return high_contrast ? FigureLook{hex(0x0b4f9c), hex(0xdceeff), hex(0xffffff), ROUND}
+                             : FigureLook{hex(0x2f6fc9), hex(0x1b447e), TEXT, ROUND};
+    return high_contrast ? FigureLook{hex(0xffb347), hex(0x2a1c14), INK, SQUARE}
+                         : FigureLook{hex(0xc9372b), hex(0x7a1d16), TEXT, SQUARE};
+}
+
+ui::StyleBox figure_box(Figure figure, float border_width, float inset_x, float inset_y) {
+    const FigureLook look = figure_look(figure);
+    auto s = ui::StyleBox::flat(look.fill, look.edge, border_width, look.corner);
+    s.set_content(inset_x, inset_y, inset_x, inset_y);
+    return s;
+}
+
 ui::StyleBox _card_box(Color fill, Color border, Color lip) {
     auto s = ui::StyleBox::flat(fill, border, 2, 5);
     s.set_content(10, 8, 10, 8);

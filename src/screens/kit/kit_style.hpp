@@ -7,6 +7,7 @@
 #include "gfx/color.hpp"
 #include "gfx/font.hpp"
 #include "ui/style_box.hpp"
+#include "ui/theme.hpp"
 
 namespace screens {
 
@@ -37,6 +38,20 @@ inline constexpr Color BOSS_TITLE = hex(0xff8f86);
 inline constexpr Color BOSS_TEXT = hex(0xffc2ba);
 inline constexpr Color BOSS_EDGE = hex(0xa8332b);
 inline constexpr Color BOSS_CHIP = hex(0xc0392b);
+
+// Chips and Mult are told apart by shape as well as colour: Chips on a round token, Mult on a
+// square one (after the "×" of the score pad). The high contrast palette keeps them apart for
+// red-green and blue-yellow colour-blind eyes: a dark blue Chips against a light orange Mult.
+struct FigureLook {
+    Color fill, edge, text;
+    float corner;  // round: more than half of any height
+};
+enum class Figure { Chips, Mult };
+FigureLook figure_look(Figure figure);
+// Set from the "contrast" setting at every rebuild.
+void use_high_contrast(bool on);
+// The look as a style box with the given insets.
+ui::StyleBox figure_box(Figure figure, float border_width, float inset_x, float inset_y);
 
 struct ButtonKind {
     std::string_view kind;

@@ -44,7 +44,7 @@ ui::Label* Kit::_fixed_lines(ui::Control* parent, std::string text, int lines) {
     l->set_max_lines(lines);
     // Always the height of all the lines, so the box never changes height with its text.
     const gfx::Font* f = l->font();
-    const float step = (f ? f->line_height(T_B) : T_B * 1.25f) - 4.0f;
+    const float step = (f ? f->line_height(ui::shown_size(T_B)) : ui::shown_size(T_B) * 1.25f) - 4.0f;
     const float h = std::ceil(step * static_cast<float>(lines));
     l->set_custom_min_size({30, h});
     return l;
@@ -88,7 +88,7 @@ void Kit::_header(const std::string& title, ui::Control* parent) {
 void Kit::_fit_title(ui::HBox* row, ui::Label* title) {
     const float usable = main_.column().size.x - 2 * M - 20;
     if (row->min_size().x > usable) {
-        const float smaller = title->font_size() > T_H ? T_H : T_B;
+        const float smaller = title->given_font_size() > T_H ? T_H : T_B;
         title->set_font_size(smaller);
         title->set_font(font_for(smaller));
     }

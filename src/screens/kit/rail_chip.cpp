@@ -99,7 +99,8 @@ ui::Control* _rail_chip(KitHost& main, ui::Control* slot) {
     // Long odds step down to the small size rather than lose their last digit.
     const std::string riding = money_text(wager.stake) + " ×" + pays;
     const auto body = font_for(T_B);
-    const float size = body && body->measure(riding, T_B) > CHIP_WIDTH - 2 * PILL_INSET ? T_S : T_B;
+    const float size =
+        body && body->measure(riding, ui::shown_size(T_B)) > CHIP_WIDTH - 2 * PILL_INSET ? T_S : T_B;
     kit._label(pill, riding, size, look.ink, ui::Align::Center)->set_clip_text(true);
     main._mark("rail", pill);
     cut_to_fit(status.text);

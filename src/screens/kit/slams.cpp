@@ -44,8 +44,9 @@ void show(KitHost& main, SlamStage& st, const std::string& text, std::function<v
     label->name = "slam";
     label->outline = 6;
     // A long slam on a narrow phone steps down until it fits across.
-    if (const auto* font = label->font(); font && font->measure(text, T_X) > w.x - 16)
-        label->set_font_size(std::max(T_H, std::floor(T_X * (w.x - 16) / font->measure(text, T_X))));
+    if (const auto* font = label->font(); font && font->measure(text, ui::shown_size(T_X)) > w.x - 16)
+        label->set_font_size(
+            std::max(T_H, std::floor(T_X * (w.x - 16) / font->measure(text, ui::shown_size(T_X)))));
     const float h = label->min_size().y;
     label->set_place({0, w.y * 0.42f - h / 2}, {w.x, h});
     label->pivot_at_center = true;

@@ -39,8 +39,9 @@ void MenuScreen::_daily_button(ui::Control* row, bool compact) {
     daily->set_font_size(T_S);
     daily->set_font(font_for(T_S));
     if (const auto font = font_for(T_S))
-        daily->set_custom_min_size(
-            {daily->min_size().x - font->measure(text, T_S) + font->measure(done, T_S), 0});
+        daily->set_custom_min_size({daily->min_size().x - font->measure(text, ui::shown_size(T_S)) +
+                                        font->measure(done, ui::shown_size(T_S)),
+                                    0});
 }
 
 }  // namespace screens

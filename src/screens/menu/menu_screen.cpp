@@ -37,9 +37,9 @@ class NavRow : public ui::HBox {
     void layout_children() override {
         ui::HBox::layout_children();
         float size = 0;
-        for (auto* b : words) size = size == 0 ? b->font_size() : std::min(size, b->font_size());
+        for (auto* b : words) size = size == 0 ? b->given_font_size() : std::min(size, b->given_font_size());
         for (auto* b : words)
-            if (b->font_size() != size) b->set_font_size(size);
+            if (b->given_font_size() != size) b->set_font_size(size);
     }
 };
 
@@ -324,7 +324,7 @@ void MenuScreen::_nav_row(ui::VBox* page) {
         auto* b = kit._share_button(row, text, "dark", std::move(action));
         b->set_custom_min_size({0, 46});
         // A share in proportion to its words, so that the longest is not the one that shrinks.
-        if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
+        if (font) b->set_stretch_ratio(font->measure(text, ui::shown_size(T_S)) + b->min_size().x);
         row->words.push_back(b);
         return b;
     };

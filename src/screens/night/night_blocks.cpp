@@ -35,14 +35,15 @@ float NightScreen::title_size(const std::string& title, float beside) const {
     // The card's insets, the chip or icon beside it, two gaps and the reward column.
     const float room = main.column().size.x - 2 * M - 20 - beside - 16 - 80;
     const auto display = font_for(T_X);
-    return !display || display->measure(title, T_X) <= room ? T_X : T_H;
+    return !display || display->measure(title, ui::shown_size(T_X)) <= room ? T_X : T_H;
 }
 
 float NightScreen::rule_size(const std::string& rule) const {
     // A short phone keeps the rule to about two lines: at body size when heading size needs more.
     const float line = main.column().size.x - 2 * M - 20 - 20;
     const auto heading = font_for(T_H);
-    return !main._short() || !heading || heading->measure(rule, T_H) <= 1.8f * line ? T_H : T_B;
+    return !main._short() || !heading || heading->measure(rule, ui::shown_size(T_H)) <= 1.8f * line ? T_H
+                                                                                                    : T_B;
 }
 
 ui::Control* NightScreen::_played_row(ui::Control* page, int b) {

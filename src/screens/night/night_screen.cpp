@@ -149,8 +149,8 @@ void NightScreen::_card_strip(ui::Control* page) {
         bonus = std::to_string(std::min<tumbra::Int>(s.upperPips, 99)) + "/" +
                 std::to_string(tumbra::Data::UPPER_BONUS_PIPS) + " pips for +" +
                 commas(run().upper_bonus_value());
-    kit._label(box, std::to_string(run().open_boxes()) + " boxes open  ·  upper bonus " + bonus, T_S,
-               hex(0x6d5a40));
+    kit._wrap(box, std::to_string(run().open_boxes()) + " boxes open  ·  upper bonus " + bonus, T_S,
+              hex(0x6d5a40));
 }
 
 void NightScreen::_tags_waiting(ui::Control* page) {

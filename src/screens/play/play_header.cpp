@@ -138,11 +138,13 @@ void PlayScreen::middle_row(ui::Control* box) {
     score_label_->name = "card_total";
     score_label_->set_align(ui::Align::End, ui::Align::End);
     score_label_->set_clip_text(true);
-    score_label_->set_custom_min_size({score_room_, font_for(T_X) ? font_for(T_X)->line_height(T_X) : 0});
+    score_label_->set_custom_min_size(
+        {score_room_, font_for(T_X) ? font_for(T_X)->line_height(ui::shown_size(T_X)) : 0});
     auto* of = kit._label(totals, of_text, T_H, TEXT);
     of->set_align(ui::Align::Begin, ui::Align::End);
     if (score_label_->font() && of->font())
-        of->translation.y = of->font()->descent(T_H) - score_label_->font()->descent(size);
+        of->translation.y =
+            of->font()->descent(ui::shown_size(T_H)) - score_label_->font()->descent(ui::shown_size(size));
 
     auto* cash = caption_box(kit, row, "CASH", "cash");
     cash->parent()->set_custom_min_size({cash_w, 0});
@@ -203,7 +205,8 @@ void PlayScreen::target_bar(ui::Control* box) {
     if (main._short()) Kit::_pack(pct, 2);  // no taller than the bar's row needs
     const tumbra::Int percent = std::min<tumbra::Int>(999, s.score * 100 / target);
     auto* pct_text = kit._label(pct, std::to_string(percent) + "%", T_B, TEXT, ui::Align::Center);
-    if (const auto* f = pct_text->font()) pct_text->set_custom_min_size({f->measure("999%", T_B), 0});
+    if (const auto* f = pct_text->font())
+        pct_text->set_custom_min_size({f->measure("999%", ui::shown_size(T_B)), 0});
 }
 
 }  // namespace screens

@@ -86,7 +86,7 @@ void PlayScreen::replay_end(const tumbra::ScoreResult& r, std::function<void()> 
         // stays put.
         ui::Label* big = score_label_;
         const std::string last = short_number(card + total, 1000000);
-        const float size = fit_size(last, big->font_size(), score_room_, T_H);
+        const float size = fit_size(last, big->given_font_size(), score_room_, T_H);
         big->set_font_size(size);
         big->set_font(font_for(size));
         ui.tween(big)->property(

@@ -74,20 +74,24 @@ void DieFive::draw(gfx::DrawList& list, const gfx::Rect& r) {
 }
 
 gfx::Color float_color(std::string_view cls) {
-    if (cls == "c") return hex(0x2f7fe0);
-    if (cls == "m") return hex(0xd9392b);
+    if (cls == "c") return figure_look(Figure::Chips).fill;
+    if (cls == "m") return figure_look(Figure::Mult).fill;
     if (cls == "s") return hex(0xb8862a);
     return hex(0x5d4a47);
 }
 
 ui::Control* float_text(ui::Ui& ui, ui::Control* layer, gfx::Rect anchor, const std::string& text,
                         std::string_view cls) {
-    auto style = ui::StyleBox::flat(float_color(cls), gfx::hex(0x000000, 0.4f), 1, 4);
-    style.set_content(4, 1, 4, 1);
+    // Chips rise on a round token, Mult on a square one, as on the score pad.
+    const bool figure = cls == "c" || cls == "m";
+    const Figure which = cls == "c" ? Figure::Chips : Figure::Mult;
+    auto style = figure ? figure_box(which, 1, 4, 1)
+                        : ui::StyleBox::flat(float_color(cls), gfx::hex(0x000000, 0.4f), 1, 4);
+    if (!figure) style.set_content(4, 1, 4, 1);
     auto* pill = layer->add<ui::Panel>(style);
     pill->name = "float";
     pill->mouse_filter = ui::MouseFilter::Ignore;
-    auto* label = pill->add<ui::Label>(text, T_B, TEXT);
+    auto* label = pill->add<ui::Label>(text, T_B, figure ? figure_look(which).text : TEXT);
     label->set_font(font_for(T_B));
     label->set_align(ui::Align::Center);
     label->mouse_filter = ui::MouseFilter::Ignore;

@@ -30,15 +30,12 @@ NumberLook number_look(float window, bool sides) {
     return look;
 }
 
-ui::Label* pill(Kit& kit, ui::Control* row, const std::string& text, Color fill, Color border,
-                const NumberLook& look) {
-    auto style = _card_box(fill, border);
-    style.set_content(4, 1, 4, 1);
-    auto* panel = row->add<ui::Panel>(style);
+ui::Label* pill(Kit& kit, ui::Control* row, const std::string& text, Figure figure, const NumberLook& look) {
+    auto* panel = row->add<ui::Panel>(figure_box(figure, 2, 4, 1));
     panel->mouse_filter = ui::MouseFilter::Ignore;
     panel->size_flags_v = ui::SHRINK_CENTER;
     panel->set_custom_min_size({look.width, 0});
-    return kit._label(panel, text, look.size, TEXT, ui::Align::Center);
+    return kit._label(panel, text, look.size, figure_look(figure).text, ui::Align::Center);
 }
 
 ui::Control* side_slot(ui::Control* row, const char* name) {
@@ -73,14 +70,15 @@ void PlayScreen::score_pad(ui::Control* page) {
     pad_.name = kit._label(box, head, fit_size(head, T_B, head_room, HEAD_SMALLEST), GOLD, ui::Align::Center);
     pad_.name->set_ellipsis(true);
     if (const auto body = font_for(T_B))
-        pad_.name->set_custom_min_size({0, body->ascent(T_B) + body->descent(T_B)});
+        pad_.name->set_custom_min_size(
+            {0, body->ascent(ui::shown_size(T_B)) + body->descent(ui::shown_size(T_B))});
 
     auto* numbers = kit._hbox(box, 2);
     numbers->set_alignment(ui::Align::Center);
     const NumberLook look = number_look(column, sides);
-    pad_.chips = pill(kit, numbers, fog ? "?" : _chips_text(t.chips), hex(0x2f6fc9), hex(0x1b447e), look);
+    pad_.chips = pill(kit, numbers, fog ? "?" : _chips_text(t.chips), Figure::Chips, look);
     kit._label(numbers, "×", T_H, TEXT)->size_flags_v = ui::SHRINK_CENTER;
-    pad_.mult = pill(kit, numbers, fog ? "?" : _mult_text(t.mult), hex(0xc9372b), hex(0x7a1d16), look);
+    pad_.mult = pill(kit, numbers, fog ? "?" : _mult_text(t.mult), Figure::Mult, look);
     kit._label(numbers, "=", T_H, TEXT)->size_flags_v = ui::SHRINK_CENTER;
     pad_.total = kit._label(numbers, fog ? "?" : short_number(t.total), look.size, GOLD, ui::Align::Center);
     pad_.total->set_custom_min_size({look.width, 0});

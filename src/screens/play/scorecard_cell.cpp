@@ -21,7 +21,7 @@ constexpr Color BEST_FILL = hex(0x1d1210);
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
 constexpr float CELL_INSET = 8;   // the name and the value keep this clear of the cell's sides
 constexpr float NAME_GAP = 4;     // the name keeps at least this clear of the value
-constexpr float NAME_SIZE = T_B;  // every box's name, in every state of its cell
+constexpr float NAME_SIZE = T_B;  // every box's name, in every state of its cell, at 100 %
 
 // About how wide a cell is: the card fills the page, three upper boxes or two lower ones a row.
 float cell_width(float window, bool upper_box, bool alone) {
@@ -157,7 +157,11 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     const float indent = tag_room > 0 ? std::max(0.0f, tag_room + 3 - 8) : 0;
     const float inner =
         cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 2 * CELL_INSET - indent;
-    const float name_w = text_width(cat.name, NAME_SIZE);
+    // The name keeps one size in every state of its cell: smaller only where a large text size
+    // leaves it no room beside a four-digit value.
+    const float name_size =
+        fit_size(cat.name, NAME_SIZE, inner - NAME_GAP - text_width("9,999", T_B), smallest_fit());
+    const float name_w = text_width(cat.name, name_size);
     auto value_text = [&](std::int64_t from) -> std::string {
         if (closed) return "CLOSED";
         if (!open && has_entry && !scratched) return short_number(used->second.back(), from) + " ✓";
@@ -184,7 +188,7 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     auto* words = kit._vbox(inside, 0);
     words->set_anchors({0, 0, 1, 1}, {indent, 0, 0, 0});
     words->set_alignment(ui::Align::Center);
-    auto* name = kit._label(words, std::string(cat.name), NAME_SIZE, ink);
+    auto* name = kit._label(words, std::string(cat.name), name_size, ink);
     name->set_font(font_for(NAME_SIZE));
     std::string note;
     const tumbra::Int level = s.levels.contains(id) ? s.levels.at(id) : 1;

@@ -1,5 +1,6 @@
 #pragma once
-// The settings: six switches of the profile, the tutorial, and BACK to where they were opened.
+// The settings: the profile's settings under their headings, the tutorial, and BACK to where they
+// were opened.
 #include <string_view>
 
 #include "meta/settings_table.hpp"
@@ -15,7 +16,10 @@ class SettingsScreen : public Screen {
   private:
     void _settings();
     void _setting_row(ui::Control* page, const tumbra::Setting& setting);
+    void _steps(ui::Control* column, const tumbra::Setting& setting);
+    void _slider(ui::Control* row, ui::Control* column, const tumbra::Setting& setting);
     void _flip(std::string_view key);
+    void _set(std::string_view key, int value);
 };
 
 }  // namespace screens
