@@ -41,7 +41,7 @@ void Main::start() {
 }
 
 std::string Main::screen_key() const {
-    if (view_ == View::Game && run()) return "game:" + run()->s.phase;
+    if (view_ == View::Game && run()) return "game:" + std::string(phase_word(run()->s.phase));
     return std::string(text(view_));
 }
 
@@ -68,8 +68,7 @@ ScreenId Main::screen_id() const {
     if (!run()) return ScreenId::Menu;
     if (view_ == View::Build) return ScreenId::Build;
     const auto& s = run()->s;
-    const std::string& phase = s.phase;
-    const ScreenId shown = screen_for_phase(phase).value_or(ScreenId::End);
+    const ScreenId shown = screen_for_phase(s.phase).value_or(ScreenId::End);
     // An open pack and a face waiting to be applied come before the shop and the Back Alley.
     if (shown == ScreenId::Shop && !s.pack.empty()) return ScreenId::Pack;
     if ((shown == ScreenId::Shop || shown == ScreenId::Alley) && !s.pending.empty() && !apply_hidden)

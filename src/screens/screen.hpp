@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/phase.hpp"
+
 namespace tumbra {
 class Run;
 }
@@ -55,9 +57,9 @@ enum class ScreenId {
 };
 // Its text in the table ("menu", "select", "play", ...).
 std::string_view text(ScreenId id);
-// The screen that shows a phase of the run ("select", "play", "shop", ...) when nothing puts
+// The screen that shows a phase of the run (choosing a Point, playing, the shop, ...) when nothing puts
 // another one before it; none for a phase no screen names.
-std::optional<ScreenId> screen_for_phase(std::string_view phase);
+std::optional<ScreenId> screen_for_phase(tumbra::Phase phase);
 // How many screens the table holds.
 int screen_count();
 

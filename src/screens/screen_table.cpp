@@ -28,7 +28,7 @@ struct ScreenRow {
     ScreenId id;
     std::string_view text;
     std::unique_ptr<Screen> (*make)(Main&);
-    std::string_view phase, other_phase;  // the run's phases it shows; "" for none
+    std::optional<tumbra::Phase> phase, other_phase;  // the run's phases it shows
 };
 
 template <class T>
@@ -37,22 +37,22 @@ std::unique_ptr<Screen> make(Main& m) {
 }
 
 constexpr std::array SCREENS{
-    ScreenRow{ScreenId::Menu, "menu", make<MenuScreen>, "", ""},
-    ScreenRow{ScreenId::Select, "select", make<NightScreen>, "select", ""},
-    ScreenRow{ScreenId::Play, "play", make<PlayScreen>, "play", ""},
-    ScreenRow{ScreenId::Cleared, "cleared", make<ClearedScreen>, "cleared", ""},
-    ScreenRow{ScreenId::Pack, "pack", make<PackScreen>, "", ""},     // in the shop, while a pack is open
-    ScreenRow{ScreenId::Apply, "apply", make<ApplyScreen>, "", ""},  // while a face waits to be applied
-    ScreenRow{ScreenId::Shop, "shop", make<ShopScreen>, "shop", ""},
-    ScreenRow{ScreenId::Alley, "alley", make<AlleyScreen>, "alley", ""},
-    ScreenRow{ScreenId::End, "end", make<EndScreen>, "over", "won"},
-    ScreenRow{ScreenId::Build, "build", make<BuildScreen>, "", ""},
-    ScreenRow{ScreenId::Settings, "settings", make<SettingsScreen>, "", ""},
-    ScreenRow{ScreenId::Collection, "collection", make<CollectionScreen>, "", ""},
-    ScreenRow{ScreenId::Howto, "howto", make<HowtoScreen>, "", ""},
-    ScreenRow{ScreenId::Credits, "credits", make<CreditsScreen>, "", ""},
-    ScreenRow{ScreenId::History, "history", make<HistoryScreen>, "", ""},
-    ScreenRow{ScreenId::Stats, "stats", make<StatsScreen>, "", ""},
+    ScreenRow{ScreenId::Menu, "menu", make<MenuScreen>, {}, {}},
+    ScreenRow{ScreenId::Select, "select", make<NightScreen>, tumbra::Phase::Select, {}},
+    ScreenRow{ScreenId::Play, "play", make<PlayScreen>, tumbra::Phase::Play, {}},
+    ScreenRow{ScreenId::Cleared, "cleared", make<ClearedScreen>, tumbra::Phase::Cleared, {}},
+    ScreenRow{ScreenId::Pack, "pack", make<PackScreen>, {}, {}},     // in the shop, while a pack is open
+    ScreenRow{ScreenId::Apply, "apply", make<ApplyScreen>, {}, {}},  // while a face waits to be applied
+    ScreenRow{ScreenId::Shop, "shop", make<ShopScreen>, tumbra::Phase::Shop, {}},
+    ScreenRow{ScreenId::Alley, "alley", make<AlleyScreen>, tumbra::Phase::Alley, {}},
+    ScreenRow{ScreenId::End, "end", make<EndScreen>, tumbra::Phase::Over, tumbra::Phase::Won},
+    ScreenRow{ScreenId::Build, "build", make<BuildScreen>, {}, {}},
+    ScreenRow{ScreenId::Settings, "settings", make<SettingsScreen>, {}, {}},
+    ScreenRow{ScreenId::Collection, "collection", make<CollectionScreen>, {}, {}},
+    ScreenRow{ScreenId::Howto, "howto", make<HowtoScreen>, {}, {}},
+    ScreenRow{ScreenId::Credits, "credits", make<CreditsScreen>, {}, {}},
+    ScreenRow{ScreenId::History, "history", make<HistoryScreen>, {}, {}},
+    ScreenRow{ScreenId::Stats, "stats", make<StatsScreen>, {}, {}},
 };
 
 constexpr bool in_id_order() {
@@ -73,9 +73,9 @@ std::string_view text(ScreenId id) {
     return row(id).text;
 }
 
-std::optional<ScreenId> screen_for_phase(std::string_view phase) {
+std::optional<ScreenId> screen_for_phase(tumbra::Phase phase) {
     for (const ScreenRow& r : SCREENS)
-        if (!phase.empty() && (r.phase == phase || r.other_phase == phase)) return r.id;
+        if (r.phase == phase || r.other_phase == phase) return r.id;
     return std::nullopt;
 }
 

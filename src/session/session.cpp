@@ -47,7 +47,7 @@ Outcome Session::act(const Action& action) {
     Outcome out = std::visit([this](const auto& a) { return apply(a); }, action);
     if (out.done && needs_run) {
         dirty_ = true;
-        const bool ended = run_ && (run_->s.phase == "won" || run_->s.phase == "over");
+        const bool ended = run_ && tumbra::phase_ended(run_->s.phase);
         if (run_ && recording_.active())
             recording_.add(to_json(action), [this] { return run_->save_text(); });
         // A won run may go on into endless Nights: its recording goes on with it.
@@ -55,7 +55,7 @@ Outcome Session::act(const Action& action) {
             const std::string text = recording_.text(run_->save_text());
             recording_file_.write(text);
             last_file_.write(text);
-            if (run_->s.phase == "over") recording_.stop();
+            if (run_->s.phase == tumbra::Phase::Over) recording_.stop();
         }
     }
     if (std::exchange(save_now_, false)) save_run();
@@ -163,7 +163,7 @@ Outcome Session::apply(const T& a) {
         out.done = true;
     } else if constexpr (std::is_same_v<T, LeaveRun>) {
         // A run whose end was shown is left for good: its end screen is not shown again.
-        if (run_ && (run_->s.phase == "over" || run_->s.phase == "won"))
+        if (run_ && tumbra::phase_ended(run_->s.phase))
             meta_.leave_end(*run_);
         else if (a.forget)
             meta_.clear_run();

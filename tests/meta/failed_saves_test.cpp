@@ -75,7 +75,7 @@ TEST(FailedSave, ALostRunWhoseFileCannotBeRemovedIsNotOffered) {
     tumbra::Run run = started_run();
     meta.save_run(run);
     storage.fail_removes = true;
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     EXPECT_FALSE(meta.save_run(run));
     EXPECT_TRUE(storage.exists("run.json"));
     EXPECT_TRUE(meta.run_unsaved());

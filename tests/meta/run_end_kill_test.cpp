@@ -83,7 +83,7 @@ void finish_run(Meta& meta, Run run, bool won, const std::function<void()>& firs
         if (action == 0) first_saved();
     }
     run.s.run.stars = won ? WON_STARS : LOST_STARS;
-    run.s.phase = won ? "won" : "over";
+    run.s.phase = won ? Phase::Won : Phase::Over;
     if (won) meta.save_run(run);  // the slam holds the rebuild back, so the score saves at once
     meta.record_end(run, won);
     meta.save_run(run);  // the end screen's rebuild

@@ -44,7 +44,7 @@ TEST_F(MainTest, ScreenTable) {
         if (c.with_run) {
             session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
             session::SetUp::run(game->session()).start("standard", 1, 5);
-            session::SetUp::run(game->session()).s.phase = c.phase;
+            session::SetUp::run(game->session()).s.phase = tumbra::phase_named(c.phase).value();
             if (c.pack) session::SetUp::run(game->session()).s.pack.push_back({"level", "pair", ""});
             if (c.pending) session::SetUp::run(game->session()).s.pending = "gold";
         }

@@ -14,6 +14,8 @@
 #include "session/sound.hpp"
 #include "ui/ui_test.hpp"
 
+using tumbra::Phase;
+
 class ScreenTest : public ::testing::Test {
   protected:
     explicit ScreenTest(glm::vec2 size = {390, 844}) : size_(size) {}

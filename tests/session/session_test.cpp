@@ -58,7 +58,7 @@ TEST_F(SessionTest, WithoutARunTheRunsActionsAreRefused) {
 
 TEST_F(SessionTest, TheRunsEndGoesIntoTheProfileOnce) {
     play(5, 5000);
-    ASSERT_EQ(game.run()->s.phase, "over");
+    ASSERT_EQ(game.run()->s.phase, Phase::Over);
     EXPECT_EQ(meta.profile().totals.runs, 1);
     game.save_run();
     EXPECT_FALSE(storage.exists(tumbra::Meta::RUN_FILE)) << "a lost run is gone";

@@ -94,7 +94,8 @@ std::string ScreenChecks::run_on_disk() {
     if (!main.run() || main.run()->s.tutorial.value_or(false)) return "";
     const auto& files = game_.storage.files;
     const auto file = files.find(std::string(Meta::RUN_FILE));
-    if (main.run()->s.phase == "over") return file == files.end() ? "" : "a lost run is still in run.json";
+    if (main.run()->s.phase == Phase::Over)
+        return file == files.end() ? "" : "a lost run is still in run.json";
     if (file == files.end()) return "the run in progress is not in run.json";
     // The game writes the run as its saved text, which keeps the order boxes were first filled in.
     const std::string memory = main.run()->save_text();

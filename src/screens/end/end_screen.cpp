@@ -24,7 +24,7 @@ void EndScreen::build(ui::Control*) {
 }
 
 void EndScreen::_end() {
-    const bool won = run().s.phase == "won";
+    const bool won = run().s.phase == tumbra::Phase::Won;
     // The summary is one brass card: in the middle of a tall window, scrolling on a short phone,
     // with the ways on fixed below it.
     auto* list = kit._scroll_page();
@@ -125,7 +125,7 @@ void EndScreen::_end_tiles(ui::Control* page) {
     const auto& s = run().s;
     const auto& st = s.run;
     // A Night counts once its pay is collected; the won Night never is, yet it was cleared.
-    const tumbra::Int nights = s.phase == "won" ? st.nights + 1 : st.nights;
+    const tumbra::Int nights = s.phase == tumbra::Phase::Won ? st.nights + 1 : st.nights;
     auto* grid = page->add<ui::Grid>(2, 6, 6);
     grid->mouse_filter = ui::MouseFilter::Pass;
     std::vector<ui::Control*> tiles{
@@ -169,7 +169,7 @@ void EndScreen::_to_menu() {
 
 void EndScreen::_leave() {
     // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
-    main.session().act(session::LeaveRun{run().s.phase != "won"});
+    main.session().act(session::LeaveRun{run().s.phase != tumbra::Phase::Won});
 }
 
 }  // namespace screens

@@ -34,7 +34,7 @@ void ApplyScreen::build(ui::Control*) {
 }
 
 bool ApplyScreen::in_alley() const {
-    return run().s.phase == "alley";
+    return run().s.phase == tumbra::Phase::Alley;
 }
 
 float ApplyScreen::face_size() const {

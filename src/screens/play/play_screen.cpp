@@ -67,7 +67,7 @@ void PlayScreen::_hold(int i) {
         if (t && t->dice > 0) return _trick_die(i);
     }
     if (!main.session().act(session::Hold{i}).done) {
-        if (run().s.phase == "play" && run().s.rerolls <= 0) _no_rolls_left(i);
+        if (run().s.phase == tumbra::Phase::Play && run().s.rerolls <= 0) _no_rolls_left(i);
         return;
     }
     main._tut("hold", std::to_string(i));

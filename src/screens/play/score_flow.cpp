@@ -64,7 +64,7 @@ void PlayScreen::after_slam(const std::string& box, const session::Outcome& out)
     if (!main.run()) return;
     using Kind = tumbra::ScoreEvent::Kind;
     const bool won = out.has(Kind::RunWon), ended = won || out.has(Kind::RunLost);
-    const bool playing = main.run()->s.phase == "play";
+    const bool playing = main.run()->s.phase == tumbra::Phase::Play;
     if (ended) {
         main.sound().sfx(won ? session::SoundName("win") : session::SoundName("lose"));
     } else if (playing) {
