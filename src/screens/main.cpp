@@ -20,7 +20,10 @@ Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& 
       meta_(meta),
       sound_(sound),
       session_(meta),
-      kit_(std::make_unique<Kit>(*this)) {}
+      kit_(std::make_unique<Kit>(*this)) {
+    session_.set_feedback(&sound_,
+                          [this](const std::string& kind, const std::string& arg) { _tut(kind, arg); });
+}
 
 // The window may go on without this Main (tests make several over one window): everything it put
 // there goes with it, and with those controls every timer, tween and deferred call they own.

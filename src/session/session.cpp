@@ -9,6 +9,7 @@
 #include "rules/data.hpp"
 #include "rules/data/feats.hpp"
 #include "session/set_up.hpp"
+#include "session/sound.hpp"
 #include "version/build_info.hpp"
 
 namespace session {
@@ -59,7 +60,35 @@ Outcome Session::act(const Action& action) {
         }
     }
     if (std::exchange(save_now_, false)) save_run();
+    // Last, as the coach's report may take an action of its own.
+    if (out.done) {
+        Feedback f = feedback_of(action, out, run_.get());
+        if (std::holds_alternative<Score>(action))
+            held_ = std::move(f);
+        else
+            give(f);
+    }
     return out;
+}
+
+void Session::set_feedback(Sound* sound, CoachReport coach) {
+    sound_ = sound;
+    coach_ = std::move(coach);
+}
+
+void Session::give_held_feedback() {
+    if (!held_) return;
+    const Feedback f = std::move(*held_);
+    held_.reset();
+    give(f);
+}
+
+void Session::give(const Feedback& f) {
+    if (sound_) {
+        for (const Cue& c : f.sounds) sound_->sfx(c.name, c.pitch, c.volume_db);
+        if (f.buzz_ms > 0) sound_->buzz(f.buzz_ms, f.buzz_amplitude);
+    }
+    if (coach_ && !f.coach.empty()) coach_(f.coach, f.coach_arg);
 }
 
 // One rule each; the result says whether the rules took it.

@@ -108,9 +108,6 @@ void AlleyScreen::deals(ui::Control* page) {
 void AlleyScreen::_alley_pick(const std::string& id) {
     if (main.busy() || !main.run()) return;
     const std::string msg = main.session().act(session::AlleyChoose{id}).message;
-    const bool cash = id.rfind("sell", 0) == 0 || id == "loan";
-    main.sound().sfx(cash ? session::SoundName("coin") : session::SoundName("stamp"));
-    main.sound().buzz(20, 0.6f);
     // The Doctor's free face opens the face application afresh.
     main.apply_hidden = false;
     main.refresh();

@@ -105,11 +105,9 @@ void ClearedScreen::skip_button(ui::Control* page) {
 
 void ClearedScreen::_collect() {
     if (main.busy() || !main.run()) return;
-    main._tut("collect");
     // The wager goes on first, while its stake may still lean on the pay not yet collected.
     _place_rail();
     const glm::vec2 w = main.ui().window_size();
-    main.sound().sfx("coin");
     main.burst({w.x * 0.5f, w.y * 0.75f}, GOLD, 22, "coin");
     const session::Outcome out = main.act(session::Collect{});
     for (const auto* feat : out.feats) _comp_moment(main, *feat);
@@ -119,7 +117,6 @@ void ClearedScreen::_skip_shop() {
     if (main.busy() || !main.run()) return;
     _place_rail();
     const glm::vec2 w = main.ui().window_size();
-    main.sound().sfx("coin");
     main.burst({w.x * 0.5f, w.y * 0.8f}, hex(0x3fbf6a), 22, "coin");
     main.act(session::SkipShop{});
 }

@@ -133,9 +133,8 @@ void ClearedScreen::_rail_stake_set(int value) {
 void ClearedScreen::_place_rail() {
     // A wager the rules refuse (the Rail shut, one already placed, a stake not covered) is
     // dropped without a word and costs nothing.
-    if (!choices.rail_pick.empty() && choices.rail_stake > 0 &&
-        main.session().act(session::PlaceRail{choices.rail_pick, choices.rail_stake}).done)
-        main.sound().buzz(15, 0.5f);
+    if (!choices.rail_pick.empty() && choices.rail_stake > 0)
+        main.session().act(session::PlaceRail{choices.rail_pick, choices.rail_stake});
     choices = {};
 }
 

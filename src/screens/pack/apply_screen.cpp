@@ -167,10 +167,7 @@ void ApplyScreen::_do_apply() {
     const int die = choices.sel_die, f = choices.sel_face;
     if (!main.session().act(session::ApplyFace{die, f}).done) return;
     if (in_alley()) main.session().act(session::LeaveAlley{});
-    main._tut("apply");
     choices = {};
-    main.sound().sfx("stamp");
-    main.sound().buzz(25, 0.7f);
     auto face = selected_face_.lock();
     if (!face) return main.refresh();
 

@@ -126,9 +126,6 @@ void PackScreen::_keep_ticket() {
     const int k = choices.pack_pick;
     main.session().act(session::ChooseTicket{k});
     choices.pack_pick = -1;
-    main._tut("keep");
-    main.sound().sfx("stamp");
-    main.sound().buzz(25, 0.7f);
     auto card = k < static_cast<int>(cards_.size()) ? cards_[static_cast<std::size_t>(k)].lock() : nullptr;
     if (!card) return main.refresh();
 

@@ -70,10 +70,7 @@ void PlayScreen::_hold(int i) {
         if (run().s.phase == tumbra::Phase::Play && run().s.rerolls <= 0) _no_rolls_left(i);
         return;
     }
-    main._tut("hold", std::to_string(i));
     choices.selected.clear();
-    main.sound().sfx("hold", 0.92f, -9.0f);
-    main.sound().buzz(12, 0.5f);
     main.refresh();
 }
 
@@ -93,10 +90,6 @@ void PlayScreen::_reroll() {
                     main.refresh();
             },
             table_.get());
-        main._tut("roll");
-        main.sound().sfx("reroll");
-        main.sound().sfx("roll", 1.1f, -4.0f);
-        main.sound().buzz(35, 0.7f);
     }
     main.refresh();
 }

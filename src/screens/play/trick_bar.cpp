@@ -102,10 +102,6 @@ void PlayScreen::_use_trick(int a, int b) {
         main.toast("That trick can't be used on that die");
         return;
     }
-    main._tut("trickuse");
-    // Without its own sound the trick borrows the reroll's, pitched up so it sounds different.
-    main.sound().sfx("trick", art::art().sound("trick") ? 1.0f : 1.3f, -4.0f);
-    main.sound().buzz(25, 0.6f);
     main.refresh();
     main.toast(msg);
     const int changed = b >= 0 ? b : a;
@@ -122,8 +118,6 @@ void PlayScreen::_use_box_trick(const std::string& box) {
     if (msg.empty()) {
         main.toast("Tap a box you've already filled");
     } else {
-        main.sound().sfx("trick");
-        main.sound().buzz(20, 0.6f);
         main.toast(msg);
     }
     main.refresh();

@@ -150,9 +150,6 @@ void ShopScreen::_buy(int i) {
     if (main.session().act(session::Buy{i}).done) {
         main.apply_hidden = false;
         choices.shop_pick = {};
-        main._tut("buy", std::to_string(i));
-        main.sound().sfx("buy");
-        main.sound().buzz(15);
         main.refresh();
         return;
     }
@@ -164,10 +161,6 @@ void ShopScreen::_sell_trick(int k) {
     if (main.busy()) return;
     const session::Outcome out = main.session().act(session::SellTrick{k});
     choices.shop_pick = {};
-    if (out.done) {
-        main.sound().sfx("coin", 1.0f, -3.0f);
-        main.sound().buzz(15);
-    }
     main.refresh();
     main.toast(out.message);
 }
@@ -181,7 +174,6 @@ void ShopScreen::restock() {
 void ShopScreen::next_point() {
     if (main.busy()) return;
     choices.shop_pick = {};
-    main._tut("nextpoint");
     main.act(session::NextPoint{});
 }
 
