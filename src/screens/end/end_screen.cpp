@@ -72,14 +72,14 @@ void EndScreen::_end() {
         if (font) b->set_stretch_ratio(font->measure(text, T_S) + b->min_size().x);
         return b;
     };
-    add("NEW RUN", won ? "dark" : "gold", [this] { _again(false); })->name = "new_run";
-    add("MAIN MENU", "dark", [this] { _to_menu(); });
+    add("NEW RUN", won ? "dark" : "gold", kit.when_free([this] { _again(false); }))->name = "new_run";
+    add("MAIN MENU", "dark", kit.when_free([this] { _to_menu(); }));
     if (!run().s.tutorial.value_or(false))
-        add("PLAY THIS SEED AGAIN", "dark", [this] { _again(true); })->name = "same_seed";
+        add("PLAY THIS SEED AGAIN", "dark", kit.when_free([this] { _again(true); }))->name = "same_seed";
 }
 
 void EndScreen::_again(bool same_seed) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     const tumbra::S& s = run().s;
     const std::string set = s.set, table = s.table;
     const int level = s.level;
@@ -162,7 +162,6 @@ void EndScreen::_end_unlocked(ui::Control* page) {
 }
 
 void EndScreen::_to_menu() {
-    if (main.busy()) return;
     _leave();
     main.go(View::Menu);
 }

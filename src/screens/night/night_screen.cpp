@@ -150,7 +150,7 @@ void NightScreen::_tags_waiting(ui::Control* page) {
 }
 
 void NightScreen::_play_blind() {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     main.session().act(session::PlayPoint{});
     main.refresh();
 }

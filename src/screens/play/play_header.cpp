@@ -60,20 +60,12 @@ void PlayScreen::header(ui::Control* page) {
     auto* night = kit._label(top, kit._ante_label(), T_H, TEXT);
     night->size_flags_h = ui::EXPAND_FILL;
     night->set_ellipsis(true);
-    auto* help = kit._button(
-        top, "?", "dark",
-        [this] {
-            if (!main.busy()) main.go(View::Howto, View::Game);
-        },
-        T_H);
+    auto* help =
+        kit._button(top, "?", "dark", kit.when_free([this] { main.go(View::Howto, View::Game); }), T_H);
     help->set_custom_min_size({40, 0});
     // Its picture leads the word where the art has one; the word alone says it otherwise.
-    kit._icon_button(
-        top, "BUILD", "build", "", "dark",
-        [this] {
-            if (!main.busy()) main.go(View::Build, View::Game);
-        },
-        T_H);
+    kit._icon_button(top, "BUILD", "build", "", "dark",
+                     kit.when_free([this] { main.go(View::Build, View::Game); }), T_H);
     banner(box);
     middle_row(box);
     target_bar(box);

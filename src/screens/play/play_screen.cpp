@@ -18,7 +18,7 @@ constexpr float DICE_LAND_SECONDS = 0.72f;  // the longest tumble of a rolled di
 
 PlayScreen::PlayScreen(Main& m) : Screen(m), table_(std::make_shared<dice::DiceTable>()) {
     table_->name = "dice";
-    table_->die_pressed = [this](int i) { _hold(i); };
+    table_->die_pressed = kit.when_free([this](int i) { _hold(i); });
     table_->die_info = [this](int i) { main._die_info(i); };
 }
 
@@ -60,7 +60,7 @@ void PlayScreen::build(ui::Control*) {
 }
 
 void PlayScreen::_hold(int i) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     if (choices.trick_sel >= 0) {
         const auto& tricks = run().s.tricks;
         const auto* t = tumbra::Data::trick(tricks[static_cast<std::size_t>(choices.trick_sel)]);
@@ -75,7 +75,7 @@ void PlayScreen::_hold(int i) {
 }
 
 void PlayScreen::_reroll() {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     choices.selected.clear();
     choices.trick_sel = choices.trick_first = -1;
     if (main.session().act(session::Reroll{}).done) {

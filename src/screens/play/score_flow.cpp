@@ -13,7 +13,7 @@
 namespace screens {
 
 void PlayScreen::_tap_category(const std::string& box) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     const auto& r = run();
     if (r.uses_left(box) > 0 && !r.scoreable(box)) {
         main.toast("Marked Card: fill " + std::string(tumbra::Data::cat(r.next_marked()).name) + " first");

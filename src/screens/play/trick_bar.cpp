@@ -33,7 +33,7 @@ void PlayScreen::trick_bar(ui::HBox* row) {
         b->set_custom_min_size({52, 40});
         b->size_flags_v = ui::SHRINK_CENTER;
         b->name = "trick:" + std::to_string(k);
-        b->on_pressed = [this, k] { _tap_trick(static_cast<int>(k)); };
+        b->on_pressed = kit.when_free([this, k] { _tap_trick(static_cast<int>(k)); });
         if (auto tex = art::art().tex("tricks/" + id + ".png")) {
             auto* pic = b->add<ui::TextureRect>(tex, ui::Stretch::KeepAspectCentered);
             pic->set_min_scale(0);
@@ -50,7 +50,7 @@ void PlayScreen::trick_bar(ui::HBox* row) {
 }
 
 void PlayScreen::_tap_trick(int k) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     const auto& r = run();
     if (k < 0 || k >= static_cast<int>(r.s.tricks.size())) return;
     main.sound().sfx("click", 1.2f, -6.0f);
