@@ -49,27 +49,10 @@ std::string Main::screen_key() const {
 }
 
 ScreenId Main::screen_id() const {
-    switch (view_) {
-        case View::Settings:
-            return ScreenId::Settings;
-        case View::Collection:
-            return ScreenId::Collection;
-        case View::Howto:
-            return ScreenId::Howto;
-        case View::Credits:
-            return ScreenId::Credits;
-        case View::History:
-            return ScreenId::History;
-        case View::Stats:
-            return ScreenId::Stats;
-        case View::Menu:
-            return ScreenId::Menu;
-        case View::Build:
-        case View::Game:
-            break;
-    }
+    // A view shows its own screen; the build needs a run, and without one the title shows.
+    const std::optional<ScreenId> own = screen_for_view(view_);
+    if (own && (view_ != View::Build || run())) return *own;
     if (!run()) return ScreenId::Menu;
-    if (view_ == View::Build) return ScreenId::Build;
     const auto& s = run()->s;
     const ScreenId shown = screen_for_phase(s.phase).value_or(ScreenId::End);
     // An open pack and a face waiting to be applied come before the shop and the Back Alley.
@@ -141,9 +124,8 @@ void Main::refresh() {
             .trans(ui::Trans::Quad)
             .ease(ui::Ease::Out);
     }
-    const bool menu_music = !run() || view_ == View::Menu || view_ == View::Settings ||
-                            view_ == View::Collection || view_ == View::Howto || view_ == View::Credits ||
-                            view_ == View::History || view_ == View::Stats;
+    // The game's music plays under the game and its build; every other view is the title's.
+    const bool menu_music = !run() || (view_ != View::Game && view_ != View::Build);
     sound_.play_music(menu_music ? session::SoundName("music_menu") : session::SoundName("music_game"));
 
     screen_area_->remove_all_children();
