@@ -19,7 +19,7 @@ Run make_run(const std::vector<int>& values, const std::vector<const char*>& cha
              const char* table = "standard") {
     Run run;
     run.start("standard", 1, 3, {}, table);
-    run.s.phase = "play";
+    run.s.phase = Phase::Play;
     run.s.dice.clear();
     for (int v : values) {
         Die d = Run::new_die();

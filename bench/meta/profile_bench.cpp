@@ -26,7 +26,7 @@ std::string played_profile(int runs) {
         Run run;
         sim::play_one(run, sets[i % 2], 1, 500 + i, "standard", 0, usage,
                       [&](const Run& r, std::string_view, bool) { meta.follow_run(r); });
-        meta.record_end(run, run.s.phase == "won");
+        meta.record_end(run, run.s.phase == Phase::Won);
     }
     meta.save();
     return storage.files.at(std::string(Meta::PROFILE_FILE));

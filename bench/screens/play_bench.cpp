@@ -75,7 +75,7 @@ void BM_ReplayFrame(benchmark::State& state) {
     auto start = [&] {
         // Wait out any replay still running, then roll every die and score a box again.
         while (g.main.busy()) g.ui.frame(1.0f / 60.0f);
-        session::SetUp::run(g.main.session()).s.phase = "play";
+        session::SetUp::run(g.main.session()).s.phase = tumbra::Phase::Play;
         session::SetUp::run(g.main.session()).s.hands = 5;
         session::SetUp::run(g.main.session()).s.pointTurn = 0;
         session::SetUp::run(g.main.session()).s.money = 4;

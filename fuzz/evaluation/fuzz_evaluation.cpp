@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzBytes in(data, size);
     tumbra::Run run;
     run.start("standard", 1, 1);
-    run.s.phase = "play";
+    run.s.phase = tumbra::Phase::Play;
     run.s.dice.clear();
     const int ndice = 1 + in.next(6);
     for (int i = 0; i < ndice; ++i) {

@@ -19,6 +19,7 @@
 namespace {
 
 using tumbra::Int;
+using tumbra::Phase;
 
 void check(bool ok) {
     if (!ok) std::abort();
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 2: {
                 // The Point is cleared with some pay, and settled.
-                run.s.phase = "cleared";
+                run.s.phase = Phase::Cleared;
                 tumbra::Payout pay;
                 pay.blind = in.number(-4, 32);
                 run.s.payout = pay;
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // Somebody in the Back Alley, and one deal: offered or not.
                 const auto people = run.alley_people();
                 if (people.empty()) break;
-                run.s.phase = "alley";
+                run.s.phase = Phase::Alley;
                 run.s.alley = tumbra::AlleyVisit{people[in.byte() % people.size()]};
                 const auto choices = run.alley_choices();
                 const std::size_t k = in.byte() % (choices.size() + 1);
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 run.s.blind = in.byte() % 3;
                 run.s.ante = 1 + in.byte() % 10;
                 run.s.score = hundreds(in.number(-4, 32));
-                run.s.phase = in.byte() % 2 ? "play" : "cleared";
+                run.s.phase = in.byte() % 2 ? Phase::Play : Phase::Cleared;
                 break;
             case 8:
                 run.s.money = in.number(-4, 32);

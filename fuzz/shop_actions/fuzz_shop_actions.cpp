@@ -17,6 +17,7 @@
 namespace {
 
 using tumbra::Int;
+using tumbra::Phase;
 
 void check(bool ok) {
     if (!ok) std::abort();
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzBytes in(data, size);
     tumbra::Run run;
     run.start("standard", 1, in.byte());
-    run.s.phase = "shop";
+    run.s.phase = Phase::Shop;
     run.s.money = in.byte();
     run.s.fx["rare"] = in.byte() % 2;
     run.stock_shop(true);
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             // The run moves between the shop and a Point in play, with a box of the card filled.
             case 10:
-                run.s.phase = run.s.phase == "shop" ? "play" : "shop";
+                run.s.phase = run.s.phase == Phase::Shop ? Phase::Play : Phase::Shop;
                 run.s.used["pair"].push_back(0);
                 run.s.lastScratch = "pair";
                 break;

@@ -27,23 +27,26 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
-bool allowed_move(const std::string& from, const std::string& to) {
-    static const std::set<std::pair<std::string, std::string>> moves{
-        {"select", "play"}, {"play", "cleared"}, {"play", "over"},      {"play", "won"},
-        {"won", "cleared"}, {"cleared", "shop"}, {"cleared", "select"}, {"shop", "select"},
-        {"shop", "alley"},  {"alley", "select"},
+using tumbra::Phase;
+
+bool allowed_move(Phase from, Phase to) {
+    static const std::set<std::pair<Phase, Phase>> moves{
+        {Phase::Select, Phase::Play},    {Phase::Play, Phase::Cleared}, {Phase::Play, Phase::Over},
+        {Phase::Play, Phase::Won},       {Phase::Won, Phase::Cleared},  {Phase::Cleared, Phase::Shop},
+        {Phase::Cleared, Phase::Select}, {Phase::Shop, Phase::Select},  {Phase::Shop, Phase::Alley},
+        {Phase::Alley, Phase::Select},
     };
     return from == to || moves.count({from, to}) > 0;
 }
 
 // The move a player would make now, so that inputs reach the later Nights.
 void move_on(tumbra::Run& run) {
-    const std::string& phase = run.s.phase;
-    if (phase == "select") run.play();
-    if (phase == "cleared") run.collect();
-    if (phase == "shop") run.next_blind();
-    if (phase == "won") run.go_endless();
-    if (phase != "play") return;
+    const Phase phase = run.s.phase;
+    if (phase == Phase::Select) run.play();
+    if (phase == Phase::Cleared) run.collect();
+    if (phase == Phase::Shop) run.next_blind();
+    if (phase == Phase::Won) run.go_endless();
+    if (phase != Phase::Play) return;
     for (const tumbra::Data::Box& box : tumbra::Data::CATS) {
         if (!run.scoreable(box.id)) continue;
         run.score(box.id);
@@ -113,14 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.start(SETS[in.next(6)], 1 + in.next(6), in.next(256), {}, TABLES[in.next(6)]);
     if (in.next(4) == 0) run.start_tutorial();
     for (int n = 0; n < MAX_STEPS && !in.done(); ++n) {
-        const std::string from = run.s.phase;
+        const Phase from = run.s.phase;
         const tumbra::Int night = run.s.ante;
         step(run, in);
         require(allowed_move(from, run.s.phase));
         require(run.s.ante >= night);
         require(run.s.blind >= 0 && run.s.blind <= 2);
-        if (run.s.phase == "play" && run.s.blind == 2) require(run.s.hands == run.open_boxes());
-        if (run.s.phase == "play") require(run.s.hands > 0);
+        if (run.s.phase == Phase::Play && run.s.blind == 2) require(run.s.hands == run.open_boxes());
+        if (run.s.phase == Phase::Play) require(run.s.hands > 0);
         if (in.next(16) == 0) {
             tumbra::Run copy;
             require(copy.from_save_text(run.save_text()));

@@ -63,7 +63,7 @@ const Data::Feat* Meta::feat_for(std::string_view key) {
 
 int Meta::_nights_cleared(const Run& run) {
     const S& s = run.s;
-    bool night_done = (s.phase == "cleared" && s.blind == 2) || s.phase == "won";
+    bool night_done = (s.phase == Phase::Cleared && s.blind == 2) || s.phase == Phase::Won;
     return static_cast<int>(
         std::clamp<Int>(s.ante - 1 + (night_done ? 1 : 0), 0, std::numeric_limits<int>::max()));
 }
@@ -82,7 +82,7 @@ bool Meta::_met(std::string_view id, const Run& run, bool won) const {
     if (id == "box10k") return stats.best >= 10000;
     if (id == "box100k") return stats.best >= 100000;
     if (id == "tumbra3") return stats.tumbra >= 3;
-    if (id == "flawless") return s.phase == "cleared" && s.blind == 2 && s.scratched == 0;
+    if (id == "flawless") return s.phase == Phase::Cleared && s.blind == 2 && s.scratched == 0;
     if (id == "straights") return stats.straights.value_or(0) >= 5;
     if (id == "steady")
         return (last_is("four") || last_is("yatzy")) && last->total > 0 && last->rerolls.value_or(1) == 0;

@@ -95,7 +95,7 @@ void Meta::leave_end(const Run& run) {
     // The profile notes the leaving first: a stop before the file goes then only removes it.
     if (!run.run_id.empty() && profile_.ended.insert(end_mark(run, "left")).second) save();
     // A won run stays on disk as won, which the menu never offers again.
-    if (run.s.phase != "won") clear_run();
+    if (run.s.phase != Phase::Won) clear_run();
 }
 
 std::optional<Meta::ShownEnd> Meta::take_shown_end() {
@@ -103,7 +103,8 @@ std::optional<Meta::ShownEnd> Meta::take_shown_end() {
 }
 
 bool Meta::over_in_profile(const Run& run) const {
-    return end_recorded(run, false) || (end_recorded(run, true) && !run.s.endless && run.s.phase != "won");
+    return end_recorded(run, false) ||
+           (end_recorded(run, true) && !run.s.endless && run.s.phase != Phase::Won);
 }
 
 void Meta::finish_end() {
@@ -113,13 +114,13 @@ void Meta::finish_end() {
     if (!text) return;
     if (!run->from_save_text(*text)) return run_file_.mark_unreadable();
     if (run->run_id.empty()) return;
-    const std::string phase = run->s.phase;
-    if (phase != "won" && phase != "over") {
+    const Phase phase = run->s.phase;
+    if (!phase_ended(phase)) {
         // The profile counted this run's end while the file still held its last moves.
         if (over_in_profile(*run)) clear_run();
         return;
     }
-    const bool won = phase == "won";
+    const bool won = phase == Phase::Won;
     std::vector<std::string> unlocked;
     if (!end_recorded(*run, won)) unlocked = record_end(*run, won);
     if (keeps_end_file(*run))

@@ -9,7 +9,7 @@ bool Meta::save_run(const Run& run) {
     const S& s = run.s;
     if (s.tutorial.value_or(false)) return true;  // the tutorial is never saved
     follow_run(run);
-    if (s.phase == "over" && !keeps_end_file(run)) return clear_run();
+    if (s.phase == Phase::Over && !keeps_end_file(run)) return clear_run();
     // The first write of a session must know whether it replaces an unreadable file.
     if (!run_file_.known()) load_run_file();
     return write_run(run);
@@ -51,8 +51,7 @@ std::unique_ptr<Run> Meta::load_run_file() {
 bool Meta::has_run() {
     auto run = load_run();
     if (!run) return false;
-    const std::string& phase = run->s.phase;
-    return phase != "over" && phase != "won";
+    return !phase_ended(run->s.phase);
 }
 
 bool Meta::clear_run() {

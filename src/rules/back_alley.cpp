@@ -86,7 +86,7 @@ std::string_view Run::_rarity_up(std::string_view rarity) {
 
 std::string Run::alley_choose(std::string_view choice) {
     const StateWrite writes(eval_cache);
-    if (s.phase != "alley") return {};
+    if (s.phase != Phase::Alley) return {};
     // Only a deal the person met now offers is taken; anything else changes nothing.
     const std::vector<AlleyChoice> offers = alley_choices();
     if (std::none_of(offers.begin(), offers.end(), [&](const AlleyChoice& c) { return c.id == choice; }))
@@ -130,7 +130,7 @@ std::string Run::alley_choose(std::string_view choice) {
 
 void Run::leave_alley() {
     const StateWrite writes(eval_cache);
-    if (s.phase != "alley") return;
+    if (s.phase != Phase::Alley) return;
     s.pending.clear();  // a free face not applied is lost
     s.alley.reset();
     advance_blind();

@@ -50,7 +50,7 @@ constexpr CharmHooks ROWS[] = {
     {.id = "topheavy",
      .hand = [](Tally& t, const CharmRef&) { t.mult += t.st.last_showing; },
      .live = [](const Run& run, const CharmSlot&) -> std::string {
-         return run.s.phase == "play" && !run.s.dice.empty() ? plus_text(run.s.dice.back().v) : "";
+         return run.s.phase == Phase::Play && !run.s.dice.empty() ? plus_text(run.s.dice.back().v) : "";
      }},
     // Upper boxes with an entry this Night, scratches included.
     {.id = "collector",

@@ -115,7 +115,7 @@ bool update_evaluation_key(const Run& run, std::vector<std::uint64_t>& key) {
     k.num(s.hands);
     k.num(s.pointTurn);
     k.num(s.blind);
-    k.text(s.phase);
+    k.text(phase_word(s.phase));
     k.text(s.boss);
     k.map(s.levels, [&](Int v) { k.num(v); });
     k.map(s.used, [&](const std::vector<Int>& list) {

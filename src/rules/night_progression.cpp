@@ -49,9 +49,9 @@ bool Run::play() {
 
 bool Run::start_blind() {
     const StateWrite writes(eval_cache);
-    if (s.phase != "select") return false;
+    if (s.phase != Phase::Select) return false;
     s.last.reset();
-    s.phase = "play";
+    s.phase = Phase::Play;
     s.banned.clear();
     s.pointTurn = 0;
     s.pt = PointTally{};
@@ -69,7 +69,7 @@ bool Run::start_blind() {
 
 bool Run::collect() {
     const StateWrite writes(eval_cache);
-    if (s.phase != "cleared") return false;
+    if (s.phase != Phase::Cleared) return false;
     const Payout pay = s.payout.value_or(Payout{});
     s.money = sat_add(s.money, payout_total());
     s.run.stars = sat_add(s.run.stars, pay.stars);
@@ -79,7 +79,7 @@ bool Run::collect() {
     // The loan is settled after the pay is in hand.
     s.loanNote = s.blind == 2 ? _settle_loan() : std::string{};
 
-    s.phase = "shop";
+    s.phase = Phase::Shop;
     s.spent = 0;
     s.restocks = 0;
     Int& restock_tags = fx_entry(s, "restock");
@@ -95,7 +95,7 @@ bool Run::collect() {
 
 std::string Run::skip_shop() {
     const StateWrite writes(eval_cache);
-    if (s.phase != "cleared" || s.blind < 0 || s.blind >= 2) return {};
+    if (s.phase != Phase::Cleared || s.blind < 0 || s.blind >= 2) return {};
     s.money = sat_add(s.money, payout_total());
     const auto point = static_cast<std::size_t>(s.blind);
     std::string text = apply_tag(s.skipTags[point]);
@@ -106,7 +106,7 @@ std::string Run::skip_shop() {
 
 std::string Run::apply_tag(std::string_view id) {
     const StateWrite writes(eval_cache);
-    if (s.phase != "cleared") return {};
+    if (s.phase != Phase::Cleared) return {};
     const Data::Tag* tag = Data::tag(id);
     if (!tag) return {};
     if (id == "payday") {
@@ -134,14 +134,14 @@ std::string Run::apply_tag(std::string_view id) {
 
 bool Run::next_blind() {
     const StateWrite writes(eval_cache);
-    if (s.phase != "shop" || face_or_pack_waiting(s)) return false;
+    if (s.phase != Phase::Shop || face_or_pack_waiting(s)) return false;
     if (s.blind == 2 && !s.tutorial.value_or(false) && avail("system:alley") &&
         rnd(Data::ALLEY_CHANCE) == 0) {
         // Nobody available: the draw is spent and the run moves on.
         const std::vector<std::string> people = alley_people();
         if (!people.empty()) {
             s.alley = AlleyVisit{people[static_cast<std::size_t>(rnd(static_cast<Int>(people.size())))]};
-            s.phase = "alley";
+            s.phase = Phase::Alley;
             return true;
         }
     }
@@ -150,7 +150,8 @@ bool Run::next_blind() {
 
 bool Run::advance_blind() {
     const StateWrite writes(eval_cache);
-    const bool may_leave = s.phase == "shop" || s.phase == "alley" || (s.phase == "cleared" && s.blind < 2);
+    const bool may_leave =
+        s.phase == Phase::Shop || s.phase == Phase::Alley || (s.phase == Phase::Cleared && s.blind < 2);
     if (!may_leave || face_or_pack_waiting(s)) return false;
     ++s.blind;
     if (s.blind > 2) {
@@ -169,15 +170,15 @@ bool Run::advance_blind() {
         for (std::size_t i = 0; i < s.skipTags.size() && i < tags.size(); ++i) s.skipTags[i] = tags[i];
         _start_night();
     }
-    s.phase = "select";
+    s.phase = Phase::Select;
     return true;
 }
 
 bool Run::go_endless() {
     const StateWrite writes(eval_cache);
-    if (s.phase != "won") return false;
+    if (s.phase != Phase::Won) return false;
     s.endless = true;
-    s.phase = "cleared";
+    s.phase = Phase::Cleared;
     _pay_out(blind_pay(2), 0, false, interest());  // settles a wager that rode on Night 8's Pit Boss Point
     return true;
 }

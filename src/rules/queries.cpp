@@ -72,8 +72,7 @@ bool Run::avail(std::string_view unlock_key) const {
 
 std::string_view Run::boss() const {
     if (s.blind != 2 && table() != "housefavourite") return {};
-    // Asked all the time: the phase is compared as an id.
-    if (!same_id(s.phase, "play") && !same_id(s.phase, "over")) return {};
+    if (s.phase != Phase::Play && s.phase != Phase::Over) return {};
     return s.boss;
 }
 

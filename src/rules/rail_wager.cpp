@@ -42,7 +42,7 @@ bool Run::rail_used_tonight() const {
 }
 
 bool Run::can_rail(Int stake) const {
-    return bets_on() && s.phase == "cleared" && !wager_open(s) && !rail_used_tonight() && stake > 0 &&
+    return bets_on() && s.phase == Phase::Cleared && !wager_open(s) && !rail_used_tonight() && stake > 0 &&
            sat_add(s.money, payout_total()) >= stake;
 }
 
@@ -64,7 +64,7 @@ bool Run::place_rail(std::string_view id, Int stake) {
 }
 
 bool Run::rail_riding() const {
-    return rides_on_current_point(s) && s.phase == "play";
+    return rides_on_current_point(s) && s.phase == Phase::Play;
 }
 
 Run::RailStatus Run::rail_status() const {

@@ -17,6 +17,7 @@
 #include "rules/data/constants.hpp"
 #include "rules/id_less.hpp"
 #include "rules/insertion_map.hpp"
+#include "rules/phase.hpp"
 
 namespace tumbra {
 
@@ -150,7 +151,7 @@ struct S {
     // Progress of the run.
     Int ante = 1;
     int blind = 0;  // 0..2; 2 is the Pit Boss Point
-    std::string phase = "select";
+    Phase phase = Phase::Select;
     std::array<std::string, 3> blindState;
     bool endless = false;
     std::string set = "standard";

@@ -213,8 +213,6 @@ bool valid_face_number(int n) {
     return n >= 1 && n <= 6;
 }
 
-constexpr std::array<std::string_view, 7> PHASES{"select", "play", "cleared", "shop", "alley", "over", "won"};
-
 // Values that later rules index by, or that no rule could make.
 bool checked(const Die& d) {
     return d.fi >= 0 && d.fi <= 5 && valid_face_number(d.v) &&
@@ -222,7 +220,6 @@ bool checked(const Die& d) {
 }
 bool checked(S& s) {
     if (s.ante < 1 || s.blind < 0 || s.blind > 2 || s.level < 1 || s.level > 6) return false;
-    if (std::find(PHASES.begin(), PHASES.end(), s.phase) == PHASES.end()) return false;
     if (s.dice.empty() || s.dice.size() > static_cast<std::size_t>(Data::MAX_DICE)) return false;
     if (s.relics.size() > static_cast<std::size_t>(Data::MAX_RELICS)) return false;
     s.ante =
@@ -245,6 +242,17 @@ bool load_record(const json& j, R& out) {
 }
 
 }  // namespace
+
+void to_json(json& j, Phase phase) {
+    j = std::string(phase_word(phase));
+}
+bool load(const json& j, Phase& phase) {
+    std::string word;
+    if (!load(j, word)) return false;
+    const std::optional<Phase> named = phase_named(word);
+    if (named) phase = *named;
+    return named.has_value();
+}
 
 void to_json(json& j, const Die& die) {
     write_record(j, die);

@@ -12,6 +12,10 @@
 
 namespace tumbra {
 
+// The phase is saved as its word; a word the game never writes makes the save unreadable.
+void to_json(json& j, Phase phase);
+bool load(const json& j, Phase& phase);
+
 void to_json(json& j, const Die& die);
 void to_json(json& j, const CharmSlot& slot);
 void to_json(json& j, const RunStats& stats);

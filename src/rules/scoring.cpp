@@ -79,7 +79,7 @@ void Run::_earn(Int dollars, std::string note, ScoreOutcome& out) {
 std::optional<ScoreOutcome> Run::score(std::string_view box) {
     const StateWrite writes(eval_cache);
     // A box the card doesn't have is refused too, so no stray entry is ever written.
-    if (s.phase != "play" || Data::card_index(box) < 0 || !scoreable(box)) return std::nullopt;
+    if (s.phase != Phase::Play || Data::card_index(box) < 0 || !scoreable(box)) return std::nullopt;
     ScoreOutcome out;
     out.t = evaluate(box);
     const ScoreResult& t = out.t;
@@ -258,11 +258,11 @@ void Run::_pay_faces(const ScoreResult& t, ScoreOutcome& out) {
 
 void Run::_point_events(ScoreOutcome& out, Int before, Int goal) const {
     using Kind = ScoreEvent::Kind;
-    if (s.phase == "play" && before < goal && s.score >= goal) out.events.push_back({Kind::TargetMade});
-    if (s.phase == "over") out.events.push_back({Kind::RunLost});
-    if (s.phase == "won") out.events.push_back({Kind::RunWon});
-    if (s.phase == "cleared") out.events.push_back({Kind::PointWon});
-    if (s.phase == "cleared" && s.blind == 2) out.events.push_back({Kind::NightCleared});
+    if (s.phase == Phase::Play && before < goal && s.score >= goal) out.events.push_back({Kind::TargetMade});
+    if (s.phase == Phase::Over) out.events.push_back({Kind::RunLost});
+    if (s.phase == Phase::Won) out.events.push_back({Kind::RunWon});
+    if (s.phase == Phase::Cleared) out.events.push_back({Kind::PointWon});
+    if (s.phase == Phase::Cleared && s.blind == 2) out.events.push_back({Kind::NightCleared});
 }
 
 void Run::_end_point() {
@@ -276,12 +276,12 @@ void Run::_end_point() {
     }
     const auto point = static_cast<std::size_t>(std::clamp(s.blind, 0, 2));
     if (pit_boss && s.score < target()) {
-        s.phase = "over";
+        s.phase = Phase::Over;
         return;
     }
     s.blindState[point] = "done";
     if (pit_boss && s.ante == Data::FINAL_ANTE && !s.endless) {
-        s.phase = "won";
+        s.phase = Phase::Won;
         return;
     }
     Int earned = 0;
@@ -294,7 +294,7 @@ void Run::_end_point() {
         interest_now = 0;
     }
     _pay_out(pay, earned, earned == static_cast<Int>(card_stars().size()), interest_now);
-    s.phase = "cleared";
+    s.phase = Phase::Cleared;
 }
 
 }  // namespace tumbra

@@ -10,7 +10,7 @@ namespace tumbra {
 bool Run::buy(Int i) {
     const StateWrite writes(eval_cache);
     ShopItem* item = at_index(s.shop, i);
-    if (!item || s.phase != "shop") return false;
+    if (!item || s.phase != Phase::Shop) return false;
     if (item->sold || s.money < item->price || !s.pending.empty() || !s.pack.empty()) return false;
     if (item->type == "relic") {
         if (s.relics.size() >= static_cast<std::size_t>(Data::MAX_RELICS)) return false;
@@ -58,7 +58,7 @@ Int Run::restock_cost() const {
 bool Run::restock() {
     const StateWrite writes(eval_cache);
     const Int cost = restock_cost();
-    if (s.phase != "shop" || s.money < cost || !s.pending.empty()) return false;
+    if (s.phase != Phase::Shop || s.money < cost || !s.pending.empty()) return false;
     if (s.freeRestocks > 0) {
         --s.freeRestocks;
     } else {

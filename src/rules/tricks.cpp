@@ -54,7 +54,7 @@ int Run::trick_face(std::string_view id, Int i, Int source) const {
 
 std::string Run::use_trick(Int k, Int a, Int b) {
     const StateWrite writes(eval_cache);
-    if (s.phase != "play" || !is_index(k, s.tricks.size())) return {};
+    if (s.phase != Phase::Play || !is_index(k, s.tricks.size())) return {};
     const std::string& id = s.tricks[static_cast<std::size_t>(k)];
     const Data::Trick* trick = Data::trick(id);
     if (!trick || trick->box) return {};
@@ -97,7 +97,7 @@ std::string Run::use_trick(Int k, Int a, Int b) {
 
 std::string Run::use_box_trick(Int k, std::string_view box) {
     const StateWrite writes(eval_cache);
-    if (s.phase != "play" || !is_index(k, s.tricks.size())) return {};
+    if (s.phase != Phase::Play || !is_index(k, s.tricks.size())) return {};
     const Data::Trick* trick = Data::trick(s.tricks[static_cast<std::size_t>(k)]);
     if (!trick || !trick->box) return {};
     const std::vector<Int>* entry = s.used.get(box);

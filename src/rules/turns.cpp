@@ -49,7 +49,7 @@ bool holds_four_in_a_row(const std::vector<Die>& dice) {
 
 void Run::start_turn() {
     const StateWrite writes(eval_cache);
-    if (s.phase != "play") return;
+    if (s.phase != Phase::Play) return;
     for (Die& die : s.dice) die.held = false;
     s.rerollsUsed = 0;
     s.rerolls = rerolls_per_turn();
@@ -69,7 +69,7 @@ const std::vector<Int>* Run::_roll_plan() const {
 
 void Run::roll(Rolled which) {
     const StateWrite writes(eval_cache, EvaluationCache::Stale::roll);
-    if (s.phase != "play") return;
+    if (s.phase != Phase::Play) return;
     fresh.clear();
     const std::vector<Int>* plan = _roll_plan();
     const bool all = which == Rolled::all;
@@ -116,7 +116,7 @@ void Run::roll(Rolled which) {
 }
 
 bool Run::hold(int i) {
-    if (s.phase != "play" || s.rerolls <= 0) return false;
+    if (s.phase != Phase::Play || s.rerolls <= 0) return false;
     if (i < 0 || static_cast<std::size_t>(i) >= s.dice.size()) return false;
     // Nothing that an evaluation reads changes here, so the evaluation cache stays as it is.
     Die& die = s.dice[static_cast<std::size_t>(i)];
@@ -130,7 +130,7 @@ bool Run::hold(int i) {
 }
 
 bool Run::can_reroll() const {
-    if (s.phase != "play" || s.rerolls <= 0) return false;
+    if (s.phase != Phase::Play || s.rerolls <= 0) return false;
     if (boss() == "tithe" && s.money < 1) return false;
     return std::any_of(s.dice.begin(), s.dice.end(), [](const Die& die) { return !die.held; });
 }

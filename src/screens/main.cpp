@@ -20,7 +20,10 @@ Main::Main(ui::Ui& ui, platform::Platform& platform, tumbra::Meta& meta, Sound& 
       meta_(meta),
       sound_(sound),
       session_(meta),
-      kit_(std::make_unique<Kit>(*this)) {}
+      kit_(std::make_unique<Kit>(*this)) {
+    session_.set_feedback(&sound_,
+                          [this](const std::string& kind, const std::string& arg) { _tut(kind, arg); });
+}
 
 // The window may go on without this Main (tests make several over one window): everything it put
 // there goes with it, and with those controls every timer, tween and deferred call they own.
@@ -43,35 +46,17 @@ void Main::start() {
 }
 
 std::string Main::screen_key() const {
-    if (view_ == View::Game && run()) return "game:" + run()->s.phase;
+    if (view_ == View::Game && run()) return "game:" + std::string(phase_word(run()->s.phase));
     return std::string(text(view_));
 }
 
 ScreenId Main::screen_id() const {
-    switch (view_) {
-        case View::Settings:
-            return ScreenId::Settings;
-        case View::Collection:
-            return ScreenId::Collection;
-        case View::Howto:
-            return ScreenId::Howto;
-        case View::Credits:
-            return ScreenId::Credits;
-        case View::History:
-            return ScreenId::History;
-        case View::Stats:
-            return ScreenId::Stats;
-        case View::Menu:
-            return ScreenId::Menu;
-        case View::Build:
-        case View::Game:
-            break;
-    }
+    // A view shows its own screen; the build needs a run, and without one the title shows.
+    const std::optional<ScreenId> own = screen_for_view(view_);
+    if (own && (view_ != View::Build || run())) return *own;
     if (!run()) return ScreenId::Menu;
-    if (view_ == View::Build) return ScreenId::Build;
     const auto& s = run()->s;
-    const std::string& phase = s.phase;
-    const ScreenId shown = screen_for_phase(phase).value_or(ScreenId::End);
+    const ScreenId shown = screen_for_phase(s.phase).value_or(ScreenId::End);
     // An open pack and a face waiting to be applied come before the shop and the Back Alley.
     if (shown == ScreenId::Shop && !s.pack.empty()) return ScreenId::Pack;
     if ((shown == ScreenId::Shop || shown == ScreenId::Alley) && !s.pending.empty() && !apply_hidden)
@@ -144,9 +129,8 @@ void Main::refresh() {
             .trans(ui::Trans::Quad)
             .ease(ui::Ease::Out);
     }
-    const bool menu_music = !run() || view_ == View::Menu || view_ == View::Settings ||
-                            view_ == View::Collection || view_ == View::Howto || view_ == View::Credits ||
-                            view_ == View::History || view_ == View::Stats;
+    // The game's music plays under the game and its build; every other view is the title's.
+    const bool menu_music = !run() || (view_ != View::Game && view_ != View::Build);
     sound_.play_music(menu_music ? session::SoundName("music_menu") : session::SoundName("music_game"));
 
     screen_area_->remove_all_children();

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/phase.hpp"
+
 namespace tumbra {
 class Run;
 }
@@ -31,9 +33,19 @@ class Main;
 class Kit;
 
 // Where the player is: the title menu, a game (its screen follows the run's phase), or one of
-// the views around it.
-enum class View { Menu, Game, Build, Settings, Collection, Howto, Credits, History, Stats };
-// "menu", "game", "build", "settings", "collection", "howto", "credits", "history", "stats".
+// the views around it, each shown by the screen whose line in the table names it.
+enum class View {
+    Menu,
+    Game,
+    Build,
+    Settings,
+    Collection,
+    Howto,
+    Credits,
+    History,
+    Stats  // the last: a new view goes before it, or the table's check names the new last
+};
+// "game", or the text of the view's screen ("menu", "build", "settings", ...).
 std::string_view text(View v);
 // The view a text names; none for any other text.
 std::optional<View> view_from(std::string_view t);
@@ -59,9 +71,11 @@ enum class ScreenId {
 };
 // Its text in the table ("menu", "select", "play", ...).
 std::string_view text(ScreenId id);
-// The screen that shows a phase of the run ("select", "play", "shop", ...) when nothing puts
+// The screen that shows a phase of the run (choosing a Point, playing, the shop, ...) when nothing puts
 // another one before it; none for a phase no screen names.
-std::optional<ScreenId> screen_for_phase(std::string_view phase);
+std::optional<ScreenId> screen_for_phase(tumbra::Phase phase);
+// The screen a view shows; none for the game, whose screen follows the run.
+std::optional<ScreenId> screen_for_view(View v);
 // How many screens the table holds.
 int screen_count();
 

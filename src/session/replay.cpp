@@ -47,8 +47,8 @@ Replay replay(std::string_view recording, std::string_view version) {
     const tumbra::Run& r = *game.run();
     out.save_text = r.save_text();
     out.end_state = "Night " + std::to_string(r.s.ante) + " · Point " + std::to_string(r.s.blind + 1) +
-                    " · " + r.s.phase + " · score " + std::to_string(r.s.score) + " · $" +
-                    std::to_string(r.s.money) + " · state " + state_hash(out.save_text);
+                    " · " + std::string(phase_word(r.s.phase)) + " · score " + std::to_string(r.s.score) +
+                    " · $" + std::to_string(r.s.money) + " · state " + state_hash(out.save_text);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "rules/data.hpp"
 #include "rules/data/feats.hpp"
 #include "session/set_up.hpp"
+#include "session/sound.hpp"
 #include "version/build_info.hpp"
 
 namespace session {
@@ -47,7 +48,7 @@ Outcome Session::act(const Action& action) {
     Outcome out = std::visit([this](const auto& a) { return apply(a); }, action);
     if (out.done && needs_run) {
         dirty_ = true;
-        const bool ended = run_ && (run_->s.phase == "won" || run_->s.phase == "over");
+        const bool ended = run_ && tumbra::phase_ended(run_->s.phase);
         if (run_ && recording_.active())
             recording_.add(to_json(action), [this] { return run_->save_text(); });
         // A won run may go on into endless Nights: its recording goes on with it.
@@ -55,11 +56,39 @@ Outcome Session::act(const Action& action) {
             const std::string text = recording_.text(run_->save_text());
             recording_file_.write(text);
             last_file_.write(text);
-            if (run_->s.phase == "over") recording_.stop();
+            if (run_->s.phase == tumbra::Phase::Over) recording_.stop();
         }
     }
     if (std::exchange(save_now_, false)) save_run();
+    // Last, as the coach's report may take an action of its own.
+    if (out.done) {
+        Feedback f = feedback_of(action, out, run_.get());
+        if (std::holds_alternative<Score>(action))
+            held_ = std::move(f);
+        else
+            give(f);
+    }
     return out;
+}
+
+void Session::set_feedback(Sound* sound, CoachReport coach) {
+    sound_ = sound;
+    coach_ = std::move(coach);
+}
+
+void Session::give_held_feedback() {
+    if (!held_) return;
+    const Feedback f = std::move(*held_);
+    held_.reset();
+    give(f);
+}
+
+void Session::give(const Feedback& f) {
+    if (sound_) {
+        for (const Cue& c : f.sounds) sound_->sfx(c.name, c.pitch, c.volume_db);
+        if (f.buzz_ms > 0) sound_->buzz(f.buzz_ms, f.buzz_amplitude);
+    }
+    if (coach_ && !f.coach.empty()) coach_(f.coach, f.coach_arg);
 }
 
 // One rule each; the result says whether the rules took it.
@@ -167,7 +196,7 @@ Outcome Session::apply(const T& a) {
         out.done = true;
     } else if constexpr (std::is_same_v<T, LeaveRun>) {
         // A run whose end was shown is left for good: its end screen is not shown again.
-        if (run_ && (run_->s.phase == "over" || run_->s.phase == "won"))
+        if (run_ && tumbra::phase_ended(run_->s.phase))
             meta_.leave_end(*run_);
         else if (a.forget)
             meta_.clear_run();

@@ -7,13 +7,16 @@
 //   game.act(session::Start{.set = "standard", .seed = 7});
 //   const session::Outcome out = game.act(session::Score{"chance"});
 //   game.save_run();                                     // run.json and run.rec, when changed
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "meta/saved_file.hpp"
 #include "rules/run.hpp"
 #include "session/actions.hpp"
+#include "session/feedback.hpp"
 #include "session/outcome.hpp"
 #include "session/recording.hpp"
 
@@ -22,6 +25,8 @@ class Meta;
 }
 
 namespace session {
+
+class Sound;
 
 class Session {
   public:
@@ -38,8 +43,17 @@ class Session {
     bool busy() const { return busy_; }
     void set_busy(bool busy) { busy_ = busy; }
 
-    // Takes the action unless busy (or without a run, for the run's actions).
+    // Takes the action unless busy (or without a run, for the run's actions). An action taken
+    // then sounds and is reported to the coach (feedback.hpp); a score's feedback waits for
+    // give_held_feedback, once its slams are on the stage.
     Outcome act(const Action& action);
+
+    // Where the feedback goes; without a sound nothing sounds (the replay, the tests of the
+    // session), without a coach nothing is reported.
+    using CoachReport = std::function<void(const std::string& kind, const std::string& arg)>;
+    void set_feedback(Sound* sound, CoachReport coach);
+    // The held feedback of the last score, once; nothing when there is none.
+    void give_held_feedback();
 
     // Writes the run to run.json, and its recording to run.rec, when either changed since the
     // last write (never the tutorial's); true when something was written.
@@ -78,6 +92,7 @@ class Session {
     // the run itself is already on disk then.
     void record_run_end(bool won, const std::vector<const tumbra::Data::Feat*>& feats);
     void write_recording();
+    void give(const Feedback& feedback);
 
     tumbra::Meta& meta_;
     std::unique_ptr<tumbra::Run> run_;
@@ -91,6 +106,9 @@ class Session {
     Recording recording_;
     tumbra::SavedFile recording_file_;
     tumbra::SavedFile last_file_;
+    Sound* sound_ = nullptr;
+    CoachReport coach_;
+    std::optional<Feedback> held_;
 };
 
 }  // namespace session

@@ -86,7 +86,7 @@ class DailyRecordTest : public testing::Test {
         run.start(deal.set, deal.level, deal.seed, {}, deal.table);
         meta.note_start(run);
         run.s.ante = night;
-        run.s.phase = won ? "won" : "over";
+        run.s.phase = won ? Phase::Won : Phase::Over;
         meta.record_end(run, won);
     }
     const DailyRecord& daily() { return meta.profile().history.daily; }
@@ -131,7 +131,7 @@ TEST_F(DailyRecordTest, ADailyRunFinishedAfterMidnightCountsForItsDay) {
     run.start(deal.set, deal.level, deal.seed, {}, deal.table);
     meta.note_start(run);
     meta.set_today(JAN_3_2027 + 1);
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     meta.record_end(run, false);
     EXPECT_EQ(mark(), DailyMark::first);
     EXPECT_EQ(daily().done, JAN_3_2027);
@@ -143,7 +143,7 @@ TEST_F(DailyRecordTest, ARunThatIsNotTodaysDailyLeavesTheRecordAlone) {
     tumbra::Run run;
     run.start("standard", 1, 99);
     meta.note_start(run);
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     meta.record_end(run, false);
     EXPECT_EQ(mark(), DailyMark::none);
     EXPECT_EQ(daily(), DailyRecord{});

@@ -36,7 +36,7 @@ PlayedFiles played_files() {
     tumbra::Run run;
     run.start("standard", 1, 5);
     run.run_id = "first";
-    run.s.phase = "won";
+    run.s.phase = Phase::Won;
     run.s.ante = 8;
     run.s.run.stars = 4;
     meta.record_end(run, true);
@@ -45,7 +45,7 @@ PlayedFiles played_files() {
     Run lost;
     lost.start("standard", 2, 6);
     lost.run_id = "second";
-    lost.s.phase = "over";
+    lost.s.phase = Phase::Over;
     meta.record_end(lost, false);
     Run under_way;
     under_way.start("standard", 1, 7);

@@ -75,7 +75,7 @@ TEST(FailedSave, ALostRunWhoseFileCannotBeRemovedIsNotOffered) {
     tumbra::Run run = started_run();
     meta.save_run(run);
     storage.fail_removes = true;
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     EXPECT_FALSE(meta.save_run(run));
     EXPECT_TRUE(storage.exists("run.json"));
     EXPECT_TRUE(meta.run_unsaved());
@@ -91,7 +91,7 @@ TEST(FailedSave, ALostRunWhoseEndCannotBeWrittenIsNotOffered) {
     run.run_id = "lost";
     meta.save_run(run);
     storage.fail_writes = true;
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     meta.record_end(run, false);
     EXPECT_TRUE(meta.run_unsaved());
     EXPECT_EQ(meta.load_run(), nullptr) << "the run held in memory is over";

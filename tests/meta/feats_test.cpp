@@ -22,11 +22,11 @@ bool contains(const std::vector<std::string>& list, std::string_view key) {
 }
 
 // A run standing in a given place: Night, Point and phase.
-Run run_at(Int ante, int blind, std::string phase) {
+Run run_at(Int ante, int blind, std::string_view phase) {
     tumbra::Run run;
     run.s.ante = ante;
     run.s.blind = blind;
-    run.s.phase = std::move(phase);
+    run.s.phase = tumbra::phase_named(phase).value();
     run.s.scratched = 1;  // keeps "flawless" out of the way unless a test wants it
     return run;
 }
@@ -107,7 +107,7 @@ TEST_F(Feats, ClearingNightOneEarnsItOnceAndSaves) {
     EXPECT_TRUE(meta.check(&run).empty());
     EXPECT_EQ(storage.writes, 0);
 
-    run.s.phase = "cleared";
+    run.s.phase = Phase::Cleared;
     run.s.locked = meta.locked_keys();
     EXPECT_EQ(ids(meta.check(&run)), std::vector<std::string>{"night1"});
     EXPECT_TRUE(meta.earned("night1"));
@@ -163,9 +163,9 @@ TEST_F(Feats, SkillFeatsReadTheRunAndItsLastBox) {
         {"box100k", [](S& s) { s.run.best = 100000; }, true},
         {"tumbra3", [](S& s) { s.run.tumbra = 3; }, true},
         {"tumbra3", [](S& s) { s.run.tumbra = 2; }, false},
-        {"flawless", [](S& s) { s.phase = "cleared", s.blind = 2, s.scratched = 0; }, true},
-        {"flawless", [](S& s) { s.phase = "cleared", s.blind = 1, s.scratched = 0; }, false},
-        {"flawless", [](S& s) { s.phase = "cleared", s.blind = 2, s.scratched = 1; }, false},
+        {"flawless", [](S& s) { s.phase = Phase::Cleared, s.blind = 2, s.scratched = 0; }, true},
+        {"flawless", [](S& s) { s.phase = Phase::Cleared, s.blind = 1, s.scratched = 0; }, false},
+        {"flawless", [](S& s) { s.phase = Phase::Cleared, s.blind = 2, s.scratched = 1; }, false},
         {"straights", [](S& s) { s.run.straights = 5; }, true},
         {"straights", [](S&) {}, false},
         {"steady",

@@ -9,12 +9,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Run ended_run(Int ante, int level, std::string phase) {
+Run ended_run(Int ante, int level, std::string_view phase) {
     tumbra::Run run;
     run.s.ante = ante;
     run.s.blind = 2;
     run.s.level = level;
-    run.s.phase = std::move(phase);
+    run.s.phase = tumbra::phase_named(phase).value();
     return run;
 }
 
@@ -101,7 +101,7 @@ TEST_F(RecordEnd, AWonRunLostLaterInEndlessIsRecordedTwice) {
     run.s.run.stars = 10;
     meta.record_end(run, true);
     run.s.ante = 10;
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     run.s.endless = true;
     run.s.run.nights = 9;
     run.s.run.stars = 12;

@@ -65,7 +65,7 @@ struct DyingDisk : Storage {
     void note_landed(std::string_view name, std::string_view text) {
         const int moment = moments + 1;  // the one this write is about to pass
         Run run;
-        if (name == "run.json" && run.from_save_text(text) && (run.s.phase == "won" || run.s.phase == "over"))
+        if (name == "run.json" && run.from_save_text(text) && phase_ended(run.s.phase))
             end_at.try_emplace(run.run_id, moment);
         for (const char* id : {WON_ID, LOST_ID})
             if (name == "meta.json" && text.find(std::string(id) + ":left") != std::string_view::npos)
@@ -103,7 +103,7 @@ void finish_run(Meta& meta, Run run, bool won, const std::function<void()>& firs
         if (action == 0) first_saved();
     }
     run.s.run.stars = won ? WON_STARS : LOST_STARS;
-    run.s.phase = won ? "won" : "over";
+    run.s.phase = won ? Phase::Won : Phase::Over;
     if (won) meta.save_run(run);  // the slam holds the rebuild back, so the score saves at once
     meta.record_end(run, won);
     meta.save_run(run);  // the end screen's rebuild

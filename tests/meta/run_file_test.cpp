@@ -45,7 +45,7 @@ TEST_F(RunFile, EverySaveRewritesTheFile) {
 TEST_F(RunFile, ALostRunIsRemoved) {
     tumbra::Run run = started_run();
     meta.save_run(run);
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     meta.save_run(run);
     EXPECT_FALSE(storage.exists("run.json"));
     EXPECT_FALSE(meta.has_run());
@@ -53,12 +53,12 @@ TEST_F(RunFile, ALostRunIsRemoved) {
 
 TEST_F(RunFile, AWonRunIsKeptButNotOfferedUntilItGoesEndless) {
     tumbra::Run run = started_run();
-    run.s.phase = "won";
+    run.s.phase = Phase::Won;
     meta.save_run(run);
     ASSERT_NE(meta.load_run(), nullptr);
-    EXPECT_EQ(meta.load_run()->s.phase, "won");
+    EXPECT_EQ(meta.load_run()->s.phase, Phase::Won);
     EXPECT_FALSE(meta.has_run());
-    run.s.phase = "cleared";
+    run.s.phase = Phase::Cleared;
     run.s.endless = true;
     meta.save_run(run);
     EXPECT_TRUE(meta.has_run());

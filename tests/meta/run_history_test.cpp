@@ -26,7 +26,7 @@ Run lost_on(Int ante, Int seed) {
     tumbra::Run run = started(seed);
     run.s.ante = ante;
     run.s.blind = 2;
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     return run;
 }
 
@@ -78,7 +78,7 @@ TEST_F(History, ARunRemembersHowItEnded) {
 // session are still there when the run ends in a later one.
 TEST_F(History, EachPointsCardIsFollowedAcrossARestart) {
     tumbra::Run run = started(5);
-    run.s.phase = "play";
+    run.s.phase = Phase::Play;
     run.s.pointScores = {120};
     meta.save_run(run);
     run.s.pointScores = {120, 300};
@@ -93,7 +93,7 @@ TEST_F(History, EachPointsCardIsFollowedAcrossARestart) {
     run.s.pointScores = {};
     later.save_run(run);
     run.s.pointScores = {90, 200, 400};
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     later.record_end(run, false);
     const PastRun& past = later.profile().history.runs.front();
     ASSERT_EQ(past.nights.size(), 2u);
@@ -121,7 +121,7 @@ TEST_F(History, APastRunsSeedDealsTheSameFirstNight) {
         tumbra::Run run;
         run.start(set, level, 123456789, {}, "crooked");
         const std::string dealt = run.save_text();
-        run.s.phase = "over";
+        run.s.phase = Phase::Over;
         meta.record_end(run, false);
         const auto deal = read_seed_code(history().runs.front().code());
         ASSERT_TRUE(deal) << set;
@@ -134,7 +134,7 @@ TEST_F(History, APastRunsSeedDealsTheSameFirstNight) {
 TEST_F(History, TheTutorialIsNotRemembered) {
     tumbra::Run run;
     run.start_tutorial();
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     meta.record_end(run, false);
     EXPECT_TRUE(history().runs.empty());
 }
@@ -190,7 +190,7 @@ TEST(HistoryForm, OlderProfilesReadWithAnEmptyHistory) {
         auto run = meta.load_run();
         if (!run || run->s.tutorial.value_or(false)) continue;
         ++runs;
-        run->s.phase = "over";
+        run->s.phase = Phase::Over;
         meta.record_end(*run, false);
         ASSERT_EQ(meta.profile().history.runs.size(), 1u);
         EXPECT_EQ(meta.profile().history.runs[0].deal.set, run->s.set);

@@ -19,7 +19,7 @@ tumbra::Run alley_run(std::string_view who, std::vector<std::string> charms = {}
     run.start("standard", 1, 1);
     run.s.ante = 3;
     run.s.blind = 2;
-    run.s.phase = "alley";
+    run.s.phase = Phase::Alley;
     run.s.alley = AlleyVisit{std::string(who)};
     for (std::string& id : charms) run.s.relics.push_back({std::move(id), 3});
     return run;
@@ -27,7 +27,7 @@ tumbra::Run alley_run(std::string_view who, std::vector<std::string> charms = {}
 
 // The run has left the Back Alley for Night 4's overview.
 void expect_next_night(const tumbra::Run& run) {
-    EXPECT_EQ(run.s.phase, "select");
+    EXPECT_EQ(run.s.phase, Phase::Select);
     EXPECT_EQ(run.s.ante, 4);
     EXPECT_EQ(run.s.blind, 0);
     EXPECT_FALSE(run.s.alley);
@@ -148,7 +148,7 @@ TEST(AlleyDeals, TheDoctorsFaceWaitsInTheAlley) {
     tumbra::Run run = alley_run("doctor");
     EXPECT_EQ(run.alley_choose("load"), "");
     EXPECT_EQ(run.s.pending, "load");
-    EXPECT_EQ(run.s.phase, "alley");
+    EXPECT_EQ(run.s.phase, Phase::Alley);
     // Walking away from the face application drops the face and still moves on.
     run.leave_alley();
     EXPECT_EQ(run.s.pending, "");
@@ -170,7 +170,7 @@ TEST(AlleyDeals, TheToutsTipDoesNotAddUp) {
     EXPECT_EQ(run.alley_choose("tip"), "Your next Rail wager pays ×5");
     EXPECT_EQ(run.s.fx["tout"], 1);
     expect_next_night(run);
-    run.s.phase = "alley";
+    run.s.phase = Phase::Alley;
     run.s.alley = AlleyVisit{"tout"};
     run.alley_choose("tip");
     EXPECT_EQ(run.s.fx["tout"], 1);
@@ -194,13 +194,13 @@ TEST(AlleyDeals, RefusalsChangeNothing) {
     };
     for (const Refusal& r : refusals) {
         tumbra::Run run = alley_run(r.who, {"boxcars"});
-        run.s.phase = std::string(r.phase);
+        run.s.phase = tumbra::phase_named(r.phase).value();
         const std::string before = run.save_text();
         EXPECT_EQ(run.alley_choose(r.choice), "") << r.what;
         EXPECT_EQ(run.save_text(), before) << r.what;
     }
     tumbra::Run run = alley_run("tout");
-    run.s.phase = "shop";
+    run.s.phase = Phase::Shop;
     const std::string before = run.save_text();
     run.leave_alley();
     EXPECT_EQ(run.save_text(), before) << "leave_alley outside the Back Alley";
@@ -242,7 +242,7 @@ TEST(Loan, SettledFromTheCashOrTheDearestCharm) {
     };
     for (const Case& c : cases) {
         tumbra::Run run = alley_run("");
-        run.s.phase = "shop";
+        run.s.phase = Phase::Shop;
         run.s.ante = 4;
         run.s.loan = 15;
         run.s.loanDue = 4;
@@ -260,7 +260,7 @@ TEST(Loan, SettledFromTheCashOrTheDearestCharm) {
 
 TEST(Loan, CollectingTheNextPitBossPaySettlesIt) {
     tumbra::Run run = alley_run("");
-    run.s.phase = "cleared";
+    run.s.phase = Phase::Cleared;
     run.s.ante = 4;
     run.s.loan = 15;
     run.s.loanDue = 4;

@@ -423,7 +423,7 @@ TEST_F(EvaluationTest, LiveValues) {
         {"climber", 3, none, "×1.3"},
         {"climber", 0, none, "×1"},
         {"topheavy", 0, none, "+5"},
-        {"topheavy", 0, [](tumbra::Run& r) { r.s.phase = "shop"; }, ""},
+        {"topheavy", 0, [](tumbra::Run& r) { r.s.phase = Phase::Shop; }, ""},
         {"collector", 0, [](tumbra::Run& r) { r.s.used["n3"] = {0}; }, "+1"},
         {"bonusround", 0, [](tumbra::Run& r) { r.s.upperBonus = true; }, "×2"},
         {"bonusround", 0, none, ""},

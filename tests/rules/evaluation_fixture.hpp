@@ -16,7 +16,7 @@ class EvaluationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         run.start("standard", 1, 11);
-        run.s.phase = "play";
+        run.s.phase = Phase::Play;
         run.s.hands = 3;
         run.s.rerollsUsed = 1;
         run.s.money = 0;

@@ -65,7 +65,7 @@ tumbra::Run in_phase(std::string_view phase) {
     run.s.payout = pay;
     if (phase == "cleared boss" || phase == "over" || phase == "won" || phase == "alley") run.s.blind = 2;
     if (phase == "won") run.s.ante = 8;
-    run.s.phase = phase.substr(0, phase.find(' '));
+    run.s.phase = tumbra::phase_named(phase.substr(0, phase.find(' '))).value();
     if (phase == "shop pending") run.s.pending = "gold";
     if (phase == "shop pack") run.s.pack = {Ticket{"level", "pair", ""}};
     if (phase == "alley") run.s.alley = AlleyVisit{"shark"};

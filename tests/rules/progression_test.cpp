@@ -32,7 +32,7 @@ class Progression : public ::testing::Test {
     // The Point just cleared, its pay waiting.
     void cleared(int point, Payout pay, Int money = 10) {
         run.s.blind = point;
-        run.s.phase = "cleared";
+        run.s.phase = Phase::Cleared;
         run.s.blindState[static_cast<std::size_t>(point)] = "done";
         run.s.payout = pay;
         run.s.money = money;
@@ -60,7 +60,7 @@ TEST_F(Progression, PhaseMoves) {
     };
     for (const Move& m : moves) {
         run.start("standard", 1, 21, {"system:alley"});  // the Back Alley has its own tests
-        run.s.phase = std::string(m.phase);
+        run.s.phase = tumbra::phase_named(m.phase).value();
         run.s.blind = m.point;
         run.s.payout = pay_of(5, 0, false, 0);
         bool acted = false;
@@ -72,7 +72,7 @@ TEST_F(Progression, PhaseMoves) {
         if (m.op == "go_endless") acted = run.go_endless();
         const std::string what = std::string(m.op) + " from " + std::string(m.phase);
         EXPECT_TRUE(acted) << what;
-        EXPECT_EQ(run.s.phase, m.to) << what;
+        EXPECT_EQ(tumbra::phase_word(run.s.phase), m.to) << what;
         EXPECT_EQ(run.s.blind, m.to_point) << what;
         EXPECT_EQ(run.s.ante, m.to_night) << what;
     }
@@ -87,7 +87,7 @@ TEST_F(Progression, StartingAPointSetsItUpAndRollsItsFirstTurn) {
     run.s.pt = PointTally{.scratch = 2, .tumbra = true, .straight = false, .upper = 1};
     run.s.pointTurn = 3;
     ASSERT_TRUE(run.play());
-    EXPECT_EQ(run.s.phase, "play");
+    EXPECT_EQ(run.s.phase, Phase::Play);
     EXPECT_FALSE(run.s.last.has_value());
     EXPECT_EQ(run.s.pt, PointTally{});
     EXPECT_EQ(run.s.pointTurn, 0);
@@ -146,7 +146,7 @@ TEST_F(Progression, CollectTakesThePayAndOpensTheShop) {
     run.s.spent = 9;
     run.s.restocks = 2;
     ASSERT_TRUE(run.collect());
-    EXPECT_EQ(run.s.phase, "shop");
+    EXPECT_EQ(run.s.phase, Phase::Shop);
     EXPECT_EQ(run.s.money, 17);
     EXPECT_EQ(run.s.spent, 0);
     EXPECT_EQ(run.s.restocks, 0);
@@ -182,7 +182,7 @@ TEST_F(Progression, FreeRestocksFromTagsAndTheCompCard) {
     tumbra::Run comp;
     comp.start("standard", 1, 21);
     comp.s.relics.push_back({"compcard", 0});
-    comp.s.phase = "cleared";
+    comp.s.phase = Phase::Cleared;
     comp.s.payout = pay_of(5, 0, false, 0);
     ASSERT_TRUE(comp.collect());
     EXPECT_EQ(comp.s.freeRestocks, 1);
@@ -191,7 +191,7 @@ TEST_F(Progression, FreeRestocksFromTagsAndTheCompCard) {
 TEST_F(Progression, TheTutorialsFirstShopIsFixed) {
     tumbra::Run tutorial;
     tutorial.start_tutorial();
-    tutorial.s.phase = "cleared";
+    tutorial.s.phase = Phase::Cleared;
     tutorial.s.payout = pay_of(5, 0, false, 0);
     ASSERT_TRUE(tutorial.collect());
     const std::vector<ShopItem> expected{
@@ -203,7 +203,7 @@ TEST_F(Progression, TheTutorialsFirstShopIsFixed) {
     tumbra::Run second;  // after the Second Point the tutorial's shop is stocked as any other
     second.start_tutorial();
     second.s.blind = 1;
-    second.s.phase = "cleared";
+    second.s.phase = Phase::Cleared;
     second.s.payout = pay_of(6, 0, false, 0);
     ASSERT_TRUE(second.collect());
     EXPECT_NE(second.s.shop, expected);
@@ -217,14 +217,14 @@ TEST_F(Progression, SkippingTheShopTakesThePayAndTheTag) {
     EXPECT_EQ(run.s.money, 21);
     EXPECT_EQ(run.s.blindState[0], "bonus");
     EXPECT_EQ(run.s.blind, 1);
-    EXPECT_EQ(run.s.phase, "select");
+    EXPECT_EQ(run.s.phase, Phase::Select);
     EXPECT_EQ(run.s.spent, 6);  // the next Point reads the last shop's spending again
 
     cleared(1, pay_of(6, 0, false, 1));
     run.s.stats = {{"pair", 2}};
     EXPECT_EQ(run.skip_shop(), "Pair is now level 3");
     EXPECT_EQ(run.s.blind, 2);
-    EXPECT_EQ(run.s.phase, "select");
+    EXPECT_EQ(run.s.phase, Phase::Select);
     EXPECT_EQ(run.s.blindState[1], "bonus");
 }
 
@@ -233,7 +233,7 @@ TEST_F(Progression, ThePitBossShopCannotBeSkipped) {
     const std::string before = run.save_text();
     EXPECT_EQ(run.skip_shop(), "");
     EXPECT_EQ(run.save_text(), before);
-    EXPECT_EQ(run.s.phase, "cleared");
+    EXPECT_EQ(run.s.phase, Phase::Cleared);
 }
 
 TEST_F(Progression, TagsAndTheirTexts) {
@@ -305,16 +305,16 @@ TEST_F(Progression, StudyWithNothingFilledDrawsABox) {
 }
 
 TEST_F(Progression, LeavingTheShopWaitsForAFaceOrAPack) {
-    run.s.phase = "shop";
+    run.s.phase = Phase::Shop;
     run.s.pending = "glass";
     EXPECT_FALSE(run.next_blind());
     run.s.pending.clear();
     run.s.pack = {Ticket{"level", "pair", ""}};
     EXPECT_FALSE(run.next_blind());
-    EXPECT_EQ(run.s.phase, "shop");
+    EXPECT_EQ(run.s.phase, Phase::Shop);
     run.s.pack.clear();
     EXPECT_EQ(draws_of(run, [&] { EXPECT_TRUE(run.next_blind()); }), 0);
-    EXPECT_EQ(run.s.phase, "select");
+    EXPECT_EQ(run.s.phase, Phase::Select);
     EXPECT_EQ(run.s.blind, 1);
 }
 
@@ -339,7 +339,7 @@ TEST_F(Progression, TheBackAlleyDrawIsMadeOnlyAfterAPitBossPoint) {
         r.s.locked.insert(r.s.locked.end(), {"split:load", "split:shave", "split:bridge", "system:bets"});
         r.s.loan = 15;
         r.s.blind = c.point;
-        r.s.phase = "shop";
+        r.s.phase = Phase::Shop;
         tumbra::Run by_hand = r;
         for (int i = 0; i < c.draws; ++i) by_hand.rnd(2);
         by_hand.advance_blind();
@@ -349,7 +349,7 @@ TEST_F(Progression, TheBackAlleyDrawIsMadeOnlyAfterAPitBossPoint) {
 }
 
 TEST_F(Progression, ANightEndsIntoTheNextNight) {
-    run.s.phase = "shop";
+    run.s.phase = Phase::Shop;
     run.s.blind = 2;
     run.s.blindState = {"done", "bonus", "done"};
     run.s.boss = "snake";
@@ -364,7 +364,7 @@ TEST_F(Progression, ANightEndsIntoTheNextNight) {
     const std::vector<std::string> tags = by_hand._pick_tags();
 
     ASSERT_TRUE(run.advance_blind());
-    EXPECT_EQ(run.s.phase, "select");
+    EXPECT_EQ(run.s.phase, Phase::Select);
     EXPECT_EQ(run.s.ante, 2);
     EXPECT_EQ(run.s.blind, 0);
     EXPECT_EQ(run.s.boss, "taxman");
@@ -382,14 +382,14 @@ TEST_F(Progression, ANightEndsIntoTheNextNight) {
 TEST_F(Progression, GoingEndlessPaysNightEightAndCarriesOnToNightNine) {
     run.s.ante = 8;
     run.s.blind = 2;
-    run.s.phase = "won";
+    run.s.phase = Phase::Won;
     run.s.locked.push_back("system:alley");  // straight on to Night 9
     run.s.blindState = {"done", "done", "done"};
     run.s.money = 37;
     run.s.payout = pay_of(6, 0, false, 1);  // the Second Point's, left over
     ASSERT_TRUE(run.go_endless());
     EXPECT_TRUE(run.s.endless);
-    EXPECT_EQ(run.s.phase, "cleared");
+    EXPECT_EQ(run.s.phase, Phase::Cleared);
     EXPECT_EQ(run.s.ante, 8);
     EXPECT_EQ(run.s.blind, 2);
     EXPECT_EQ(run.s.payout, pay_of(7, 0, false, 5));
@@ -400,7 +400,7 @@ TEST_F(Progression, GoingEndlessPaysNightEightAndCarriesOnToNightNine) {
     EXPECT_EQ(run.s.run.nights, 1);
     ASSERT_TRUE(run.next_blind());
     EXPECT_EQ(run.s.ante, 9);
-    EXPECT_EQ(run.s.phase, "select");
+    EXPECT_EQ(run.s.phase, Phase::Select);
     EXPECT_EQ(run.target(), run.target_of(9, 2, run.s.boss));
 }
 

@@ -16,7 +16,7 @@ class Queries : public ::testing::Test {
 
     void in_pit_boss_play(std::string boss) {
         run.s.blind = 2;
-        run.s.phase = "play";
+        run.s.phase = Phase::Play;
         run.s.boss = std::move(boss);
     }
 
@@ -76,7 +76,7 @@ TEST_F(Queries, TheBossRuleActsOnlyInPlayAndMostlyInThePitBossPoint) {
     };
     for (const auto& c : cases) {
         run.s.blind = c.blind;
-        run.s.phase = c.phase;
+        run.s.phase = tumbra::phase_named(c.phase).value();
         run.s.table = c.table;
         EXPECT_EQ(run.boss(), c.expected) << c.blind << " " << c.phase << " " << c.table;
     }
@@ -151,7 +151,7 @@ TEST_F(Queries, DebuffedDiceUnderEachBoss) {
             EXPECT_EQ(run.debuffed(v), dead) << c.boss << " " << v;
         }
     }
-    run.s.phase = "shop";
+    run.s.phase = Phase::Shop;
     run.s.boss = "snake";
     EXPECT_FALSE(run.debuffed(1));
 }

@@ -26,7 +26,7 @@ Payout pay_of(Int blind, Int interest) {
 tumbra::Run cleared_run() {
     tumbra::Run run;
     run.start("standard", 1, 1);
-    run.s.phase = "cleared";
+    run.s.phase = Phase::Cleared;
     run.s.money = 3;
     run.s.payout = pay_of(3, 5);
     return run;
@@ -41,7 +41,7 @@ void play_next_point(tumbra::Run& run) {
 
 // Clears the Point for the Rail as score does: a fresh payout, then the settling.
 void clear_point(tumbra::Run& run) {
-    run.s.phase = "cleared";
+    run.s.phase = Phase::Cleared;
     run.s.payout = pay_of(4, 0);
     run._settle_rail();
 }
@@ -207,7 +207,7 @@ TEST(RailPlace, RefusalsChangeNothing) {
         {"no stake", [](tumbra::Run&) {}, "flawless", 0},
         {"negative stake", [](tumbra::Run&) {}, "flawless", -5},
         {"short of money and pay", [](tumbra::Run&) {}, "flawless", 12},
-        {"wrong phase", [](tumbra::Run& r) { r.s.phase = "shop"; }, "flawless", 2},
+        {"wrong phase", [](tumbra::Run& r) { r.s.phase = Phase::Shop; }, "flawless", 2},
         {"already used tonight", [](tumbra::Run& r) { r.s.railNight = 1; }, "flawless", 2},
         {"a wager open",
          [](tumbra::Run& r) {
@@ -295,7 +295,7 @@ TEST(RailStatus, AheadComparesTheNightWithThePace) {
     EXPECT_EQ(run.rail_status(), (tumbra::Run::RailStatus{"open", "BEHIND"}));
     run.s.score = run.pace();
     EXPECT_EQ(run.rail_status(), (tumbra::Run::RailStatus{"open", "AHEAD"}));
-    run.s.phase = "cleared";
+    run.s.phase = Phase::Cleared;
     EXPECT_EQ(run.rail_status(), tumbra::Run::RailStatus{}) << "no status once the Point is over";
 }
 

@@ -34,7 +34,7 @@ TEST(RunStart, EverySetLevelAndTable) {
                     std::string(set.id) + "/" + std::to_string(level) + "/" + std::string(table.id);
                 EXPECT_EQ(s.ante, 1) << where;
                 EXPECT_EQ(s.blind, 0) << where;
-                EXPECT_EQ(s.phase, "select") << where;
+                EXPECT_EQ(s.phase, Phase::Select) << where;
                 EXPECT_EQ(s.level, level) << where;
                 EXPECT_EQ(s.table, table.id) << where;
                 EXPECT_EQ(s.hands, Data::HANDS) << where;

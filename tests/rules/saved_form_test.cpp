@@ -26,7 +26,7 @@ void scramble(tumbra::Run& run, unsigned seed) {
     const auto coin = [&] { return r() % 2 == 0; };
     S& s = run.s;
     static const char* phases[] = {"select", "play", "cleared", "shop", "alley", "over", "won"};
-    s.phase = phases[n(7)];
+    s.phase = tumbra::phase_named(phases[n(7)]).value();
     s.ante = 1 + n(12);
     s.blind = static_cast<int>(n(3));
     s.score = n(1000000) * (coin() ? 1 : 100000);
@@ -135,6 +135,24 @@ TEST(SavedForm, RoundTripKeepsTheRunAndItsDraws) {
         EXPECT_EQ(copy.rng.seed(), run.rng.seed());
         expect_same_future(run, copy);
         ASSERT_EQ(copy.save_text(), run.save_text()) << seed;
+    }
+}
+
+// run.json keeps each phase as its word, whatever the game holds in memory.
+TEST(SavedForm, EachPhaseIsSavedAsItsWord) {
+    const std::pair<Phase, const char*> words[] = {
+        {Phase::Select, "select"}, {Phase::Play, "play"}, {Phase::Cleared, "cleared"}, {Phase::Shop, "shop"},
+        {Phase::Alley, "alley"},   {Phase::Over, "over"}, {Phase::Won, "won"},
+    };
+    for (const auto& [phase, word] : words) {
+        tumbra::Run run;
+        run.start("standard", 1, 4);
+        run.s.phase = phase;
+        const std::string text = run.save_text();
+        EXPECT_NE(text.find(std::string("\"phase\":\"") + word + "\""), std::string::npos) << word;
+        tumbra::Run back;
+        ASSERT_TRUE(back.from_save_text(text)) << word;
+        EXPECT_EQ(back.s.phase, phase) << word;
     }
 }
 

@@ -457,7 +457,7 @@ TEST_F(Scoring, TheEndOfAPoint) {
         dice({2, 2, 3, 3, 4});
         const Rng before = run.rng;
         const ScoreOutcome out = fill("chance");
-        EXPECT_EQ(run.s.phase, c.phase) << c.name;
+        EXPECT_EQ(tumbra::phase_word(run.s.phase), c.phase) << c.name;
         EXPECT_EQ(run.s.hands, 0) << c.name;
         EXPECT_EQ(run.rng.state(), before.state()) << c.name;  // no next turn is rolled
         EXPECT_EQ(run.s.pointScores.back(), run.s.score) << c.name;
@@ -492,7 +492,7 @@ TEST_F(Scoring, APerfectCard) {
     ASSERT_TRUE(run.s.payout.has_value());
     EXPECT_EQ(run.s.payout->stars, 5);
     EXPECT_TRUE(run.s.payout->perfect);
-    EXPECT_EQ(run.s.phase, "cleared");
+    EXPECT_EQ(run.s.phase, Phase::Cleared);
 }
 
 }  // namespace

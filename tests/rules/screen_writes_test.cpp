@@ -5,6 +5,8 @@
 
 namespace {
 
+using tumbra::Phase;
+
 TEST(ScreenWrites, TheCoachStepsOnOneAtATimeAndTheStepIsSaved) {
     tumbra::Run run;
     run.start_tutorial();
@@ -27,7 +29,7 @@ TEST(ScreenWrites, WalkingAwayFromAFaceLeavesNothingPending) {
 TEST(ScreenWrites, TheRolledDiceAreHandedOverOnce) {
     tumbra::Run run;
     run.start("standard", 1, 7);
-    run.s.phase = "play";
+    run.s.phase = Phase::Play;
     run.start_turn();
     const auto rolled = run.take_fresh();
     EXPECT_EQ(rolled, (std::vector<int>{0, 1, 2, 3, 4}));

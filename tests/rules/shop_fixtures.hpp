@@ -24,7 +24,7 @@ inline std::vector<std::string> locked_before_any_feat() {
 inline Run run_in_shop(Int seed = 11, std::vector<std::string> locked = {}) {
     Run run;
     run.start("standard", 1, seed, std::move(locked));
-    run.s.phase = "shop";
+    run.s.phase = Phase::Shop;
     run.s.money = 100;
     return run;
 }

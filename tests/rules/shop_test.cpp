@@ -418,7 +418,7 @@ TEST_F(Buying, RefusedBuysChangeNothing) {
                  r.s.tricks = {"up", "down"};
              },
              buy(1)},
-            {"not in the shop", [](tumbra::Run& r) { r.s.phase = "select"; }, buy(0)},
+            {"not in the shop", [](tumbra::Run& r) { r.s.phase = Phase::Select; }, buy(0)},
             {"an offer this game does not sell", [](tumbra::Run& r) { r.s.shop[1].type = "coupon"; }, buy(1)},
             {"index -1", nothing, buy(-1)},
             {"index past the end", nothing, buy(5)},
@@ -511,7 +511,7 @@ TEST(Restocking, RefusedRestocksChangeNothing) {
                        r.s.pending = "wild";
                    },
                    restock},
-                  {"not in the shop", [](tumbra::Run& r) { r.s.phase = "play"; }, restock},
+                  {"not in the shop", [](tumbra::Run& r) { r.s.phase = Phase::Play; }, restock},
               });
 }
 
@@ -522,7 +522,7 @@ class ShopsAcrossPoints : public ::testing::Test {
 
     void collect_point(int point, bool perfect) {
         run.s.blind = point;
-        run.s.phase = "cleared";
+        run.s.phase = Phase::Cleared;
         Payout pay;
         pay.blind = 4;
         pay.perfect = perfect;

@@ -97,22 +97,22 @@ TEST(ShoppingRuns, LimitsHoldAndSavesReloadThroughWholeRuns) {
         tumbra::Run run;
         run.start("standard", 1, seed);
         run.s.money = 30;  // enough to shop from the first Point
-        for (int step = 0; step < 2000 && run.s.phase != "over" && run.s.phase != "won"; ++step) {
-            const std::string phase = run.s.phase;
-            if (phase == "select") {
+        for (int step = 0; step < 2000 && !tumbra::phase_ended(run.s.phase); ++step) {
+            const tumbra::Phase phase = run.s.phase;
+            if (phase == Phase::Select) {
                 ASSERT_TRUE(run.play());
-            } else if (phase == "play") {
+            } else if (phase == Phase::Play) {
                 play_turn(run, tally);
-            } else if (phase == "cleared") {
+            } else if (phase == Phase::Cleared) {
                 ASSERT_TRUE(run.collect());
-            } else if (phase == "shop") {
+            } else if (phase == Phase::Shop) {
                 shop(run, tally);
-            } else if (phase == "alley") {
+            } else if (phase == Phase::Alley) {
                 run.leave_alley();
             } else {
                 FAIL() << "unexpected phase " << phase;
             }
-            expect_sound(run, phase.c_str());
+            expect_sound(run, std::string(tumbra::phase_word(phase)).c_str());
             if (::testing::Test::HasFailure()) return;
         }
     }

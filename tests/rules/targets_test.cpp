@@ -86,7 +86,7 @@ TEST(Targets, TargetAndPaceReadTheStoredBossInAnyPhase) {
     tumbra::Run run = run_at(1);
     run.s.boss = "wall";
     run.s.blind = 1;
-    ASSERT_EQ(run.s.phase, "select");  // the boss rule isn't acting, but its target shows ahead
+    ASSERT_EQ(run.s.phase, Phase::Select);  // the boss rule isn't acting, but its target shows ahead
     EXPECT_EQ(run.target(), 1691);
     EXPECT_EQ(run.pace(), 829);
 }

@@ -28,7 +28,7 @@ void show_nothing(tumbra::Run& run) {
 tumbra::Run run_in_play(std::vector<std::string> tricks) {
     tumbra::Run run;
     run.start("standard", 1, 21);
-    run.s.phase = "play";
+    run.s.phase = Phase::Play;
     run.s.tricks = std::move(tricks);
     show_nothing(run);
     return run;
@@ -149,7 +149,7 @@ class DustAfterTheCheat : public ::testing::Test {
     void scratch(std::string_view box) {
         show_nothing(run);
         ASSERT_TRUE(run.score(box).has_value());
-        ASSERT_EQ(run.s.phase, "play");
+        ASSERT_EQ(run.s.phase, Phase::Play);
     }
     tumbra::Run run;
 };
@@ -266,7 +266,9 @@ TEST(Tricks, RefusedTricksChangeNothing) {
     const auto box = [](Int k, const char* id) {
         return [k, id](tumbra::Run& r) { return !r.use_box_trick(k, id).empty(); };
     };
-    const auto in_phase = [](const char* phase) { return [phase](tumbra::Run& r) { r.s.phase = phase; }; };
+    const auto in_phase = [](const char* phase) {
+        return [phase](tumbra::Run& r) { r.s.phase = tumbra::phase_named(phase).value(); };
+    };
     const auto nothing = [](tumbra::Run&) {};
     expect_refusals_change_nothing(
         base, {

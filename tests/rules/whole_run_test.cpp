@@ -76,7 +76,7 @@ struct Driver {
     // Plays until the run is lost, won (and not carried on), or past its endless Nights.
     std::string play(tumbra::Run& run) {
         for (int step = 0; step < 5000; ++step) {
-            const std::string from = run.s.phase;
+            const std::string from(tumbra::phase_word(run.s.phase));
             const Int night = run.s.ante;
             std::string op;
             if (from == "over") return from;
@@ -90,7 +90,7 @@ struct Driver {
                 op = "score";
                 play_turn(run);
                 // In the Pit Boss Point the turns left always match the open boxes.
-                if (run.s.phase == "play" && run.s.blind == 2) {
+                if (run.s.phase == Phase::Play && run.s.blind == 2) {
                     EXPECT_EQ(run.s.hands, run.open_boxes());
                 }
             } else if (from == "cleared") {
@@ -110,10 +110,11 @@ struct Driver {
                 ADD_FAILURE() << "no way on from " << from;
                 return from;
             }
-            const Move move{from, op, run.s.phase};
-            EXPECT_TRUE(allowed_moves().count(move)) << from << " --" << op << "-> " << run.s.phase;
+            const std::string to(tumbra::phase_word(run.s.phase));
+            const Move move{from, op, to};
+            EXPECT_TRUE(allowed_moves().count(move)) << from << " --" << op << "-> " << to;
             EXPECT_GE(run.s.ante, night);
-            ++moves_seen[op + " to " + run.s.phase];
+            ++moves_seen[op + " to " + to];
             if (reload) {
                 tumbra::Run copy;
                 EXPECT_TRUE(copy.from_save_text(run.save_text()));
@@ -121,7 +122,7 @@ struct Driver {
             }
         }
         ADD_FAILURE() << "the run never ended";
-        return run.s.phase;
+        return std::string(tumbra::phase_word(run.s.phase));
     }
 };
 
@@ -146,7 +147,7 @@ TEST(WholeRun, SeededRunsPlayToTheirLoss) {
             EXPECT_GE(run.s.pointScores.size(), 3u);
             EXPECT_LT(run.s.score, run.target());
             EXPECT_EQ(run.open_boxes(), 0);  // the lost Pit Boss Point closed the card
-            EXPECT_EQ(run.s.phase, "over");
+            EXPECT_EQ(run.s.phase, Phase::Over);
         }
     }
 }

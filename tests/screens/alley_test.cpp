@@ -21,13 +21,13 @@ class AlleyTest : public BetweenPointsTest {
         for (tumbra::Int seed = 1; seed < 64; ++seed) {
             auto r = std::make_unique<tumbra::Run>();
             r->start("standard", 1, seed, locked);
-            r->s.phase = "shop";
+            r->s.phase = Phase::Shop;
             r->s.blind = 2;
             r->s.blindState = {"done", "done", "done"};
             r->s.shop.clear();
             tumbra::Run probe = *r;
             probe.next_blind();
-            if (probe.s.phase != "alley") continue;
+            if (probe.s.phase != Phase::Alley) continue;
             session::SetUp::put(game->session(), std::move(r));
             game->set_view(screens::View::Game);
             game->refresh();
@@ -41,7 +41,7 @@ class AlleyTest : public BetweenPointsTest {
 TEST_F(AlleyTest, TakingADealFromTheShopToTheNextNight) {
     shop_before_the_alley();
     tap("NEXT NIGHT");
-    ASSERT_EQ(run().s.phase, "alley");
+    ASSERT_EQ(run().s.phase, Phase::Alley);
     EXPECT_TRUE(shows("THE BACK ALLEY"));
     EXPECT_TRUE(shows("BETWEEN NIGHTS"));
     EXPECT_TRUE(shows("THE LOAN SHARK"));
@@ -52,7 +52,7 @@ TEST_F(AlleyTest, TakingADealFromTheShopToTheNextNight) {
     EXPECT_EQ(sound->last_sfx(), "alley");
     const tumbra::Int money = run().s.money;
     tap_target("deal:loan");
-    EXPECT_EQ(run().s.phase, "select");
+    EXPECT_EQ(run().s.phase, Phase::Select);
     EXPECT_EQ(run().s.ante, 2);
     EXPECT_EQ(run().s.money, money + 10);
     EXPECT_EQ(run().s.loan, 15);
@@ -63,10 +63,10 @@ TEST_F(AlleyTest, TakingADealFromTheShopToTheNextNight) {
 TEST_F(AlleyTest, WalkingAwayFromTheShopToTheNextNight) {
     shop_before_the_alley();
     tap("NEXT NIGHT");
-    ASSERT_EQ(run().s.phase, "alley");
+    ASSERT_EQ(run().s.phase, Phase::Alley);
     const tumbra::Int money = run().s.money;
     tap_target("leave");
-    EXPECT_EQ(run().s.phase, "select");
+    EXPECT_EQ(run().s.phase, Phase::Select);
     EXPECT_EQ(run().s.ante, 2);
     EXPECT_EQ(run().s.money, money);
     EXPECT_FALSE(run().s.loan.value_or(0));
@@ -89,7 +89,7 @@ TEST_F(AlleyTest, EveryCharacterShowsTheirDealsInOrder) {
               driver->center_of(game->marked("deal:sell:1")).y);
     const tumbra::Int money = run().s.money;
     tap_target("deal:sell:1");
-    EXPECT_EQ(run().s.phase, "select");
+    EXPECT_EQ(run().s.phase, Phase::Select);
     EXPECT_EQ(run().s.money, money + 2 * tumbra::Data::relic("echo")->price);
     EXPECT_TRUE(shows_containing("Sold "));
 }
@@ -100,12 +100,12 @@ TEST_F(AlleyTest, TheDiceDoctorsFreeFaceGoesToTheFaceApplication) {
     EXPECT_TRUE(shows("DD"));
     ASSERT_NE(game->marked("deal:load"), nullptr);
     tap_target("deal:load");
-    EXPECT_EQ(run().s.phase, "alley");
+    EXPECT_EQ(run().s.phase, Phase::Alley);
     EXPECT_EQ(run().s.pending, "load");
     EXPECT_EQ(game->screen_id(), screens::ScreenId::Apply);
     // Walking away from it drops the free face and leaves the Alley.
     tap("WALK AWAY");
-    EXPECT_EQ(run().s.phase, "select");
+    EXPECT_EQ(run().s.phase, Phase::Select);
     EXPECT_EQ(run().s.pending, "");
     EXPECT_EQ(run().s.ante, 2);
 }
@@ -137,7 +137,7 @@ TEST_F(AlleyTest, ADamagedSavedVisitStillOffersAWayOn) {
         driver->advance(0.6f);
         ASSERT_TRUE(shows("WALK AWAY")) << screens::text(game->screen_id());
         tap("WALK AWAY");
-        EXPECT_EQ(run().s.phase, "select");
+        EXPECT_EQ(run().s.phase, Phase::Select);
         EXPECT_EQ(run().s.ante, 2);
     }
 }

@@ -129,7 +129,7 @@ class AlleyApplyTest : public ApplyTest {
     void SetUp() override {
         ApplyTest::SetUp();
         wait_with("load", [](tumbra::S& s) {
-            s.phase = "alley";
+            s.phase = Phase::Alley;
             s.blind = 2;
             s.alley = tumbra::AlleyVisit{"doctor"};
         });
@@ -141,7 +141,7 @@ TEST_F(AlleyApplyTest, WalkingAwayDropsTheFreeFaceAndLeavesTheAlley) {
     const auto night = state().ante;
     tap("WALK AWAY");
     EXPECT_TRUE(state().pending.empty());
-    EXPECT_EQ(state().phase, "select");
+    EXPECT_EQ(state().phase, Phase::Select);
     EXPECT_EQ(state().ante, night + 1);
     EXPECT_EQ(game->screen_name(), "select");
 }
@@ -151,7 +151,7 @@ TEST_F(AlleyApplyTest, ApplyingTheFreeFaceAlsoLeavesTheAlley) {
     tap("APPLY TO THIS FACE");
     driver->advance(0.8f);
     EXPECT_EQ(state().dice[1].split[0], "load");
-    EXPECT_EQ(state().phase, "select");
+    EXPECT_EQ(state().phase, Phase::Select);
     EXPECT_EQ(game->screen_name(), "select");
     EXPECT_FALSE(game->apply_hidden);
 }

@@ -52,7 +52,7 @@ class BetweenPointsTest : public ScreenTest {
         session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
         session::SetUp::run(game->session()).start("standard", 1, 42, std::move(locked));
         auto& s = session::SetUp::run(game->session()).s;
-        s.phase = "cleared";
+        s.phase = Phase::Cleared;
         s.blind = b;
         for (int k = 0; k <= b; ++k) s.blindState[static_cast<std::size_t>(k)] = "done";
         s.score = session::SetUp::run(game->session()).pace();
@@ -67,7 +67,7 @@ class BetweenPointsTest : public ScreenTest {
         session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
         session::SetUp::run(game->session()).start("standard", 1, 42);
         auto& s = session::SetUp::run(game->session()).s;
-        s.phase = "alley";
+        s.phase = Phase::Alley;
         s.blind = 2;
         s.blindState = {"done", "done", "done"};
         s.alley = tumbra::AlleyVisit{who};

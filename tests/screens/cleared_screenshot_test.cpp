@@ -24,7 +24,7 @@ TEST_P(ClearedShots, BetweenThePoints) {
     session::SetUp::put(m.session(), std::make_unique<tumbra::Run>());
     session::SetUp::run(m.session()).start("standard", 1, 42);
     auto& s = session::SetUp::run(m.session()).s;
-    s.phase = "cleared";
+    s.phase = Phase::Cleared;
     s.blindState[0] = "done";
     fill_card(s);
     s.score = 412;
@@ -56,7 +56,7 @@ TEST_P(ClearedShots, BetweenThePoints) {
     shoot("cleared_boss", 150);
 
     // The Fence between Nights, with three charms to buy.
-    s.phase = "alley";
+    s.phase = Phase::Alley;
     s.ante = 2;
     s.blind = 0;
     s.relics = {{"boxcars", 0}, {"echo", 0}, {"kindling", 0}};
@@ -65,7 +65,7 @@ TEST_P(ClearedShots, BetweenThePoints) {
 
     // The Rail chip beside the pad while a Top Shelf wager rides.
     s.alley.reset();
-    s.phase = "select";
+    s.phase = Phase::Select;
     s.blindState = {"", "", ""};
     session::SetUp::run(m.session()).play();
     s.rail = tumbra::RailWager{"upper3", 5, 4.3, s.ante, 0};

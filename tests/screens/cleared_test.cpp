@@ -75,7 +75,7 @@ TEST_F(ClearedTest, SkipButtonOffersThePointsTag) {
     EXPECT_TRUE(shows("COLLECT $7, SKIP THE SHOP FOR:"));
     EXPECT_TRUE(shows(screens::upper(tumbra::Data::tag("payday")->name)));
     tap("skipshop");
-    EXPECT_EQ(run().s.phase, "select");
+    EXPECT_EQ(run().s.phase, Phase::Select);
     EXPECT_EQ(run().s.blind, 1);
     EXPECT_EQ(run().s.money, 4 + 7 + 4);  // the pay and the Payday tag's $4
     EXPECT_TRUE(shows_containing(std::string(tumbra::Data::tag("payday")->name) + ": "));
@@ -249,7 +249,7 @@ TEST_F(ClearedTest, TheChosenWagerIsPlacedOnCollectingBeforeThePayIsIn) {
     tap("rail:" + id);
     tap("stake:5");
     tap("collect");
-    EXPECT_EQ(run().s.phase, "shop");
+    EXPECT_EQ(run().s.phase, Phase::Shop);
     ASSERT_TRUE(run().s.rail);
     EXPECT_EQ(run().s.rail->id, id);
     EXPECT_EQ(run().s.rail->stake, 5);
@@ -264,7 +264,7 @@ TEST_F(ClearedTest, ARefusedWagerCostsNothingAndSaysNothing) {
     // Between the choice and the collect, a wager gets placed for the coming Night.
     run().s.railNight = run().rail_night();
     tap("collect");
-    EXPECT_EQ(run().s.phase, "shop");
+    EXPECT_EQ(run().s.phase, Phase::Shop);
     EXPECT_FALSE(run().s.rail);
     EXPECT_EQ(run().s.money, 4 + 5);
     EXPECT_EQ(named("toast"), nullptr);  // hidden
@@ -296,7 +296,7 @@ TEST_F(ClearedTest, CollectingAfterThePitBossWithALoanDueToastsTheLoan) {
         r.s.loanDue = 1;
     });
     tap("collect");
-    EXPECT_EQ(run().s.phase, "shop");
+    EXPECT_EQ(run().s.phase, Phase::Shop);
     EXPECT_EQ(run().s.money, 20 + 6 - 15);
     EXPECT_TRUE(shows("The Loan Shark took his $15"));
 }
@@ -364,7 +364,7 @@ TEST_F(ClearedTest, ADamagedSavedRunStillOffersAWayOn) {
         ASSERT_NE(game->marked("collect"), nullptr);
         ASSERT_NE(game->marked("skipshop"), nullptr);
         tap("skipshop");
-        EXPECT_EQ(run().s.phase, "select");
+        EXPECT_EQ(run().s.phase, Phase::Select);
     }
 }
 

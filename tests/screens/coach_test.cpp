@@ -46,7 +46,7 @@ TEST_F(Coaching, ATapOutsideTheSpotlightDoesNothingAndTheExitButtonAlwaysAnswers
     // Well clear of the PLAY button: on the ladder of Nights.
     tap_at({size_.x / 2, play.pos.y - 60});
     EXPECT_EQ(tstep(), 5);
-    EXPECT_EQ(game->run()->s.phase, "select");
+    EXPECT_EQ(game->run()->s.phase, Phase::Select);
     EXPECT_TRUE(coach().blocks({4, 4}));
     EXPECT_FALSE(coach().blocks(play.pos + play.size * 0.5f));
     // Just outside the button, within 8 pixels, still counts as on it.
@@ -136,7 +136,7 @@ TEST_F(Coaching, OnlyTheReportTheStepAsksForMovesItOn) {
 TEST_F(Coaching, ExitingWithTwoTapsLeavesTheSavedRunAsItWas) {
     tap("LET'S PLAY!  ▸");
     tap("PLAY");
-    ASSERT_EQ(game->run()->s.phase, "play");
+    ASSERT_EQ(game->run()->s.phase, Phase::Play);
     game->go(screens::View::Menu);
     const std::string saved = storage.files.at("run.json");
     start_tutorial();
@@ -167,7 +167,7 @@ TEST_F(Coaching, FinishingWithoutASavedRunStartsTheFirstRealRun) {
     EXPECT_FALSE(s.tutorial.value_or(false));
     EXPECT_EQ(s.set, "standard");
     EXPECT_EQ(s.level, 1);
-    EXPECT_EQ(s.phase, "select");
+    EXPECT_EQ(s.phase, Phase::Select);
     EXPECT_EQ(game->view(), screens::View::Game);
     EXPECT_FALSE(coach().overlay());
     EXPECT_TRUE(meta->profile().tutorialDone);

@@ -29,10 +29,10 @@ TEST_P(EndShots, RunEndBuildCollectionAndSettings) {
     m.set_view(screens::View::Build);
     shoot("build");
     m.set_view(screens::View::Game);
-    s.phase = "won", s.ante = 8, s.blind = 2;
+    s.phase = Phase::Won, s.ante = 8, s.blind = 2;
     session::SetUp::set_unlocked(m.session(), {"Difficulty: Gold", "The Loaded Set"});
     shoot("end_won");
-    s.phase = "over", s.ante = 4, s.score = 3100;
+    s.phase = Phase::Over, s.ante = 4, s.score = 3100;
     session::SetUp::set_unlocked(m.session(), {});
     shoot("end_lost");
     m.set_view(screens::View::Collection);

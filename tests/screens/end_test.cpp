@@ -39,16 +39,16 @@ struct EndCase {
 TEST_F(EndTest, TheEndOfARunSaysHowItWent) {
     const std::vector<EndCase> cases{
         {"loss at the Pit Boss Point",
-         [](tumbra::S& s) { s.phase = "over", s.blind = 2, s.score = 900; },
+         [](tumbra::S& s) { s.phase = Phase::Over, s.blind = 2, s.score = 900; },
          {"THE HOUSE WINS", "NO CHARMS", "MAIN MENU", "BEST BOX", "0"},
          {"KEEP GOING (ENDLESS)", "YOU BEAT THE HOUSE"}},
         {"loss in endless play",
-         [](tumbra::S& s) { s.phase = "over", s.ante = 11, s.endless = true, s.blind = 1; },
+         [](tumbra::S& s) { s.phase = Phase::Over, s.ante = 11, s.endless = true, s.blind = 1; },
          {"ENDLESS OVER · NIGHT 11", "NIGHT 11 · ENDLESS · " + screens::upper(tumbra::Data::BLINDS[1].name)},
          {"THE HOUSE WINS"}},
         {"win",
          [](tumbra::S& s) {
-             s.phase = "won", s.ante = 8, s.blind = 2;
+             s.phase = Phase::Won, s.ante = 8, s.blind = 2;
              // The won Night's pay is never collected, so the run counts seven.
              s.run.best = 1234, s.run.bestName = "Full House", s.run.nights = 7;
              s.relics = {{"echo", 0}};
@@ -66,12 +66,12 @@ TEST_F(EndTest, TheEndOfARunSaysHowItWent) {
         const auto& tile = text("NIGHTS CLEARED")->parent()->children();
         ASSERT_GE(tile.size(), 2u);
         EXPECT_EQ(tile[1]->text(),
-                  game->run()->s.phase == "won" ? "8" : std::to_string(game->run()->s.run.nights));
+                  game->run()->s.phase == Phase::Won ? "8" : std::to_string(game->run()->s.run.nights));
     }
 }
 
 TEST_F(EndTest, ALossShowsTheShortfallAndLeavingDeletesTheSavedRun) {
-    show_end([](tumbra::S& s) { s.phase = "over", s.blind = 2, s.score = 900; });
+    show_end([](tumbra::S& s) { s.phase = Phase::Over, s.blind = 2, s.score = 900; });
     const auto target = game->run()->target();
     EXPECT_TRUE(shows("900 / " + screens::commas(target) + " · short by " + screens::commas(target - 900)));
     meta->save_run(
@@ -83,7 +83,7 @@ TEST_F(EndTest, ALossShowsTheShortfallAndLeavingDeletesTheSavedRun) {
 }
 
 TEST_F(EndTest, AWinKeepsItsSaveAndGoesOnIntoEndlessNights) {
-    show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
+    show_end([](tumbra::S& s) { s.phase = Phase::Won, s.ante = 8, s.blind = 2; });
     session::SetUp::set_unlocked(game->session(), {"Difficulty: Bronze"});
     game->refresh();
     EXPECT_TRUE(shows("UNLOCKED"));
@@ -92,7 +92,7 @@ TEST_F(EndTest, AWinKeepsItsSaveAndGoesOnIntoEndlessNights) {
     EXPECT_TRUE(game->run()->s.endless);
     EXPECT_EQ(screen(), screens::ScreenId::Cleared);
 
-    show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
+    show_end([](tumbra::S& s) { s.phase = Phase::Won, s.ante = 8, s.blind = 2; });
     tap("MAIN MENU");
     EXPECT_TRUE(storage.exists("run.json"));
     EXPECT_TRUE(game->session().last_unlocked().empty());
@@ -109,7 +109,7 @@ TEST_F(EndTest, ANewRunOrTheSameSeedAgainStartsFromTheRunEnd) {
     for (const Case c : {Case{"NEW RUN", false}, Case{"PLAY THIS SEED AGAIN", true}}) {
         session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
         session::SetUp::run(game->session()).start("glass", 2, 4242, {}, "shortnight");
-        session::SetUp::run(game->session()).s.phase = "over";
+        session::SetUp::run(game->session()).s.phase = Phase::Over;
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.5f);
@@ -119,7 +119,7 @@ TEST_F(EndTest, ANewRunOrTheSameSeedAgainStartsFromTheRunEnd) {
         tap(c.button);
         ASSERT_NE(game->run(), nullptr) << c.button;
         const auto& s = game->run()->s;
-        EXPECT_EQ(s.phase, "select") << c.button;  // the new Night overview
+        EXPECT_EQ(s.phase, Phase::Select) << c.button;  // the new Night overview
         EXPECT_EQ(s.set, "glass") << c.button;
         EXPECT_EQ(s.level, 2) << c.button;
         EXPECT_EQ(s.table, "shortnight") << c.button;
@@ -138,7 +138,7 @@ class ShortEndTest : public EndTest {
 };
 
 TEST_F(ShortEndTest, AWinsTitleShrinksToOneLine) {
-    show_end([](tumbra::S& s) { s.phase = "won", s.ante = 8, s.blind = 2; });
+    show_end([](tumbra::S& s) { s.phase = Phase::Won, s.ante = 8, s.blind = 2; });
     auto* title = dynamic_cast<ui::Label*>(text("YOU BEAT THE HOUSE"));
     ASSERT_NE(title, nullptr);
     EXPECT_LT(title->font_size(), screens::T_X);
@@ -170,7 +170,7 @@ void texts_and_buttons(ui::Control* c, std::vector<ui::Control*>& out) {
 TEST_P(EndFitTest, NothingOfTheCardHidesUnderTheFooter) {
     const auto& fit = GetParam();
     show_end([&](tumbra::S& s) {
-        s.phase = fit.won ? "won" : "over", s.ante = fit.won ? 8 : 6, s.blind = 2, s.score = 38050;
+        s.phase = fit.won ? Phase::Won : Phase::Over, s.ante = fit.won ? 8 : 6, s.blind = 2, s.score = 38050;
         s.relics = {{"echo", 0}, {"echo", 0}, {"echo", 0}, {"echo", 0}, {"echo", 0}};
         s.run.best = 12240, s.run.bestName = "Large Straight";  // the tile's third line
     });
@@ -272,7 +272,7 @@ TEST_F(SeedTest, ASeedCodeDealsTheSameFirstNightAgain) {
     EXPECT_EQ(game->run()->s.dice, first->s.dice);
 
     // Its end screen names it a seeded run, with the code to copy.
-    session::SetUp::run(game->session()).s.phase = "over";
+    session::SetUp::run(game->session()).s.phase = Phase::Over;
     game->refresh();
     EXPECT_TRUE(shows("SEEDED RUN · SEED " + code));
     tap("seed_code");

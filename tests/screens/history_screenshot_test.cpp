@@ -99,7 +99,7 @@ TEST_P(HistoryShots, TheRunsRemembered) {
     run.start("glass", 2, 31337);
     run.s.ante = 5;
     run.s.blind = 2;
-    run.s.phase = "over";
+    run.s.phase = Phase::Over;
     run.s.score = 9000;
     auto& trail = session::SetUp::meta(main().session()).profile().history.trail;
     trail.deal = {run.s.set, run.s.level, run.s.table, run.rng.seed()};

@@ -122,7 +122,7 @@ TEST_F(HistoryScreenTest, BackLeadsWhereTheHistoryWasOpenedFrom) {
     EXPECT_EQ(game->view(), View::Collection);
     session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
     session::SetUp::run(game->session()).start("standard", 1, 42);
-    session::SetUp::run(game->session()).s.phase = "over";
+    session::SetUp::run(game->session()).s.phase = Phase::Over;
     game->go(View::Game);
     tap("history");
     EXPECT_EQ(game->view(), View::History);
@@ -189,7 +189,7 @@ TEST_F(ScreenTest, TheDailyRunsButtonStartsTodaysDealAndTicksOnceItIsDone) {
     const auto& s = game->run()->s;
     EXPECT_EQ((tumbra::SeedDeal{s.set, s.level, s.table, game->run()->rng.seed()}), deal);
     EXPECT_EQ(meta->profile().history.daily.tries, 1);
-    session::SetUp::run(game->session()).s.phase = "over";
+    session::SetUp::run(game->session()).s.phase = Phase::Over;
     meta->record_end(*game->run(), false);
     game->go(View::Menu);
     EXPECT_TRUE(shows("DAILY RUN · 3 JAN  ✓"));

@@ -36,7 +36,7 @@ TEST_F(Howto, ShowsEveryTopicInOrderThenEveryBox) {
 TEST_F(Howto, ThePlayScreensQuestionMarkReturnsToTheGame) {
     tap("LET'S PLAY!  ▸");
     tap("PLAY");
-    ASSERT_EQ(game->run()->s.phase, "play");
+    ASSERT_EQ(game->run()->s.phase, Phase::Play);
     tap("?");
     ASSERT_EQ(game->view(), screens::View::Howto);
     tap("BACK");

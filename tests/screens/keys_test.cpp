@@ -21,7 +21,9 @@ class KeysTest : public PlayTest {
         restart();
         if (where == Start::Menu) return;
         if (where == Start::Play) return show_play();
-        show_play([where](tumbra::Run& r) { r.s.phase = where == Start::Night ? "select" : "shop"; });
+        show_play([where](tumbra::Run& r) {
+            r.s.phase = where == Start::Night ? tumbra::Phase::Select : tumbra::Phase::Shop;
+        });
     }
     // Everything a press can change: the screen, the run as saved, the picked box, the last toast.
     std::string seen() {

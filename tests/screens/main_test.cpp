@@ -21,6 +21,9 @@ TEST_F(MainTest, ScreenTable) {
         {"settings", true, "play", false, false, false, "settings"},
         {"collection", false, "", false, false, false, "collection"},
         {"howto", true, "shop", false, false, false, "howto"},
+        {"credits", false, "", false, false, false, "credits"},
+        {"history", true, "play", false, false, false, "history"},
+        {"stats", false, "", false, false, false, "stats"},
         {"menu", true, "play", false, false, false, "menu"},
         {"game", false, "", false, false, false, "menu"},
         {"build", false, "", false, false, false, "menu"},
@@ -44,7 +47,7 @@ TEST_F(MainTest, ScreenTable) {
         if (c.with_run) {
             session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
             session::SetUp::run(game->session()).start("standard", 1, 5);
-            session::SetUp::run(game->session()).s.phase = c.phase;
+            session::SetUp::run(game->session()).s.phase = tumbra::phase_named(c.phase).value();
             if (c.pack) session::SetUp::run(game->session()).s.pack.push_back({"level", "pair", ""});
             if (c.pending) session::SetUp::run(game->session()).s.pending = "gold";
         }

@@ -71,9 +71,9 @@ TEST_F(MenuTest, WalkFromFirstStartToThePlayScreen) {
     EXPECT_TRUE(shows("TONIGHT'S CARD"));
 
     tap("PLAY");
-    EXPECT_EQ(game->run()->s.phase, "play");
+    EXPECT_EQ(game->run()->s.phase, Phase::Play);
     EXPECT_EQ(game->screen_key(), "game:play");
-    EXPECT_EQ(meta->load_run()->s.phase, "play");
+    EXPECT_EQ(meta->load_run()->s.phase, Phase::Play);
     EXPECT_TRUE(shows_containing("ROLL · 1/"));
 }
 
@@ -144,7 +144,7 @@ TEST_F(MenuTest, CancelAndTheShadeCloseTheDialog) {
 
 TEST_F(MenuTest, AFinishedRunOnDiskIsNotOffered) {
     tap("LET'S PLAY!  ▸");
-    session::SetUp::run(game->session()).s.phase = "won";
+    session::SetUp::run(game->session()).s.phase = Phase::Won;
     game->refresh();
     session::SetUp::put(game->session(), nullptr);
     game->set_view(screens::View::Menu);

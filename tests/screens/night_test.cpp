@@ -106,8 +106,8 @@ TEST_F(NightTest, TricksAndWaitingTags) {
 TEST_F(NightTest, PlayStartsThePointAndSaves) {
     show_night();
     tap("PLAY");
-    EXPECT_EQ(game->run()->s.phase, "play");
-    EXPECT_EQ(meta->load_run()->s.phase, "play");
+    EXPECT_EQ(game->run()->s.phase, Phase::Play);
+    EXPECT_EQ(meta->load_run()->s.phase, Phase::Play);
     EXPECT_EQ(game->screen_key(), "game:play");
 }
 

@@ -19,7 +19,7 @@ class PageShapeTest : public ScreenTest, public ::testing::WithParamInterface<Wi
     void lose_a_run() {
         session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
         session::SetUp::run(game->session()).start("standard", 1, 42);
-        session::SetUp::run(game->session()).s.phase = "over";
+        session::SetUp::run(game->session()).s.phase = Phase::Over;
         game->set_view(screens::View::Game);
         game->refresh();
         driver->advance(0.3f);

@@ -96,7 +96,7 @@ TEST_P(PlayLayoutTest, TheNightOverviewAtItsFullestFits) {
     show_play([](tumbra::Run& r) {
         fullest(r);
         auto& s = r.s;
-        s.phase = "select";
+        s.phase = Phase::Select;
         s.blind = 2;
         s.blindState = {"done", "bonus", ""};
         s.pointScores = {100000, 900000};

@@ -9,7 +9,7 @@ namespace {
 TEST_F(PlayTest, AFirstPointPlayedByTapsEndsWithPointDone) {
     show_play();
     for (int turn = 0; turn < 5; ++turn) {
-        ASSERT_EQ(run().s.phase, "play") << turn;
+        ASSERT_EQ(run().s.phase, Phase::Play) << turn;
         tap_die(0);
         EXPECT_TRUE(run().s.dice[0].held);
         tap("roll");
@@ -24,7 +24,7 @@ TEST_F(PlayTest, AFirstPointPlayedByTapsEndsWithPointDone) {
         EXPECT_FALSE(run().s.used[best].empty()) << best;
         if (turn < 4) driver->advance(1.0f);
     }
-    EXPECT_EQ(run().s.phase, "cleared");
+    EXPECT_EQ(run().s.phase, Phase::Cleared);
     // One "POINT DONE!" slam, and the Point cleared screen only once it has gone.
     driver->advance(0.3f);
     EXPECT_EQ(driver->find_all_containing("POINT DONE!").size(), 1u);

@@ -8,12 +8,12 @@ namespace {
 class RunEndAgainTest : public ScreenTest {
   protected:
     // run.json as the score that ended the run left it, before anything else was written.
-    void leave_ended_run(const std::string& phase) {
+    void leave_ended_run(Phase phase) {
         tumbra::Run run;
         run.start("standard", 1, 42);
         run.run_id = "stopped";
         run.s.phase = phase;
-        run.s.ante = phase == "won" ? 8 : 3;
+        run.s.ante = phase == Phase::Won ? 8 : 3;
         run.s.blind = 2;
         run.s.run.stars = 6;
         storage.files["run.json"] = run.save_text();
@@ -22,7 +22,7 @@ class RunEndAgainTest : public ScreenTest {
 };
 
 TEST_F(RunEndAgainTest, AWinStoppedBeforeItsRecordIsRecordedAtTheNextStartAndShownAgain) {
-    leave_ended_run("won");
+    leave_ended_run(Phase::Won);
     restart();
     EXPECT_EQ(meta->profile().wins, 1);
     EXPECT_EQ(meta->profile().totals.stars, 6);
@@ -41,7 +41,7 @@ TEST_F(RunEndAgainTest, AWinStoppedBeforeItsRecordIsRecordedAtTheNextStartAndSho
 }
 
 TEST_F(RunEndAgainTest, ALossStoppedBeforeItsFileWentIsNeverOfferedAgain) {
-    leave_ended_run("over");
+    leave_ended_run(Phase::Over);
     restart();
     EXPECT_EQ(meta->profile().totals.runs, 1);
     EXPECT_EQ(screen(), screens::ScreenId::End);

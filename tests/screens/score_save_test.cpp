@@ -28,15 +28,15 @@ TEST_P(ScoreSaveTest, TheRunIsOnDiskBeforeTheSlamIsOver) {
     tap_box("n6");
     tap_box("n6");
     while (game->busy()) driver->advance(0.05f);
-    ASSERT_EQ(run().s.phase, c.phase);
+    ASSERT_EQ(tumbra::phase_word(run().s.phase), c.phase);
     ASSERT_TRUE(storage.files.contains("run.json"));
     EXPECT_EQ(storage.files.at("run.json"), run().save_text());
-    EXPECT_EQ(meta->profile().wins, wins + (run().s.phase == "won" ? 1 : 0));
+    EXPECT_EQ(meta->profile().wins, wins + (run().s.phase == Phase::Won ? 1 : 0));
     // The slam is still playing.
     if (*c.slam) {
         EXPECT_FALSE(driver->find_all_containing(c.slam).empty());
     }
-    if (run().s.phase == "over") {
+    if (run().s.phase == Phase::Over) {
         // A lost run keeps its end on disk, never to be continued, until its end screen is left.
         EXPECT_FALSE(meta->has_run());
         tap("MAIN MENU");

@@ -15,6 +15,8 @@
 #include "ui/scroll_container.hpp"
 #include "ui/ui_test.hpp"
 
+using tumbra::Phase;
+
 class ScreenTest : public ::testing::Test {
   protected:
     explicit ScreenTest(glm::vec2 size = {390, 844}) : size_(size) {}

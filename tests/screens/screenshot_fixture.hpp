@@ -19,6 +19,8 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "session/set_up.hpp"
 
+using tumbra::Phase;
+
 struct ShotSize {
     int w, h;
     const char* name;

@@ -15,7 +15,7 @@ class ShopFixture : public ScreenTest {
         auto& run = session::SetUp::run(game->session());
         run.start("standard", 1, 42);
         auto& s = run.s;
-        s.phase = "shop";
+        s.phase = Phase::Shop;
         s.money = 30;
         s.shop = {
             {"relic", "boxcars", 0, 5, false, false}, {"relic", "echo", 0, 0, false, true},

@@ -25,7 +25,7 @@ void into_shop(screens::Main& m) {
     s.relics = {{"echo", 0}, {"kindling", 0}, {"boxcars", 0}};
     s.tricks = {"wind"};
     s.money = 9;
-    s.phase = "cleared";
+    s.phase = Phase::Cleared;
     s.payout = tumbra::Payout{};
     session::SetUp::run(m.session()).collect();
     m.set_view(screens::View::Game);

@@ -119,7 +119,7 @@ TEST_F(ShopTest, AVisitPlayedByTaps) {
     ASSERT_EQ(state().relics.size(), 1u);
 
     tap("NEXT POINT");
-    EXPECT_EQ(state().phase, "select");
+    EXPECT_EQ(state().phase, Phase::Select);
     EXPECT_EQ(game->screen_name(), "select");
 }
 

@@ -31,9 +31,9 @@ using screens::View;
 // The screen a saved run would show (the face application waits in front of its shop or alley).
 std::string screen_of(const tumbra::Run& r) {
     const auto& s = r.s;
-    if (s.phase == "shop" && !s.pack.empty()) return "pack";
-    if ((s.phase == "shop" || s.phase == "alley") && !s.pending.empty()) return "apply";
-    return s.phase;
+    if (s.phase == Phase::Shop && !s.pack.empty()) return "pack";
+    if ((s.phase == Phase::Shop || s.phase == Phase::Alley) && !s.pending.empty()) return "apply";
+    return std::string(tumbra::phase_word(s.phase));
 }
 
 // Saved runs, one for each screen of a game (the run end of a win and of a loss too), from the

@@ -38,7 +38,7 @@ TEST_P(TrickShots, TricksOnTheNightAndTheBuild) {
 
     // In the Back Room, the first trick held picked to sell.
     m.set_view(screens::View::Game);
-    s.phase = "cleared";
+    s.phase = Phase::Cleared;
     s.payout = tumbra::Payout{};
     session::SetUp::run(m.session()).collect();
     m.refresh();

@@ -27,7 +27,7 @@ TEST_F(Tutorial, EveryStepIsReachedInOrderAndTheFirstRealRunFollows) {
     }
     ASSERT_TRUE(game->run());
     EXPECT_FALSE(game->run()->s.tutorial.value_or(false));
-    EXPECT_EQ(game->run()->s.phase, "select");
+    EXPECT_EQ(game->run()->s.phase, Phase::Select);
     EXPECT_EQ(game->view(), screens::View::Game);
     EXPECT_TRUE(meta->profile().tutorialDone);
     EXPECT_FALSE(coach().overlay());

@@ -37,7 +37,7 @@ TEST_P(WideColumnTest, TheDiceGrowWithTheColumn) {
 
 TEST_P(WideColumnTest, ThePacksCardsGrowWithTheColumn) {
     show_play([](tumbra::Run& r) {
-        r.s.phase = "shop";
+        r.s.phase = tumbra::Phase::Shop;
         r.s.pack = {{"face", "", "mult"}, {"face", "", "load"}, {"die", "", ""}};
     });
     game->screen_as<screens::PackScreen>(screens::ScreenId::Pack).choices.pack_sealed = false;
@@ -73,7 +73,7 @@ class NightRoomTest : public PlayTest, public ::testing::WithParamInterface<Nigh
 };
 
 TEST_P(NightRoomTest, ATallPhoneGivesItsSpareHeightToTheBlocks) {
-    show_play([](tumbra::Run& r) { r.s.phase = "select"; });
+    show_play([](tumbra::Run& r) { r.s.phase = tumbra::Phase::Select; });
     EXPECT_NEAR(game->marked("play")->size().y, GetParam().play, 8);
     EXPECT_NEAR(named("charm_strip")->size().y, GetParam().strip, 12);
     ui::Control* page = game->screen_area()->children().front().get();

@@ -19,7 +19,7 @@ std::string recording_of(const session::Session& game) {
 
 TEST_F(RecordingTest, ARunReplaysToTheSameSavedText) {
     play(21, 5000);
-    ASSERT_EQ(game.run()->s.phase, "over");
+    ASSERT_EQ(game.run()->s.phase, Phase::Over);
     const std::string text = recording_of(game);
     EXPECT_GT(game.recording().actions(), session::Recording::CHECK_EVERY);
     const session::Replay r = session::replay(text, tumbra::build_version());
@@ -37,7 +37,7 @@ TEST_F(RecordingTest, ARunReplaysToTheSameSavedText) {
 
 TEST_F(RecordingTest, AResumedRunGoesOnWithItsRecording) {
     play(8, 9);
-    ASSERT_NE(game.run()->s.phase, "over");
+    ASSERT_NE(game.run()->s.phase, Phase::Over);
     ASSERT_TRUE(game.save_run());
     const std::int64_t so_far = game.recording().actions();
     tumbra::Meta again(storage);

@@ -8,17 +8,19 @@
 #include "rules/data/boxes.hpp"
 #include "session/session.hpp"
 
+using tumbra::Phase;
+
 class SessionTest : public ::testing::Test {
   protected:
     // One action that moves the run on; false once the run is over or nothing was taken.
     bool step(int turn) {
         const tumbra::Run& r = *game.run();
-        const std::string& phase = r.s.phase;
-        if (phase == "select") return game.act(session::PlayPoint{}).done;
-        if (phase == "cleared") return game.act(session::Collect{}).done;
-        if (phase == "shop") return game.act(session::NextPoint{}).done;
-        if (phase == "alley") return game.act(session::LeaveAlley{}).done;
-        if (phase != "play") return false;
+        const Phase phase = r.s.phase;
+        if (phase == Phase::Select) return game.act(session::PlayPoint{}).done;
+        if (phase == Phase::Cleared) return game.act(session::Collect{}).done;
+        if (phase == Phase::Shop) return game.act(session::NextPoint{}).done;
+        if (phase == Phase::Alley) return game.act(session::LeaveAlley{}).done;
+        if (phase != Phase::Play) return false;
         if (turn % 3 == 0 && r.s.rerolls > 0) {
             game.act(session::Hold{turn % 5});
             return game.act(session::Reroll{}).done;

@@ -68,7 +68,7 @@ TEST_F(SessionTest, ASettingWithStepsIsSetByItsOwnAction) {
 
 TEST_F(SessionTest, TheRunsEndGoesIntoTheProfileOnce) {
     play(5, 5000);
-    ASSERT_EQ(game.run()->s.phase, "over");
+    ASSERT_EQ(game.run()->s.phase, Phase::Over);
     EXPECT_EQ(meta.profile().totals.runs, 1);
     game.save_run();
     // Its file keeps the end until the end screen is left, so a stop before then shows it again.

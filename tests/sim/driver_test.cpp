@@ -131,7 +131,7 @@ TEST(Driver, AWholePointPlaysThroughTheDriver) {
     EXPECT_EQ(result_of(driver, R"({"op":"score","args":["pair"]})"), nullptr);
     EXPECT_EQ(result_of(driver, R"({"op":"card_stars"})").size(), 5u);
     EXPECT_EQ(result_of(driver, R"({"op":"collect"})"), true);
-    EXPECT_EQ(driver.run().s.phase, "shop");
+    EXPECT_EQ(driver.run().s.phase, Phase::Shop);
     EXPECT_FALSE(result_of(driver, R"({"op":"save"})")["S"]["shop"].empty());
 }
 

@@ -21,8 +21,9 @@ using Files = std::map<std::string, std::string, std::less<>>;
 void add_ends(const Files& files, std::set<std::string>& ends) {
     if (auto run = files.find("run.json"); run != files.end()) {
         Run r;
-        if (r.from_save_text(run->second) && !r.run_id.empty() && (r.s.phase == "won" || r.s.phase == "over"))
-            ends.insert(r.run_id + (r.s.phase == "won" ? ":won" : ":lost"));
+        if (r.from_save_text(run->second) && !r.run_id.empty() &&
+            (r.s.phase == Phase::Won || r.s.phase == Phase::Over))
+            ends.insert(r.run_id + (r.s.phase == Phase::Won ? ":won" : ":lost"));
     }
     if (auto meta = files.find("meta.json"); meta != files.end())
         for (const auto& mark : read_profile_text(meta->second).profile.ended)
@@ -43,7 +44,7 @@ std::string end_left_up(const Files& files) {
     Run r;
     const auto run = files.find("run.json");
     if (run == files.end() || !r.from_save_text(run->second) || r.run_id.empty()) return "";
-    if (r.s.phase != "won" && r.s.phase != "over") return "";
+    if (!phase_ended(r.s.phase)) return "";
     const auto meta = files.find("meta.json");
     if (meta != files.end() && read_profile_text(meta->second).profile.ended.contains(r.run_id + ":left"))
         return "";
@@ -99,7 +100,7 @@ TEST(KilledThroughTheScreens, EveryEndIsRecordedOnceAndTheRunResumes) {
         tumbra::Run saved;
         const auto run = files.find("run.json");
         const bool under_way = run != files.end() && saved.from_save_text(run->second) &&
-                               saved.s.phase != "won" && saved.s.phase != "over" &&
+                               saved.s.phase != Phase::Won && saved.s.phase != Phase::Over &&
                                !ends.contains(saved.run_id + ":lost");
         if (under_way) {
             EXPECT_TRUE(first.resumable) << "the run under way resumes";

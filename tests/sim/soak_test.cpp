@@ -44,12 +44,11 @@ constexpr Move PHASE_MOVES[] = {
     {"alley", "leave_alley", "select"},
 };
 
-bool allowed_move(std::string_view from, std::string_view action, std::string_view to) {
-    return std::any_of(std::begin(PHASE_MOVES), std::end(PHASE_MOVES),
-                       [&](const Move& m) { return m.from == from && m.action == action && m.to == to; });
+bool allowed_move(Phase from, std::string_view action, Phase to) {
+    return std::any_of(std::begin(PHASE_MOVES), std::end(PHASE_MOVES), [&](const Move& m) {
+        return m.from == phase_word(from) && m.action == action && m.to == phase_word(to);
+    });
 }
-
-constexpr std::string_view PHASES[] = {"select", "play", "cleared", "shop", "alley", "over", "won"};
 
 // Checks one run after every action; the first fault of a run is reported with its context.
 class SoakChecker {
@@ -85,16 +84,17 @@ class SoakChecker {
 
         if (s.phase != last_.phase)
             expect(allowed_move(last_.phase, action, s.phase), where,
-                   "the phase moved from " + last_.phase + " to " + s.phase);
+                   "the phase moved from " + std::string(phase_word(last_.phase)) + " to " +
+                       std::string(phase_word(s.phase)));
         const std::tuple<Int, int> at{s.ante, s.blind};
         expect(at >= std::tuple<Int, int>{last_.ante, last_.blind}, where, "the run went back a Point");
-        if (s.phase == "select" && last_.phase != "select") {
+        if (s.phase == Phase::Select && last_.phase != Phase::Select) {
             expect(at > select_at_, where, "a Point was repeated");
             select_at_ = at;
         }
 
-        expect(std::find(std::begin(PHASES), std::end(PHASES), s.phase) != std::end(PHASES), where,
-               "unknown phase " + s.phase);
+        expect(static_cast<std::size_t>(s.phase) < PHASE_WORDS.size(), where,
+               "unknown phase " + std::to_string(static_cast<int>(s.phase)));
         expect(s.blind >= 0 && s.blind <= 2 && s.ante >= 1, where, "Point or Night out of range");
         expect(s.level >= 1 && s.level <= 6, where, "level out of range");
         expect(s.relics.size() <= static_cast<std::size_t>(Data::MAX_RELICS), where,
@@ -118,19 +118,19 @@ class SoakChecker {
             expect(run.split_count() <= Run::MAX_SPLITS, where, "more than MAX_SPLITS split faces");
         last_splits_ = run.split_count();
         // Only a wager placed before the pay is collected takes the money below $0.
-        expect(s.money >= 0 || s.phase == "cleared", where, "money below $0");
+        expect(s.money >= 0 || s.phase == Phase::Cleared, where, "money below $0");
         expect(s.rerolls >= 0 && s.hands >= 0 && s.score >= 0, where, "a negative count");
         for (const std::string& state : s.blindState)
             expect(state.empty() || state == "done" || state == "bonus", where,
                    "unknown Point state " + state);
-        if (s.phase == "play") {
+        if (s.phase == Phase::Play) {
             expect(s.hands >= 1, where, "a turn in play with no turn left");
             // In the Pit Boss Point every open box has its turn.
             if (s.blind == 2)
                 expect(s.hands == run.open_boxes(), where, "turns left differ from the open boxes");
         }
-        expect(s.pack.empty() || s.phase == "shop", where, "an open pack outside the shop");
-        expect(s.pending.empty() || s.phase == "shop" || s.phase == "alley", where,
+        expect(s.pack.empty() || s.phase == Phase::Shop, where, "an open pack outside the shop");
+        expect(s.pending.empty() || s.phase == Phase::Shop || s.phase == Phase::Alley, where,
                "a face waiting outside the shop and the Back Alley");
 
         last_ = s;
@@ -178,7 +178,7 @@ TEST_P(Soak, EveryActionKeepsTheRunSound) {
             checker.check(r, action, done);
         });
         stuck += record.stuck ? 1 : 0;
-        EXPECT_TRUE(run.s.phase == "over" || record.won || record.cut)
+        EXPECT_TRUE(run.s.phase == Phase::Over || record.won || record.cut)
             << "seed " << seed << " ended in " << run.s.phase;
     }
     EXPECT_EQ(stuck, 0);
@@ -228,7 +228,7 @@ TEST(Soak, TheSameSeedPlaysTheSameRuns) {
     std::vector<std::string> first, second;
     for (auto* saves : {&first, &second}) {
         play_runs(options, [saves](const tumbra::Run& run, std::string_view, bool) {
-            if (run.s.phase == "over" || run.s.phase == "won") saves->push_back(run.save_text());
+            if (run.s.phase == Phase::Over || run.s.phase == Phase::Won) saves->push_back(run.save_text());
         });
     }
     EXPECT_FALSE(first.empty());

@@ -206,28 +206,28 @@ RunRecord Bot::play(Run& run, const Observer& observer) {
     actions_ = 0;
     RunRecord record;
     while (actions_ < MAX_ACTIONS) {
-        const std::string phase = run.s.phase;
+        const Phase phase = run.s.phase;
         const Int before = actions_;
-        if (phase == "over") break;
-        if (phase == "won") {
+        if (phase == Phase::Over) break;
+        if (phase == Phase::Won) {
             record.won = true;
             if (endless_nights_ <= 0) break;
             say("go_endless");
             if (!act("go_endless", [&] { return run.go_endless(); })) break;
-        } else if (phase == "select") {
+        } else if (phase == Phase::Select) {
             if (run.s.endless && run.s.ante > Data::FINAL_ANTE + endless_nights_) break;
             night_overview(run);
-        } else if (phase == "play") {
+        } else if (phase == Phase::Play) {
             turn(run);
-        } else if (phase == "cleared") {
+        } else if (phase == Phase::Cleared) {
             cleared(run);
-        } else if (phase == "shop") {
+        } else if (phase == Phase::Shop) {
             shop(run);
-        } else if (phase == "alley") {
+        } else if (phase == Phase::Alley) {
             alley(run);
         }
         // A phase in which nothing could be done would loop for ever.
-        if (actions_ == before || (run.s.phase == phase && phase != "play")) {
+        if (actions_ == before || (run.s.phase == phase && phase != Phase::Play)) {
             record.stuck = true;
             break;
         }
@@ -260,7 +260,7 @@ void Bot::night_overview(Run& run) {
 
 void Bot::turn(Run& run) {
     maybe_use_trick(run);
-    if (run.s.phase != "play") return;
+    if (run.s.phase != Phase::Play) return;
     // Rolling opens and closes no box, and holding changes neither the open boxes nor what
     // they score: the open boxes are read once a turn, and each roll is weighed once.
     const OpenBoxes open = open_boxes(run);
@@ -420,11 +420,11 @@ void Bot::alley(Run& run) {
         // Some deals say nothing: a free face only waits to be applied.
         say("alley_choose", id);
         act("alley_choose", [&] {
-            return !run.alley_choose(id).empty() || run.s.phase != "alley" || !run.s.pending.empty();
+            return !run.alley_choose(id).empty() || run.s.phase != Phase::Alley || !run.s.pending.empty();
         });
         apply_pending(run);
     }
-    if (run.s.phase == "alley") {
+    if (run.s.phase == Phase::Alley) {
         say("leave_alley");
         act("leave_alley", [&] {
             run.leave_alley();

@@ -326,7 +326,7 @@ void ScreenBot::on_alley() {
 void ScreenBot::on_end() {
     const Run& r = *run();
     record_.ante = r.s.ante;
-    if (r.s.phase == "won") {
+    if (r.s.phase == Phase::Won) {
         record_.won = true;
         if (options_.endless_nights > 0 && tap("KEEP GOING (ENDLESS)")) return;
     }

@@ -95,7 +95,7 @@ std::string ScreenChecks::run_on_disk() {
     const auto& files = game_.storage.files;
     const auto file = files.find(std::string(Meta::RUN_FILE));
     // A lost run keeps its end on disk until its end screen is left.
-    if (main.run()->s.phase == "over" && !game_.meta().keeps_end_file(*main.run()))
+    if (main.run()->s.phase == Phase::Over && !game_.meta().keeps_end_file(*main.run()))
         return file == files.end() ? "" : "a lost run left is still in run.json";
     if (file == files.end()) return "the run in progress is not in run.json";
     // The game writes the run as its saved text, which keeps the order boxes were first filled in.

@@ -43,7 +43,7 @@ void write_seed(std::ostream& out, Int seed) {
     out << "  ban: " << (run.s.banPick.empty() ? "-" : run.s.banPick) << "\n";
     run.play();
     // Each turn fills the first open box of the card with its first roll.
-    for (int turn = 1; run.s.phase == "play"; ++turn) {
+    for (int turn = 1; run.s.phase == Phase::Play; ++turn) {
         const std::string_view box = first_open_box(run);
         out << "  turn " << turn << ": " << dice_text(run) << " -> " << box;
         const auto outcome = run.score(box);

@@ -93,7 +93,7 @@ void AlleyScreen::deals(ui::Control* page) {
     const auto offers = run().alley_choices();
     if (offers.empty()) kit._label(page, "Nothing on offer tonight.", T_B, MUTED, ui::Align::Center);
     for (const auto& deal : offers) {
-        auto* b = kit._button(page, "", "dark", [this, id = deal.id] { _alley_pick(id); });
+        auto* b = kit._button(page, "", "dark", kit.when_free([this, id = deal.id] { _alley_pick(id); }));
         b->name = "deal:" + deal.id;
         b->set_custom_min_size({0, 46});
         auto* words = kit._vbox(b, 0);
@@ -106,11 +106,8 @@ void AlleyScreen::deals(ui::Control* page) {
 }
 
 void AlleyScreen::_alley_pick(const std::string& id) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     const std::string msg = main.session().act(session::AlleyChoose{id}).message;
-    const bool cash = id.rfind("sell", 0) == 0 || id == "loan";
-    main.sound().sfx(cash ? session::SoundName("coin") : session::SoundName("stamp"));
-    main.sound().buzz(20, 0.6f);
     // The Doctor's free face opens the face application afresh.
     main.apply_hidden = false;
     main.refresh();

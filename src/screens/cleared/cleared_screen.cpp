@@ -91,8 +91,7 @@ void ClearedScreen::collect_button(ui::Control* page) {
     const std::string pay = money_text(run().payout_total());
     const std::string label =
         pit_boss(run()) ? "COLLECT " + pay + "  ▸" : "COLLECT " + pay + " & VISIT THE SHOP  ▸";
-    auto* b = kit._share_button(
-        page, label, "gold", [this] { _collect(); }, T_H);
+    auto* b = kit._share_button(page, label, "gold", kit.when_free([this] { _collect(); }), T_H);
     b->name = "collect";
     b->set_custom_min_size({0, main._short() ? 44.0f : 52.0f});
     kit._breathe(b, 0.08f);
@@ -102,7 +101,7 @@ void ClearedScreen::collect_button(ui::Control* page) {
 void ClearedScreen::skip_button(ui::Control* page) {
     const std::string tag_id = run().s.skipTags[static_cast<std::size_t>(run().s.blind)];
     const auto* tag = tumbra::Data::tag(tag_id);
-    auto* b = kit._button(page, "", "dark", [this] { _skip_shop(); });
+    auto* b = kit._button(page, "", "dark", kit.when_free([this] { _skip_shop(); }));
     b->name = "skipshop";
     auto* row = kit._hbox(b, 8);
     kit._pic(row, "tags/" + tag_id + ".png", 40);
@@ -120,22 +119,19 @@ void ClearedScreen::skip_button(ui::Control* page) {
 }
 
 void ClearedScreen::_collect() {
-    if (main.busy() || !main.run()) return;
-    main._tut("collect");
+    if (!main.run()) return;
     // The wager goes on first, while its stake may still lean on the pay not yet collected.
     _place_rail();
     const glm::vec2 w = main.ui().window_size();
-    main.sound().sfx("coin");
     main.burst({w.x * 0.5f, w.y * 0.75f}, GOLD, 22, "coin");
     const session::Outcome out = main.act(session::Collect{});
     for (const auto* feat : out.feats) _comp_moment(main, *feat);
 }
 
 void ClearedScreen::_skip_shop() {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     _place_rail();
     const glm::vec2 w = main.ui().window_size();
-    main.sound().sfx("coin");
     main.burst({w.x * 0.5f, w.y * 0.8f}, hex(0x3fbf6a), 22, "coin");
     main.act(session::SkipShop{});
 }

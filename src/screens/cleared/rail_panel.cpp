@@ -57,7 +57,7 @@ void ClearedScreen::offer_button(ui::Control* row, const std::string& id) {
     const auto* bet = tumbra::Data::rail(id);
     const bool chosen = choices.rail_pick == id;
     auto* b = kit._button(row, "", chosen ? "gold" : "dark", {});
-    b->on_pressed = [this, id] { _rail_toggle(id); };  // its own click, a shade higher
+    b->on_pressed = kit.when_free([this, id] { _rail_toggle(id); });  // its own click, a shade higher
     b->name = "rail:" + id;
     b->size_flags_h = ui::EXPAND_FILL;
     const Color ink = BTN(chosen ? "gold" : "dark").text;
@@ -97,7 +97,8 @@ ui::Control* ClearedScreen::stake_chip(ui::Control* row, int value) {
     const std::string text = "$" + std::to_string(value);
     auto picture = art::art().tex(chip_picture(value));
     auto* b = kit._button(row, picture ? "" : text, stake ? "gold" : "dark", {});
-    b->on_pressed = [this, value] { _rail_stake_set(value); };  // the chip's sound instead of a click
+    b->on_pressed =
+        kit.when_free([this, value] { _rail_stake_set(value); });  // the chip's sound instead of a click
     b->name = "stake:" + std::to_string(value);
     b->size_flags_v = ui::SHRINK_CENTER;
     b->set_disabled(!chosen || !covered);
@@ -115,7 +116,6 @@ ui::Control* ClearedScreen::stake_chip(ui::Control* row, int value) {
 }
 
 void ClearedScreen::_rail_toggle(const std::string& id) {
-    if (main.busy()) return;
     choices.rail_pick = choices.rail_pick == id ? "" : id;
     if (!choices.rail_pick.empty() && choices.rail_stake == 0)
         choices.rail_stake = tumbra::Data::RAIL_CHIPS[0];
@@ -124,7 +124,6 @@ void ClearedScreen::_rail_toggle(const std::string& id) {
 }
 
 void ClearedScreen::_rail_stake_set(int value) {
-    if (main.busy()) return;
     choices.rail_stake = value;
     main.sound().sfx("bet_place", 1.0f + 0.05f * static_cast<float>(value));
     main.refresh();
@@ -133,9 +132,8 @@ void ClearedScreen::_rail_stake_set(int value) {
 void ClearedScreen::_place_rail() {
     // A wager the rules refuse (the Rail shut, one already placed, a stake not covered) is
     // dropped without a word and costs nothing.
-    if (!choices.rail_pick.empty() && choices.rail_stake > 0 &&
-        main.session().act(session::PlaceRail{choices.rail_pick, choices.rail_stake}).done)
-        main.sound().buzz(15, 0.5f);
+    if (!choices.rail_pick.empty() && choices.rail_stake > 0)
+        main.session().act(session::PlaceRail{choices.rail_pick, choices.rail_stake});
     choices = {};
 }
 

@@ -24,7 +24,7 @@ void EndScreen::build(ui::Control*) {
 }
 
 void EndScreen::_end() {
-    const bool won = run().s.phase == "won";
+    const bool won = run().s.phase == tumbra::Phase::Won;
     // The summary is one brass card: in the middle of a tall window, scrolling on a short phone,
     // with the ways on fixed below it.
     auto* list = kit._scroll_page();
@@ -72,14 +72,14 @@ void EndScreen::_end() {
         if (font) b->set_stretch_ratio(font->measure(text, ui::shown_size(T_S)) + b->min_size().x);
         return b;
     };
-    add("NEW RUN", won ? "dark" : "gold", [this] { _again(false); })->name = "new_run";
-    add("MAIN MENU", "dark", [this] { _to_menu(); });
+    add("NEW RUN", won ? "dark" : "gold", kit.when_free([this] { _again(false); }))->name = "new_run";
+    add("MAIN MENU", "dark", kit.when_free([this] { _to_menu(); }));
     if (!run().s.tutorial.value_or(false))
-        add("PLAY THIS SEED AGAIN", "dark", [this] { _again(true); })->name = "same_seed";
+        add("PLAY THIS SEED AGAIN", "dark", kit.when_free([this] { _again(true); }))->name = "same_seed";
 }
 
 void EndScreen::_again(bool same_seed) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     const tumbra::S& s = run().s;
     const std::string set = s.set, table = s.table;
     const int level = s.level;
@@ -125,7 +125,7 @@ void EndScreen::_end_tiles(ui::Control* page) {
     const auto& s = run().s;
     const auto& st = s.run;
     // A Night counts once its pay is collected; the won Night never is, yet it was cleared.
-    const tumbra::Int nights = s.phase == "won" ? st.nights + 1 : st.nights;
+    const tumbra::Int nights = s.phase == tumbra::Phase::Won ? st.nights + 1 : st.nights;
     auto* grid = page->add<ui::Grid>(2, 6, 6);
     grid->mouse_filter = ui::MouseFilter::Pass;
     std::vector<ui::Control*> tiles{
@@ -162,14 +162,13 @@ void EndScreen::_end_unlocked(ui::Control* page) {
 }
 
 void EndScreen::_to_menu() {
-    if (main.busy()) return;
     _leave();
     main.go(View::Menu);
 }
 
 void EndScreen::_leave() {
     // A lost run is gone; a won one stays on disk as won, which the menu never offers again.
-    main.session().act(session::LeaveRun{run().s.phase != "won"});
+    main.session().act(session::LeaveRun{run().s.phase != tumbra::Phase::Won});
 }
 
 }  // namespace screens

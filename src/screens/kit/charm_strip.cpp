@@ -112,11 +112,11 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
     }
     _ignore_mouse(cell);
     cell->mouse_filter = ui::MouseFilter::Stop;
-    cell->on_pressed = [this, slot, options] {
-        if (main_.busy() || !options.selected) return;
+    cell->on_pressed = when_free([this, slot, options] {
+        if (!options.selected) return;
         *options.selected = *options.selected == slot ? -1 : slot;
         main_.refresh();
-    };
+    });
     if (!options.selected) cell->set_disabled(true);
     if (data) main_._hold_info(cell, upper(data->name), std::string(data->desc));
     main_.relic_nodes.push_back(cell);
@@ -162,16 +162,14 @@ void Kit::relic_popover(int slot, const CharmStripOptions& options) {
     auto* buttons = _vbox(row, 6);
     buttons->size_flags_v = ui::SHRINK_BEGIN;
     if (slot > 0)
-        _button(buttons, "◀ Move", "dark", [this, slot, selected] {
-            if (main_.busy()) return;
-            *selected = slot - 1;  // the pop-over goes along with the charm
-            main_.act(session::MoveCharmLeft{slot});
-        });
-    _button(buttons, "Sell $" + std::to_string(data->price / 2), "dark", [this, slot, selected] {
-        if (main_.busy()) return;
-        *selected = -1;
-        main_.act(session::SellCharm{slot});
-    });
+        _button(buttons, "◀ Move", "dark", when_free([this, slot, selected] {
+                    *selected = slot - 1;  // the pop-over goes along with the charm
+                    main_.act(session::MoveCharmLeft{slot});
+                }));
+    _button(buttons, "Sell $" + std::to_string(data->price / 2), "dark", when_free([this, slot, selected] {
+                *selected = -1;
+                main_.act(session::SellCharm{slot});
+            }));
     // Below the charm when there is room, above it otherwise.
     main_.ui().defer(
         [this, panel, near] {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screens/kit/charm_strip.hpp"
@@ -69,6 +70,17 @@ class Kit {
     // A button that takes an equal share of its row and shrinks its text to fit it.
     ui::Button* _share_button(ui::Control* parent, std::string text, std::string_view kind,
                               std::function<void()> action, float size = T_B);
+    // A press handler that does nothing while a score is replayed or a card flies: the one
+    // place the screens' choices wait for the moment to pass (the session refuses actions then
+    // anyway). `b->on_pressed = kit.when_free([this] { _tap_ticket(k); });`
+    template <class F>
+    auto when_free(F f) {
+        return [this, f = std::move(f)](auto&&... args) {
+            if (!ready()) return;
+            f(std::forward<decltype(args)>(args)...);
+        };
+    }
+    bool ready() const;  // no score replayed, no card flying
     // Gives a button the look of a kind (its disabled look is "off").
     static void style_button(ui::Button* b, std::string_view kind);
     // "Chips × Mult = Score" with Chips and Mult on their tokens, as the score pad shows them;

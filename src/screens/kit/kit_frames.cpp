@@ -116,6 +116,10 @@ void Kit::style_button(ui::Button* b, std::string_view kind) {
     b->font_colors = {t, t, t, BTN("off").text};
 }
 
+bool Kit::ready() const {
+    return !main_.busy();
+}
+
 ui::Button* Kit::_button(ui::Control* parent, std::string text, std::string_view kind,
                          std::function<void()> action, float size) {
     return setup_button(parent->add<ui::Button>(std::move(text), size), kind, std::move(action), size);

@@ -16,7 +16,7 @@ void MenuScreen::_daily_button(ui::Control* row, bool compact) {
     const std::string text = main.meta().daily_done() ? done : day;
     auto* daily = kit._button(row, text, main.meta().daily_done() ? "dark" : "green", [this, deal] {
         const tumbra::Run* saved = saved_.get();
-        const bool going = saved && saved->s.phase != "over" && saved->s.phase != "won";
+        const bool going = saved && !tumbra::phase_ended(saved->s.phase);
         if (going &&
             tumbra::SeedDeal{saved->s.set, saved->s.level, saved->s.table, saved->rng.seed()} == deal)
             return _resume();

@@ -149,7 +149,8 @@ void MenuScreen::_play_dialog(const tumbra::Run& saved) {
     else
         std::snprintf(buf, sizeof buf, "Night %lld · Endless", static_cast<long long>(s.ante));
     std::string night = buf;
-    if (s.phase == "play" || s.phase == "select") night += " · " + std::string(saved.blind_name());
+    if (s.phase == tumbra::Phase::Play || s.phase == tumbra::Phase::Select)
+        night += " · " + std::string(saved.blind_name());
     const Color soft = hex(0xd8f0dc);
     kit._label(face, night, T_B, soft, ui::Align::Center);
     const auto* set = tumbra::Data::set(s.set);

@@ -44,7 +44,7 @@ class NavRow : public ui::HBox {
 };
 
 bool resumable(const tumbra::Run* r) {
-    return r && r->s.phase != "over" && r->s.phase != "won";
+    return r && !tumbra::phase_ended(r->s.phase);
 }
 
 }  // namespace

@@ -147,8 +147,7 @@ ui::Control* NightScreen::_point_card(ui::Control* page, int b) {
 
     auto* choice = kit._hbox(box, 6);
     main._mark("choice", choice);
-    auto* play = kit._button(
-        choice, "PLAY", "gold", [this] { _play_blind(); }, T_H);
+    auto* play = kit._button(choice, "PLAY", "gold", kit.when_free([this] { _play_blind(); }), T_H);
     play->set_custom_min_size({0, 44});
     play->size_flags_h = ui::EXPAND_FILL;
     kit._breathe(play, 0.08f);
@@ -198,8 +197,8 @@ ui::Control* NightScreen::_boss_card(ui::Control* page) {
     else
         kit._wrap(target_row, "· " + commas(target - s.score) + " to go", T_B, GOLD);
 
-    auto* play = kit._share_button(
-        box, "FACE THE PIT BOSS", "gold", [this] { _play_blind(); }, T_H);
+    auto* play =
+        kit._share_button(box, "FACE THE PIT BOSS", "gold", kit.when_free([this] { _play_blind(); }), T_H);
     play->set_custom_min_size({0, 48});
     kit._breathe(play, 0.08f);
     main._mark("play", play);

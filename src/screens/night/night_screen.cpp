@@ -6,7 +6,6 @@
 #include "rules/data.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
-#include "session/sound.hpp"
 #include "ui/widgets.hpp"
 
 namespace screens {
@@ -172,11 +171,8 @@ void NightScreen::_tags_waiting(ui::Control* page) {
 }
 
 void NightScreen::_play_blind() {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     main.session().act(session::PlayPoint{});
-    main._tut("play");
-    main.sound().sfx(main.run()->boss().empty() ? session::SoundName("roll") : session::SoundName("boss"));
-    main.sound().buzz(35, 0.7f);
     main.refresh();
 }
 

@@ -34,7 +34,7 @@ void ApplyScreen::build(ui::Control*) {
 }
 
 bool ApplyScreen::in_alley() const {
-    return run().s.phase == "alley";
+    return run().s.phase == tumbra::Phase::Alley;
 }
 
 float ApplyScreen::face_size() const {
@@ -103,7 +103,7 @@ ui::Control* ApplyScreen::face_button(ui::Control* row, int die, int f, float si
         b->scale = glm::vec2(1.08f);
         selected_face_ = b->weak();
     }
-    b->on_pressed = [this, die, f] { _tap_face(die, f); };
+    b->on_pressed = kit.when_free([this, die, f] { _tap_face(die, f); });
     main._mark(b->name, b);
     return b;
 }
@@ -139,17 +139,17 @@ void ApplyScreen::preview(ui::Control* page) {
 
 void ApplyScreen::buttons(ui::Control* page) {
     auto* row = kit._hbox(page, 6);
-    auto* back_btn =
-        kit._share_button(row, in_alley() ? "WALK AWAY" : "BACK TO SHOP", "dark", [this] { back(); });
+    auto* back_btn = kit._share_button(row, in_alley() ? "WALK AWAY" : "BACK TO SHOP", "dark",
+                                       kit.when_free([this] { back(); }));
     back_btn->set_custom_min_size({0, 46});
-    auto* apply = kit._share_button(row, "APPLY TO THIS FACE", "gold", [this] { _do_apply(); });
+    auto* apply =
+        kit._share_button(row, "APPLY TO THIS FACE", "gold", kit.when_free([this] { _do_apply(); }));
     apply->set_custom_min_size({0, 46});
     apply->set_disabled(choices.sel_die < 0);
     main._mark("apply_btn", apply);
 }
 
 void ApplyScreen::_tap_face(int die, int f) {
-    if (main.busy()) return;
     const std::string why = _apply_block(run(), die, f, run().s.pending);
     if (!why.empty()) {
         choices = {-1, -1, why};
@@ -163,14 +163,11 @@ void ApplyScreen::_tap_face(int die, int f) {
 }
 
 void ApplyScreen::_do_apply() {
-    if (main.busy() || choices.sel_die < 0) return;
+    if (choices.sel_die < 0) return;
     const int die = choices.sel_die, f = choices.sel_face;
     if (!main.session().act(session::ApplyFace{die, f}).done) return;
     if (in_alley()) main.session().act(session::LeaveAlley{});
-    main._tut("apply");
     choices = {};
-    main.sound().sfx("stamp");
-    main.sound().buzz(25, 0.7f);
     auto face = selected_face_.lock();
     if (!face) return main.refresh();
 
@@ -194,7 +191,6 @@ void ApplyScreen::_do_apply() {
 }
 
 void ApplyScreen::back() {
-    if (main.busy()) return;
     const bool drop = in_alley() || nothing_can_take(run());
     if (drop) {
         main.session().act(session::DropFace{});  // the face is lost

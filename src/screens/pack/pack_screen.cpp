@@ -108,14 +108,15 @@ ui::Control* PackScreen::detail(ui::Control* page) {
 
 ui::Control* PackScreen::buttons(ui::Control* page) {
     auto* row = kit._hbox(page, 6);
-    auto* skip_btn = kit._share_button(row, "SKIP", "dark", [this] { skip(); });
+    auto* skip_btn = kit._share_button(row, "SKIP", "dark", kit.when_free([this] { skip(); }));
     skip_btn->set_custom_min_size({0, 46});
     skip_btn->set_stretch_ratio(0.6f);
     ui::Button* main_btn = nullptr;
     if (choices.pack_sealed) {
-        main_btn = kit._share_button(row, "TEAR IT OPEN", "gold", [this] { _tear_pack(); });
+        main_btn = kit._share_button(row, "TEAR IT OPEN", "gold", kit.when_free([this] { _tear_pack(); }));
     } else {
-        main_btn = kit._share_button(row, "KEEP THIS TICKET", "gold", [this] { _keep_ticket(); });
+        main_btn =
+            kit._share_button(row, "KEEP THIS TICKET", "gold", kit.when_free([this] { _keep_ticket(); }));
         main_btn->set_disabled(choices.pack_pick < 0);
     }
     main_btn->set_custom_min_size({0, 46});
@@ -124,13 +125,11 @@ ui::Control* PackScreen::buttons(ui::Control* page) {
 }
 
 void PackScreen::skip() {
-    if (main.busy()) return;
     choices.pack_pick = -1;
     main.act(session::ChooseTicket{-1});
 }
 
 void PackScreen::_tap_ticket(int k) {
-    if (main.busy()) return;
     choices.pack_pick = choices.pack_pick == k ? -1 : k;
     main._tut("ticket", std::to_string(k));
     main.sound().sfx("click", 1.1f, -8.0f);
@@ -150,13 +149,10 @@ void PackScreen::rebuild_after(float seconds) {
 }
 
 void PackScreen::_keep_ticket() {
-    if (main.busy() || choices.pack_pick < 0) return;
+    if (choices.pack_pick < 0) return;
     const int k = choices.pack_pick;
     main.session().act(session::ChooseTicket{k});
     choices.pack_pick = -1;
-    main._tut("keep");
-    main.sound().sfx("stamp");
-    main.sound().buzz(25, 0.7f);
     auto card = k < static_cast<int>(cards_.size()) ? cards_[static_cast<std::size_t>(k)].lock() : nullptr;
     if (!card) return main.refresh();
 

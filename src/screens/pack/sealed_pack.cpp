@@ -50,7 +50,7 @@ ui::Control* PackScreen::_sealed_pack(ui::Control* parent, int tickets) {
     kit._label(box, std::to_string(tickets) + " INSIDE", T_B, TEXT, ui::Align::Center);
     kit._ignore_mouse(pack);
     pack->mouse_filter = ui::MouseFilter::Stop;
-    pack->on_pressed = [this] { _tear_pack(); };
+    pack->on_pressed = kit.when_free([this] { _tear_pack(); });
     // Held, it says what it holds, in the words its shop tile used.
     const std::string title = pack_title(run().s.pack);
     const tumbra::ShopItem as_sold{title == "FACE PACK" ? "facepack" : "pack", "", tickets};
@@ -80,7 +80,7 @@ ui::Control* PackScreen::_tear_strip(ui::Control* parent, float width) {
 }
 
 void PackScreen::_tear_pack() {
-    if (main.busy() || !choices.pack_sealed) return;
+    if (!choices.pack_sealed) return;
     main.sound().sfx("tear", 0.8f);
     main.sound().buzz(35, 0.8f);
     main.shake(4.0f, 0.3f);

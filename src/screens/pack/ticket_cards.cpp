@@ -76,7 +76,7 @@ ui::Button* PackScreen::card_frame(ui::Control* parent, int k, glm::vec2 size) {
     } else if (choices.pack_pick >= 0) {
         card->modulate = {0.6f, 0.6f, 0.6f, 1};
     }
-    card->on_pressed = [this, k] { _tap_ticket(k); };
+    card->on_pressed = kit.when_free([this, k] { _tap_ticket(k); });
     main._mark("ticket:" + std::to_string(k), card);
     cards_[static_cast<std::size_t>(k)] = card->weak();
     return card;

@@ -90,8 +90,7 @@ void PlayScreen::sync_dice() {
 void PlayScreen::roll_button(ui::HBox* row) {
     const auto& r = run();
     const bool can = r.can_reroll();
-    auto* roll = kit._button(
-        row, "", "dark", [this] { _reroll(); }, T_H);
+    auto* roll = kit._button(row, "", "dark", kit.when_free([this] { _reroll(); }), T_H);
     roll->name = "roll";
     roll->set_disabled(!can);
     main._mark("roll", roll);

@@ -60,21 +60,13 @@ void PlayScreen::header(ui::Control* page) {
     auto* night = kit._label(top, kit._ante_label(), T_H, TEXT);
     night->size_flags_h = ui::EXPAND_FILL;
     night->set_ellipsis(true);
-    auto* help = kit._button(
-        top, "?", "dark",
-        [this] {
-            if (!main.busy()) main.go(View::Howto, View::Game);
-        },
-        T_H);
+    auto* help =
+        kit._button(top, "?", "dark", kit.when_free([this] { main.go(View::Howto, View::Game); }), T_H);
     help->set_custom_min_size({40, 0});
     main._mark("howto", help);
     // Its picture leads the word where the art has one; the word alone says it otherwise.
-    auto* build = kit._icon_button(
-        top, "BUILD", "build", "", "dark",
-        [this] {
-            if (!main.busy()) main.go(View::Build, View::Game);
-        },
-        T_H);
+    auto* build = kit._icon_button(top, "BUILD", "build", "", "dark",
+                                   kit.when_free([this] { main.go(View::Build, View::Game); }), T_H);
     main._mark("build", build);
     banner(box);
     middle_row(box);

@@ -18,7 +18,7 @@ constexpr float DICE_LAND_SECONDS = 0.72f;  // the longest tumble of a rolled di
 
 PlayScreen::PlayScreen(Main& m) : Screen(m), table_(std::make_shared<dice::DiceTable>()) {
     table_->name = "dice";
-    table_->die_pressed = [this](int i) { _hold(i); };
+    table_->die_pressed = kit.when_free([this](int i) { _hold(i); });
     table_->die_info = [this](int i) { main._die_info(i); };
 }
 
@@ -61,25 +61,22 @@ void PlayScreen::build(ui::Control*) {
 }
 
 void PlayScreen::_hold(int i) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     if (choices.trick_sel >= 0) {
         const auto& tricks = run().s.tricks;
         const auto* t = tumbra::Data::trick(tricks[static_cast<std::size_t>(choices.trick_sel)]);
         if (t && t->dice > 0) return _trick_die(i);
     }
     if (!main.session().act(session::Hold{i}).done) {
-        if (run().s.phase == "play" && run().s.rerolls <= 0) _no_rolls_left(i);
+        if (run().s.phase == tumbra::Phase::Play && run().s.rerolls <= 0) _no_rolls_left(i);
         return;
     }
-    main._tut("hold", std::to_string(i));
     choices.selected.clear();
-    main.sound().sfx("hold", 0.92f, -9.0f);
-    main.sound().buzz(12, 0.5f);
     main.refresh();
 }
 
 void PlayScreen::_reroll() {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     choices.selected.clear();
     choices.trick_sel = choices.trick_first = -1;
     if (main.session().act(session::Reroll{}).done) {
@@ -94,10 +91,6 @@ void PlayScreen::_reroll() {
                     main.refresh();
             },
             table_.get());
-        main._tut("roll");
-        main.sound().sfx("reroll");
-        main.sound().sfx("roll", 1.1f, -4.0f);
-        main.sound().buzz(35, 0.7f);
     }
     main.refresh();
 }

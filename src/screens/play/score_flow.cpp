@@ -13,7 +13,7 @@
 namespace screens {
 
 void PlayScreen::_tap_category(const std::string& box) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     const auto& r = run();
     if (r.uses_left(box) > 0 && !r.scoreable(box)) {
         main.toast("Marked Card: fill " + std::string(tumbra::Data::cat(r.next_marked()).name) + " first");
@@ -65,13 +65,7 @@ void PlayScreen::after_slam(const std::string& box, const session::Outcome& out)
     if (!main.run()) return;
     using Kind = tumbra::ScoreEvent::Kind;
     const bool won = out.has(Kind::RunWon), ended = won || out.has(Kind::RunLost);
-    const bool playing = main.run()->s.phase == "play";
-    if (ended) {
-        main.sound().sfx(won ? session::SoundName("win") : session::SoundName("lose"));
-    } else if (playing) {
-        main.sound().sfx("roll", 1.0f, -4.0f);
-        main.sound().buzz(30, 0.6f);
-    }
+    const bool playing = main.run()->s.phase == tumbra::Phase::Play;
     main.refresh();
     choices.just_filled.clear();
 
@@ -85,21 +79,17 @@ void PlayScreen::after_slam(const std::string& box, const session::Outcome& out)
     if (out.has(Kind::TargetMade)) _slam(main, "TARGET MADE!", {}, "target");
     if (!ended)
         for (const auto* f : out.feats) play_feat_moment(main, *f);
-    main._tut("score", box);
+    // Its sounds and the coach's report, now that its slams are on the stage.
+    main.session().give_held_feedback();
 
     if (score.notes.empty()) return;
     std::string joined;
     for (const auto& n : score.notes) joined += (joined.empty() ? "" : " · ") + n;
     main.toast(joined);
     const glm::vec2 w = main.ui().window_size();
-    for (const auto& e : score.events) {
-        if (e.kind == Kind::GlassShattered) {
-            main.sound().sfx("shatter");
-            if (table_->ui()) main.burst({w.x * 0.5f, w.y * 0.45f}, hex(0xcfe6ee), 14, "glass_shard");
-        } else if (e.kind == Kind::MoneyEarned) {
-            main.sound().sfx("coin", 1.0f, -3.0f);
-        }
-    }
+    for (const auto& e : score.events)
+        if (e.kind == Kind::GlassShattered && table_->ui())
+            main.burst({w.x * 0.5f, w.y * 0.45f}, hex(0xcfe6ee), 14, "glass_shard");
 }
 
 }  // namespace screens

@@ -143,13 +143,13 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     b->set_styles(normal, selected ? normal : cell_style(ui::lightened(fill, 0.04f), false, best), normal,
                   normal);
     b->set_disabled(!open && !box_trick);
-    b->on_pressed = [this, id, open] {
+    b->on_pressed = kit.when_free([this, id, open] {
         const auto* t = choices.trick_sel >= 0
                             ? tumbra::Data::trick(run().s.tricks[static_cast<std::size_t>(choices.trick_sel)])
                             : nullptr;
         if (t && t->box && !open) return _use_box_trick(id);
         _tap_category(id);
-    };
+    });
 
     // What the box holds, or would score now: at heading size when it fits beside the name, else
     // at body size, else in a shorter form. The name never changes its font or size.

@@ -33,7 +33,7 @@ void PlayScreen::trick_bar(ui::HBox* row) {
         b->set_custom_min_size({52, 40});
         b->size_flags_v = ui::SHRINK_CENTER;
         b->name = "trick:" + std::to_string(k);
-        b->on_pressed = [this, k] { _tap_trick(static_cast<int>(k)); };
+        b->on_pressed = kit.when_free([this, k] { _tap_trick(static_cast<int>(k)); });
         if (auto tex = art::art().tex("tricks/" + id + ".png")) {
             auto* pic = b->add<ui::TextureRect>(tex, ui::Stretch::KeepAspectCentered);
             pic->set_min_scale(0);
@@ -50,7 +50,7 @@ void PlayScreen::trick_bar(ui::HBox* row) {
 }
 
 void PlayScreen::_tap_trick(int k) {
-    if (main.busy() || !main.run()) return;
+    if (!main.run()) return;
     const auto& r = run();
     if (k < 0 || k >= static_cast<int>(r.s.tricks.size())) return;
     main.sound().sfx("click", 1.2f, -6.0f);
@@ -102,10 +102,6 @@ void PlayScreen::_use_trick(int a, int b) {
         main.toast("That trick can't be used on that die");
         return;
     }
-    main._tut("trickuse");
-    // Without its own sound the trick borrows the reroll's, pitched up so it sounds different.
-    main.sound().sfx("trick", art::art().sound("trick") ? 1.0f : 1.3f, -4.0f);
-    main.sound().buzz(25, 0.6f);
     main.refresh();
     main.toast(msg);
     const int changed = b >= 0 ? b : a;
@@ -122,8 +118,6 @@ void PlayScreen::_use_box_trick(const std::string& box) {
     if (msg.empty()) {
         main.toast("Tap a box you've already filled");
     } else {
-        main.sound().sfx("trick");
-        main.sound().buzz(20, 0.6f);
         main.toast(msg);
     }
     main.refresh();

@@ -36,7 +36,7 @@ void ShopScreen::offer_detail(ui::Control* row, int i) {
     slot->size_flags_v = ui::SHRINK_CENTER;
     offer_art(slot, item, 1.0f);
     _detail_text(row, words.title, words.sub, words.own_edge ? words.edge : MUTED, words.desc);
-    auto* buy = kit._button(row, buy_label(run(), i), "green", [this, i] { _buy(i); });
+    auto* buy = kit._button(row, buy_label(run(), i), "green", kit.when_free([this, i] { _buy(i); }));
     buy->set_custom_min_size({76, 40});
     buy->size_flags_v = ui::SHRINK_CENTER;
     buy->set_disabled(!_why_not(run(), i).empty());
@@ -53,7 +53,7 @@ void ShopScreen::trick_detail(ui::Control* row, int k) {
     _detail_text(row, trick ? std::string(trick->name) : id, "YOUR TRICK", LIGHT_VIOLET,
                  trick ? std::string(trick->desc) : "");
     auto* sell = kit._button(row, "SELL $" + std::to_string(tumbra::Run::trick_sell_price(id)), "dark",
-                             [this, k] { _sell_trick(k); });
+                             kit.when_free([this, k] { _sell_trick(k); }));
     sell->set_custom_min_size({76, 40});
     sell->size_flags_v = ui::SHRINK_CENTER;
 }

@@ -101,7 +101,7 @@ ui::Control* ShopScreen::_shop_tile(ui::Control* parent, int i) {
 
     kit._ignore_mouse(tile);
     tile->mouse_filter = ui::MouseFilter::Stop;
-    tile->on_pressed = [this, i] { _pick({ShopPick::Kind::Offer, i}); };
+    tile->on_pressed = kit.when_free([this, i] { _pick({ShopPick::Kind::Offer, i}); });
     main._hold_info(tile, upper(words.title),
                     words.sub.empty() ? words.desc : words.sub + " · " + words.desc);
     main._mark("tile:" + std::to_string(i), tile);
@@ -120,7 +120,7 @@ ui::Control* ShopScreen::own_trick_tile(ui::Control* parent, int k) {
     kit._trick_icon(art, id, OWN_TRICK_TILE.x - 12);
     kit._ignore_mouse(tile);
     tile->mouse_filter = ui::MouseFilter::Stop;
-    tile->on_pressed = [this, k] { _pick({ShopPick::Kind::Own, k}); };
+    tile->on_pressed = kit.when_free([this, k] { _pick({ShopPick::Kind::Own, k}); });
     if (const auto* trick = tumbra::Data::trick(id))
         main._hold_info(tile, upper(trick->name), "Your trick. " + std::string(trick->desc));
     return tile;

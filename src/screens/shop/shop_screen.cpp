@@ -32,11 +32,10 @@ void ShopScreen::_shop() {
 
     std::function<void()> put_down;
     if (choices.shop_pick.kind != ShopPick::Kind::None)
-        put_down = [this] {
-            if (main.busy()) return;
+        put_down = kit.when_free([this] {
             choices.shop_pick = {};
             main.refresh();
-        };
+        });
     auto* content = kit._scroll_page(std::move(put_down));
     content->name = "shop";
     ui::VBox* page = kit.footer_parent();
@@ -75,11 +74,10 @@ void ShopScreen::pending_reminder(ui::Control* page) {
     auto* row = kit._hbox(panel, 8);
     kit._wrap(row, "You still need to apply your " + _pending_name(pending) + ".", T_B, TEXT)->size_flags_v =
         ui::SHRINK_CENTER;
-    auto* apply = kit._button(row, "Apply", "gold", [this] {
-        if (main.busy()) return;
+    auto* apply = kit._button(row, "Apply", "gold", kit.when_free([this] {
         main.apply_hidden = false;
         main.refresh();
-    });
+    }));
     apply->size_flags_v = ui::SHRINK_CENTER;
 }
 
@@ -121,18 +119,17 @@ void ShopScreen::footer(ui::VBox* page) {
     const tumbra::Int cost = run().restock_cost();
     auto* restock_btn =
         kit._share_button(row, "RESTOCK " + (cost == 0 ? std::string("FREE") : "$" + std::to_string(cost)),
-                          "dark", [this] { restock(); });
+                          "dark", kit.when_free([this] { restock(); }));
     restock_btn->set_custom_min_size({0, 46});
     restock_btn->set_disabled(run().s.money < cost);
     auto* next = kit._share_button(row, run().s.blind >= 2 ? "NEXT NIGHT" : "NEXT POINT", "gold",
-                                   [this] { next_point(); });
+                                   kit.when_free([this] { next_point(); }));
     next->set_custom_min_size({0, 46});
     next->set_disabled(!run().s.pending.empty());
     main._mark("next", next);
 }
 
 void ShopScreen::_pick(ShopPick pick) {
-    if (main.busy()) return;
     choices.sel_relic = -1;
     if (choices.shop_pick == pick) {
         choices.shop_pick = {};
@@ -145,14 +142,10 @@ void ShopScreen::_pick(ShopPick pick) {
 }
 
 void ShopScreen::_buy(int i) {
-    if (main.busy()) return;
     const std::string why = _why_not(run(), i);
     if (main.session().act(session::Buy{i}).done) {
         main.apply_hidden = false;
         choices.shop_pick = {};
-        main._tut("buy", std::to_string(i));
-        main.sound().sfx("buy");
-        main.sound().buzz(15);
         main.refresh();
         return;
     }
@@ -161,27 +154,19 @@ void ShopScreen::_buy(int i) {
 }
 
 void ShopScreen::_sell_trick(int k) {
-    if (main.busy()) return;
     const session::Outcome out = main.session().act(session::SellTrick{k});
     choices.shop_pick = {};
-    if (out.done) {
-        main.sound().sfx("coin", 1.0f, -3.0f);
-        main.sound().buzz(15);
-    }
     main.refresh();
     main.toast(out.message);
 }
 
 void ShopScreen::restock() {
-    if (main.busy()) return;
     choices.shop_pick = {};
     main.act(session::Restock{});
 }
 
 void ShopScreen::next_point() {
-    if (main.busy()) return;
     choices.shop_pick = {};
-    main._tut("nextpoint");
     main.act(session::NextPoint{});
 }
 
