@@ -26,7 +26,7 @@ int usage() {
         << "usage: tumbra-sim drive\n"
            "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-           "                          [--window WxH] [--recordings DIR]\n"
+           "                          [--window WxH] [--recordings DIR] [--speed 1|2|4]\n"
            "       tumbra-sim replay FILE\n"
            "       tumbra-sim catalogue\n"
            "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
@@ -52,7 +52,7 @@ bool read_window(std::string_view text, glm::vec2& out) {
 // Reads the play options; false for an unknown option or a value out of range. `window` is only
 // taken where the command plays through the screens.
 bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json,
-                       glm::vec2* window = nullptr, std::string* recordings = nullptr) {
+                       glm::vec2* window = nullptr, std::string* recordings = nullptr, int* speed = nullptr) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--json") {
@@ -84,6 +84,9 @@ bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options,
             if (!read_window(value, *window)) return false;
         } else if (flag == "--recordings" && recordings) {
             *recordings = value;
+        } else if (flag == "--speed" && speed) {
+            if (!read_int(value, number) || (number != 1 && number != 2 && number != 4)) return false;
+            *speed = static_cast<int>(number);
         } else {
             return false;
         }
@@ -134,14 +137,16 @@ int main(int argc, char** argv) {
         bool json = false;
         glm::vec2 window{390, 844};
         std::string recordings;
-        if (!read_play_options(argc, argv, o, json, &window, &recordings)) return usage();
+        int speed = 1;
+        if (!read_play_options(argc, argv, o, json, &window, &recordings, &speed)) return usage();
         tumbra::sim::ScreenOptions options{.runs = o.runs,
                                            .seed = o.seed,
                                            .set = o.set,
                                            .level = o.level,
                                            .table = o.table,
                                            .window = window,
-                                           .recordings = recordings};
+                                           .recordings = recordings,
+                                           .speed = speed};
         const auto summary = tumbra::sim::play_screen_runs(options);
         if (json)
             tumbra::sim::print_screen_summary_json(summary, std::cout);
