@@ -72,6 +72,7 @@ void DiceTable::start_tumble(std::size_t i, bool first_showing) {
     }
     glm::vec3 spin{uniform(-1, 1), uniform(-0.3f, 0.3f), uniform(-1, 1)};
     m.spin_axis = glm::length(spin) > 1e-4f ? glm::normalize(spin) : glm::vec3(1, 0, 0);
+    if (reduced_motion) return;  // it turns toward its new rest from where it is
     m.rolling = 1;
     m.roll_ramp = ramp(1, 0, uniform(0.5f, 0.7f), ui::Trans::Sine, ui::Ease::Out);
     m.puff_due = true;

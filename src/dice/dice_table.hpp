@@ -14,6 +14,7 @@
 //   table->proxies()[2]->pop();                                  // the score replay's bounce
 // The pixel scale (device pixels per interface pixel) comes from set_pixel_scale, else from the
 // Ui's window; at least 1.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,9 @@ class DiceTable : public ui::Control {
     bool plain = false;
     // Interface pixels a die aims to take (from the next sync): a wider column asks for more.
     float aim_unit = UNIT_PX;
+    // Reduced motion: a rolled die turns to its face where it lies, without tumbling across the
+    // felt or raising dust.
+    bool reduced_motion = false;
 
     // Shows the given dice. dead: per die, it cannot score (grey; missing counts as alive).
     // rolled: the dice rolled since the last call, which tumble (the first call tumbles all).
@@ -134,8 +138,10 @@ class DiceTable : public ui::Control {
         int die = -1;
         glm::vec2 pos{0};
         std::uint64_t serial = 0;
+        std::uint64_t timer = 0;  // its long press (a ui::TimerId)
     };
     std::map<int, Press> presses_;
+    void forget(std::map<int, Press>::iterator press);
     std::uint64_t press_serial_ = 0;
 };
 

@@ -20,6 +20,11 @@ int DiceTable::nearest_die(glm::vec2 local) const {
     return best;
 }
 
+void DiceTable::forget(std::map<int, Press>::iterator press) {
+    if (ui()) ui()->cancel_timer(press->second.timer);
+    presses_.erase(press);
+}
+
 bool DiceTable::gui_input(const ui::PointerEvent& e) {
     const auto press = presses_.find(e.pointer);
     switch (e.kind) {
@@ -29,7 +34,7 @@ bool DiceTable::gui_input(const ui::PointerEvent& e) {
             const std::uint64_t serial = ++press_serial_;
             presses_[e.pointer] = {die, e.local, serial};
             if (ui())
-                ui()->after(
+                presses_[e.pointer].timer = ui()->after_real(
                     HOLD_TIME,
                     [this, serial, pointer = e.pointer, die] {
                         const auto held = presses_.find(pointer);
@@ -43,14 +48,14 @@ bool DiceTable::gui_input(const ui::PointerEvent& e) {
         case ui::PointerKind::Up: {
             if (press == presses_.end()) return false;
             const int die = press->second.die;
-            presses_.erase(press);
+            forget(press);
             if (die_pressed) die_pressed(die);
             return true;
         }
         case ui::PointerKind::Move:
             if (press == presses_.end()) return false;
             if (glm::length(e.local - press->second.pos) <= TAP_SLOP) return true;
-            presses_.erase(press);
+            forget(press);
             return false;
         case ui::PointerKind::Wheel:
             return false;

@@ -26,7 +26,10 @@ void Meta::read_profile_file() {
         note_write(false);
         return;
     }
-    if (!text && !profile_file_.unreadable()) return;
+    if (!text && !profile_file_.unreadable()) {
+        first_start_ = true;
+        return;
+    }
     auto file = text ? parse_object(*text) : std::nullopt;
     ProfileRead read = file ? read_profile(*file) : ProfileRead{};
     if (!file) {
@@ -93,6 +96,13 @@ void Meta::set_value(SettingKey key, int value) {
     if (step == this->value(key)) return;
     profile_.values.insert_or_assign(std::string(key.text()), step);
     save();
+}
+
+void Meta::follow_system(SettingKey key, bool on) {
+    // Only a change from the default is kept, so a first profile reads as before where the
+    // system asks for nothing.
+    if (first_start_ && key.row().is_switch() && on != (key.row().initial != 0))
+        profile_.settings.insert_or_assign(std::string(key.text()), on);
 }
 
 void Meta::toggle(SettingKey key) {

@@ -46,6 +46,9 @@ class Meta {
     void toggle(SettingKey key);
     int value(SettingKey key) const;            // a setting with steps: the stored step or its default
     void set_value(SettingKey key, int value);  // to the nearest step, saved when it changes
+    // On the first start (no profile yet) a switch follows the system's preference; it is
+    // written with the profile's first save. A later start keeps the player's own choice.
+    void follow_system(SettingKey key, bool on);
 
     // Marks content ("charm", "trick", "boss") as found; saves when it is new.
     void discover(std::string_view kind, std::string_view id);
@@ -163,6 +166,7 @@ class Meta {
     // While run.json could not follow the run: its saved text, or "" when the run is gone.
     std::optional<std::string> unsaved_run_;
     bool write_failed_ = false;
+    bool first_start_ = false;  // no profile file was found
     bool warning_due_ = false;
     DayNumber today_ = NO_DAY;
 };

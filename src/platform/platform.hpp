@@ -159,6 +159,9 @@ class Platform {
     // What the warning says when saving fails, where the files are not on a disk; empty for
     // the game's own words about a disk.
     virtual std::string cant_save_text() const { return {}; }
+    // Whether the player asked the system (or the browser) for less motion; false where there is
+    // no way to ask.
+    virtual bool prefers_reduced_motion() const { return false; }
     // True where the game may start threads of its own (saves are then written off the frame
     // thread); a browser page without them says false.
     virtual bool has_threads() const { return false; }

@@ -39,6 +39,7 @@ void Main::start() {
     ui::theme().font = art::art().font();
     ui::theme().font_size = T_B;
     sound_.setup_buses();
+    meta_.follow_system("motion", platform_.prefers_reduced_motion());
     build_layers();
     // An end screen the player had not left when the game stopped comes back.
     if (session_.resume_shown_end()) view_ = View::Game;
@@ -108,6 +109,7 @@ void Main::refresh() {
     // Every text of the screen built below is drawn at the player's text size.
     ui::theme().text_scale = static_cast<float>(meta_.value("text_size")) / 100.0f;
     use_high_contrast(meta_.setting("contrast"));
+    apply_motion();
     meta_.set_today(platform_.utc_day());
     // A rebuild shows the run as it is now, also where it was set by hand (a test's set-up).
     if (run()) run()->eval_cache.mark_stale();
@@ -214,6 +216,7 @@ void Main::toast(const std::string& msg) {
     toast_->set_visible(true);
     toast_->modulate.a = 1;
     toast_tween_ = ui_.tween(toast_);
+    toast_tween_->set_real_time();  // reading time, at any game speed
     toast_tween_->interval(2.2f);
     toast_tween_->property(ui::props::opacity(toast_), 0.0f, 0.4f);
     toast_tween_->callback([this] { toast_->set_visible(false); });

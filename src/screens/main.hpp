@@ -76,7 +76,12 @@ class Main final : public KitHost {
     static constexpr std::string_view CANT_SAVE =
         "Can't save: the disk is full or not writable — your progress may be lost";
     // The finishing overlay follows the "retro" setting (at start-up and when it is toggled).
+    // While set, the next press anywhere calls it instead of reaching a control: the score
+    // replay's skip.
+    std::function<void()> skip_tap;
     void apply_retro();
+    // The game speed and reduced motion, from the settings (at every rebuild).
+    void apply_motion();
 
     // The long-press info pop-up.
     void _hold_info(ui::Control* c, std::string title, std::string body, Extra extra = {}) override;
@@ -207,6 +212,7 @@ class Main final : public KitHost {
     std::shared_ptr<ui::Tween> toast_tween_;
     double toasts_held_until_ = 0;
     std::shared_ptr<ui::Tween> shake_tween_;
+    ui::Control* dust_ = nullptr;
     std::weak_ptr<ui::Control> info_;
     std::map<std::string, std::weak_ptr<ui::Control>> marks_;
     std::string _last_screen;

@@ -4,6 +4,7 @@
 
 #include "art/art.hpp"
 #include "art/particle_looks.hpp"
+#include "dice/dice_table.hpp"
 #include "meta/meta.hpp"
 #include "screens/coach/coach.hpp"
 #include "screens/main.hpp"
@@ -46,6 +47,14 @@ class Finishing : public ui::Control {
     }
 };
 
+// A button, a die or a control that shows what it is on a long press, or inside one.
+bool takes_taps(ui::Control* c) {
+    for (; c; c = c->parent())
+        if (dynamic_cast<ui::Button*>(c) || dynamic_cast<dice::DiceTable*>(c) || c->on_long_press)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void Main::build_layers() {
@@ -61,6 +70,7 @@ void Main::build_layers() {
     finishing_->set_full_rect();
     finishing_->name = "finishing";
     apply_retro();
+    apply_motion();
 
     info_layer_ = ui_.layer(INFO_LAYER);
 
@@ -73,6 +83,12 @@ void Main::build_layers() {
     // Any release closes the info pop-up: it is a peek while the finger stays down.
     coach_ = std::make_unique<Coach>(*this);
     ui_.input_hook = [this](const ui::PointerEvent& e) {
+        // A press during the score replay skips it, in the tutorial too, unless it lands on a
+        // button or a die: those stay refused while the replay runs.
+        if (e.kind == ui::PointerKind::Down && skip_tap && !takes_taps(ui_.hit(e.pos))) {
+            std::exchange(skip_tap, nullptr)();
+            return true;
+        }
         if (e.kind == ui::PointerKind::Down && _tut_blocks(e.pos)) return true;
         if (e.kind == ui::PointerKind::Up && info_open()) ui_.defer([this] { _hide_info(); });
         return false;
@@ -109,9 +125,18 @@ void Main::_dust(ui::Control* parent) {
     // The emitter's origin is the middle of the bottom edge.
     dust->set_place({w.x / 2, w.y}, {0, 0});
     dust->start();
+    dust_ = dust;
+}
+
+void Main::apply_motion() {
+    ui_.set_time_scale(static_cast<float>(meta_.value("speed")));
+    const bool still = meta_.setting("motion");
+    ui_.set_still_ambience(still);
+    if (dust_ && dust_->visible() == still) dust_->set_visible(!still);
 }
 
 void Main::shake(float strength, float duration) {
+    if (meta_.setting("motion")) return;  // reduced motion: the screen never shakes
     if (shake_tween_) shake_tween_->kill();
     auto* area = screen_area_;
     shake_tween_ = ui_.tween(area);

@@ -31,7 +31,7 @@ bool TouchScroll::pointer(Ui& ui, const PointerEvent& e, Control* hit) {
             from_ = page->scroll_v();
             vel_ = 0;
             last_y_ = e.pos.y;
-            t_ = ui.now();
+            t_ = ui.real_now();
             return false;
         }
         case PointerKind::Move: {
@@ -49,7 +49,7 @@ bool TouchScroll::pointer(Ui& ui, const PointerEvent& e, Control* hit) {
             }
             if (!drag_) return false;
             page->set_scroll_v(from_ - dy);
-            const double now = ui.now();
+            const double now = ui.real_now();
             const float ms = std::max(1.0f, static_cast<float>((now - t_) * 1000.0));
             vel_ = 0.5f * vel_ + 0.5f * (e.pos.y - last_y_) / ms * 1000.0f;
             last_y_ = e.pos.y;
@@ -65,10 +65,11 @@ bool TouchScroll::pointer(Ui& ui, const PointerEvent& e, Control* hit) {
             const float glide = std::clamp(-FLING_FACTOR * vel_, -FLING_LIMIT, FLING_LIMIT);
             ScrollContainer* raw = page.get();
             ui.tween(raw)
-                ->property(props::make<float>(
-                               raw, [](ScrollContainer& s) { return s.scroll_v(); },
-                               [](ScrollContainer& s, float v) { s.set_scroll_v(v); }),
-                           page->scroll_v() + glide, FLING_SECONDS)
+                ->set_real_time()
+                .property(props::make<float>(
+                              raw, [](ScrollContainer& s) { return s.scroll_v(); },
+                              [](ScrollContainer& s, float v) { s.set_scroll_v(v); }),
+                          page->scroll_v() + glide, FLING_SECONDS)
                 .trans(Trans::Quad)
                 .ease(Ease::Out);
             return true;

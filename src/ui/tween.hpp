@@ -106,6 +106,12 @@ class Tween {
         return *this;
     }
     bool ambient() const { return ambient_; }
+    // Runs on the platform's clock whatever the game speed: a toast's reading time, a fling.
+    Tween& set_real_time(bool on = true) {
+        real_time_ = on;
+        return *this;
+    }
+    bool real_time() const { return real_time_; }
     // Defaults for the tweeners added after this call.
     Tween& set_trans(Trans t) {
         trans_ = t;
@@ -147,6 +153,7 @@ class Tween {
     int loops_done_ = 0;
     bool parallel_mode_ = false;
     bool ambient_ = false;
+    bool real_time_ = false;
     bool join_next_ = false;
     Trans trans_ = Trans::Linear;
     Ease ease_ = Ease::InOut;

@@ -53,8 +53,10 @@ void Ui::layout_if_dirty() {
     layout_dirty_ = false;
 }
 
-void Ui::frame_at(double clock_seconds, float dt) {
-    now_ = std::max(now_, clock_seconds);
+void Ui::frame_at(double clock_seconds, float real_dt) {
+    now_ += std::max(0.0, clock_seconds - real_now_) * time_scale_;
+    real_now_ = std::max(real_now_, clock_seconds);
+    const float dt = real_dt * time_scale_;
     in_frame_ = true;
     // Timers due by now fire in the order they fall due.
     std::stable_sort(timers_.begin(), timers_.end(),
@@ -74,7 +76,8 @@ void Ui::frame_at(double clock_seconds, float dt) {
             continue;
         }
         auto keep = tweens_[i].tween;
-        keep->step(dt);
+        if (still_ambience_ && keep->ambient()) continue;
+        keep->step(keep->real_time() ? real_dt : dt);
     }
     std::erase_if(tweens_, [](const TweenSlot& s) { return s.tween->finished(); });
     for (auto& s : tweens_) s.fresh = false;
@@ -85,18 +88,19 @@ void Ui::frame_at(double clock_seconds, float dt) {
 
 Ui::Motion Ui::motion() {
     Motion m = Motion::Still;
+    const Motion ambience = still_ambience_ ? Motion::Still : Motion::Ambient;
     for (const auto& slot : tweens_) {
         if (!slot.tween->ambient()) return Motion::Moving;
-        m = Motion::Ambient;
+        m = ambience;
     }
     struct Walk {
-        static void run(const Control* c, Motion& m) {
+        static void run(const Control* c, Motion& m, Motion ambience) {
             if (m == Motion::Moving) return;
-            if (c->processing()) m = c->ambient() ? std::max(m, Motion::Ambient) : Motion::Moving;
-            for (auto& child : c->children()) run(child.get(), m);
+            if (c->processing()) m = c->ambient() ? std::max(m, ambience) : Motion::Moving;
+            for (auto& child : c->children()) run(child.get(), m, ambience);
         }
     };
-    for (auto& [index, layer_root] : layers_) Walk::run(layer_root.get(), m);
+    for (auto& [index, layer_root] : layers_) Walk::run(layer_root.get(), m, ambience);
     return m;
 }
 
@@ -107,8 +111,14 @@ std::optional<double> Ui::next_timer_due() const {
     return due;
 }
 
+std::optional<double> Ui::next_timer_wait() const {
+    const auto due = next_timer_due();
+    if (!due) return std::nullopt;
+    return std::max(0.0, *due - now_) / time_scale_;
+}
+
 void Ui::process_tree(Control* c, float dt) {
-    if (c->processing()) c->process(dt);
+    if (c->processing() && !(still_ambience_ && c->ambient())) c->process(dt);
     // By index, each child held while it runs: processing may add or remove children.
     for (std::size_t i = 0; i < c->children().size(); ++i) {
         std::shared_ptr<Control> child = c->children()[i];
@@ -222,7 +232,7 @@ void Ui::update_hover(Control* now_hovered) {
 
 void Ui::start_long_press(Control* hit_control, glm::vec2 pos, int pointer) {
     const std::uint64_t serial = ++long_press_.serial;
-    long_press_.armed = false;
+    disarm_long_press();
     if (!hit_control) return;
     Control* owner = hit_control;
     while (owner && !owner->on_long_press) owner = owner->parent();
@@ -230,7 +240,7 @@ void Ui::start_long_press(Control* hit_control, glm::vec2 pos, int pointer) {
     long_press_.start = pos;
     long_press_.pointer = pointer;
     long_press_.armed = true;
-    after(LONG_PRESS_SECONDS, [this, serial] {
+    long_press_.timer = after_real(LONG_PRESS_SECONDS, [this, serial] {
         if (serial != long_press_.serial || !long_press_.armed) return;
         long_press_.armed = false;
         // A finger held still on a button is never a tap when lifted, whether or not anything
@@ -269,7 +279,7 @@ void Ui::pointer(const PointerEvent& e) {
         return c && c->ui() == this ? c : nullptr;
     };
     if (touch_scroll_.pointer(*this, e, target)) {
-        if (e.kind == PointerKind::Move) long_press_.armed = false;
+        if (e.kind == PointerKind::Move || e.kind == PointerKind::Up) disarm_long_press();
         if (e.kind == PointerKind::Up) captured_.erase(e.pointer);
         return;
     }
@@ -282,7 +292,7 @@ void Ui::pointer(const PointerEvent& e) {
         }
         case PointerKind::Move: {
             if (long_press_.armed && glm::length(e.pos - long_press_.start) > LONG_PRESS_SLOP)
-                long_press_.armed = false;
+                disarm_long_press();
             // While a press is held, the pressed control keeps the pointer and nothing else lights up.
             if (auto c = pressed()) {
                 deliver(c.get(), e);
@@ -293,7 +303,7 @@ void Ui::pointer(const PointerEvent& e) {
             break;
         }
         case PointerKind::Up: {
-            long_press_.armed = false;
+            disarm_long_press();
             auto c = pressed();
             captured_.erase(e.pointer);
             if (c)

@@ -43,7 +43,20 @@ class Ui {
 
     glm::vec2 window_size() const { return window_size_; }
     void resize(glm::vec2 window_size);
-    double now() const { return now_; }  // seconds of frames run so far
+    // Seconds of game time so far: the clock of timers, tweens and processing, which runs
+    // `time_scale` times as fast as the platform's.
+    double now() const { return now_; }
+    // Seconds of the platform's clock so far, whatever the game speed.
+    double real_now() const { return real_now_; }
+    // The game speed, one clock for every animation: timers, tweens and each processing
+    // control's dt (the dice, the particles) run this many times faster. Input timing (long
+    // press, a fling's speed) and tweens marked real-time keep the platform's pace.
+    void set_time_scale(float s) { time_scale_ = s > 0 ? s : 1.0f; }
+    float time_scale() const { return time_scale_; }
+    // Reduced motion: ambient tweens and ambient processing controls hold still, and the frames
+    // rest as if nothing moved.
+    void set_still_ambience(bool on) { still_ambience_ = on; }
+    bool still_ambience() const { return still_ambience_; }
     // Device pixels per interface pixel (the window's width in device pixels over the Ui's
     // width), for controls that render at device resolution; 1 unless told.
     float pixel_scale() const { return pixel_scale_; }
@@ -51,9 +64,9 @@ class Ui {
 
     // One frame: the clock moves by dt, due timers fire, tweens and processing controls step,
     // then the end-of-frame work runs.
-    void frame(float dt) { frame_at(now_ + static_cast<double>(dt), dt); }
-    // The same, with the clock of timers set from outside (the platform's clock, which keeps
-    // running while the frame loop rests) and tweens stepping by dt.
+    void frame(float dt) { frame_at(real_now_ + static_cast<double>(dt), dt); }
+    // The same, with the platform's clock set from outside (it keeps running while the frame
+    // loop rests) and tweens stepping by dt; both times the game speed.
     void frame_at(double clock_seconds, float dt);
     // Layout and deferred calls, as at the end of a frame.
     void end_frame();
@@ -62,6 +75,10 @@ class Ui {
 
     // A one-shot timer; with an owner it is dropped when the owner is freed.
     TimerId after(float seconds, std::function<void()> fn, Control* owner = nullptr);
+    // A timer on the platform's clock whatever the game speed, for input (a long press).
+    TimerId after_real(float seconds, std::function<void()> fn, Control* owner = nullptr) {
+        return after(seconds * time_scale_, std::move(fn), owner);
+    }
     void cancel_timer(TimerId id);
     // Work run at the end of the current frame (after layout, so sizes are known).
     void defer(std::function<void()> fn, Control* owner = nullptr);
@@ -74,8 +91,10 @@ class Ui {
     Motion motion();
     // True while something moves on its own: the frames must keep coming.
     bool animating() { return motion() != Motion::Still; }
-    // Seconds on this clock at which the next timer falls due; none without timers.
+    // Seconds on the game clock at which the next timer falls due; none without timers.
     std::optional<double> next_timer_due() const;
+    // Platform seconds until then.
+    std::optional<double> next_timer_wait() const;
 
     // Routes one pointer event. A hook set here sees every event first and may consume it.
     void pointer(const PointerEvent& e);
@@ -126,6 +145,9 @@ class Ui {
     std::map<int, std::shared_ptr<Control>> layers_;
     std::weak_ptr<Control> focus_;
     double now_ = 0;
+    double real_now_ = 0;
+    float time_scale_ = 1;
+    bool still_ambience_ = false;
     float pixel_scale_ = 1;
     bool layout_dirty_ = true;
     bool in_frame_ = false;
@@ -144,7 +166,13 @@ class Ui {
         int pointer = 0;  // the finger (or the mouse) that is held
         std::uint64_t serial = 0;
         bool armed = false;
+        TimerId timer = 0;
     } long_press_;
+    // A press let go or moved away no longer waits for its long press.
+    void disarm_long_press() {
+        long_press_.armed = false;
+        cancel_timer(long_press_.timer);
+    }
     TouchScroll touch_scroll_;
 };
 

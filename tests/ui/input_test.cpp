@@ -396,3 +396,41 @@ TEST(Input, WindowHookSeesEveryEventFirst) {
 }
 
 }  // namespace
+
+// At four times the game speed a timer and a tween run four times faster, but a long press still
+// takes as long to hold and a real-time tween (a toast's reading time) keeps the platform's pace.
+TEST_F(LongPressTest, GameSpeedLeavesTheHandsAndTheReadingTimeAlone) {
+    t.ui().set_time_scale(4);
+    bool timer = false;
+    t.ui().after(1.0f, [&] { timer = true; });
+    auto game = t.ui().tween();
+    auto read = t.ui().tween();
+    read->set_real_time();
+    float g = 0, r = 0;
+    game->property(ui::props::make<float>(
+                       button, [&](ui::Button&) { return g; }, [&](ui::Button&, float v) { g = v; }),
+                   1.0f, 1.0f);
+    read->property(ui::props::make<float>(
+                       button, [&](ui::Button&) { return r; }, [&](ui::Button&, float v) { r = v; }),
+                   1.0f, 1.0f);
+    t.press(button);
+    t.advance(0.3f);
+    EXPECT_TRUE(timer);
+    EXPECT_FLOAT_EQ(g, 1.0f);
+    EXPECT_NEAR(r, 0.3f, 0.02f);
+    EXPECT_EQ(holds, 0);  // 0.3 s is no long press at any speed
+    t.advance(0.2f);
+    EXPECT_EQ(holds, 1);
+}
+
+// Reduced motion: ambient tweens hold still and the frames may rest.
+TEST_F(LongPressTest, StillAmbienceLetsTheFramesRest) {
+    auto breathe = t.ui().tween(button);
+    breathe->set_loops(0).set_ambient();
+    breathe->property(ui::props::scale(button), glm::vec2(1.1f), 0.5f);
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Ambient);
+    t.ui().set_still_ambience(true);
+    t.advance(0.25f);
+    EXPECT_EQ(button->scale, glm::vec2(1.0f));
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Still);
+}

@@ -26,7 +26,8 @@ int usage() {
         << "usage: tumbra-sim drive\n"
            "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-           "                          [--window WxH] [--text-size 100|115|130] [--recordings DIR]\n"
+           "                          [--window WxH] [--text-size 100|115|130] [--speed 1|2|4]\n"
+           "                          [--recordings DIR]\n"
            "       tumbra-sim replay FILE\n"
            "       tumbra-sim catalogue\n"
            "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
@@ -53,7 +54,7 @@ bool read_window(std::string_view text, glm::vec2& out) {
 // taken where the command plays through the screens.
 bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json,
                        glm::vec2* window = nullptr, std::string* recordings = nullptr,
-                       int* text_size = nullptr) {
+                       int* text_size = nullptr, int* speed = nullptr) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--json") {
@@ -88,6 +89,9 @@ bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options,
             *text_size = static_cast<int>(number);
         } else if (flag == "--recordings" && recordings) {
             *recordings = value;
+        } else if (flag == "--speed" && speed) {
+            if (!read_int(value, number) || (number != 1 && number != 2 && number != 4)) return false;
+            *speed = static_cast<int>(number);
         } else {
             return false;
         }
@@ -138,8 +142,8 @@ int main(int argc, char** argv) {
         bool json = false;
         glm::vec2 window{390, 844};
         std::string recordings;
-        int text_size = 100;
-        if (!read_play_options(argc, argv, o, json, &window, &recordings, &text_size)) return usage();
+        int text_size = 100, speed = 1;
+        if (!read_play_options(argc, argv, o, json, &window, &recordings, &text_size, &speed)) return usage();
         tumbra::sim::ScreenOptions options{.runs = o.runs,
                                            .seed = o.seed,
                                            .set = o.set,
@@ -147,7 +151,8 @@ int main(int argc, char** argv) {
                                            .table = o.table,
                                            .window = window,
                                            .text_size = text_size,
-                                           .recordings = recordings};
+                                           .recordings = recordings,
+                                           .speed = speed};
         const auto summary = tumbra::sim::play_screen_runs(options);
         if (json)
             tumbra::sim::print_screen_summary_json(summary, std::cout);

@@ -52,6 +52,8 @@ ScreenRunRecord ScreenBot::play(Int seed) {
     shop_next_ = 0;
     rail_tried_ = alley_dealt_ = false;
     last_screen_.clear();
+    clock_mark_ = game_.driver().ui().real_now();
+    point_seen_ = -1;
     while (!done_ && !record_.failure) {
         if (record_.actions >= options_.max_actions) {
             record_.cut = true;
@@ -59,7 +61,14 @@ ScreenRunRecord ScreenBot::play(Int seed) {
         }
         move();
     }
+    add_clock();
     return record_;
+}
+
+void ScreenBot::add_clock() {
+    const double now = game_.driver().ui().real_now();
+    record_.clock += now - clock_mark_;
+    clock_mark_ = now;
 }
 
 ui::Control* ScreenBot::find(const std::string& what) {
@@ -148,31 +157,37 @@ void ScreenBot::restart(bool damage) {
     }
     actions_.push_back("restart");
     ++record_.restarts;
+    add_clock();
     game_.launch();
+    clock_mark_ = game_.driver().ui().real_now();
     checks_.launched();
     last_screen_.clear();
     after_action();
 }
 
+// The waits are seconds of the game's clock, as a player waits for what moves: at a higher game
+// speed the same wait takes less of the platform's clock.
 void ScreenBot::wait() {
     auto& main = game_.main();
     auto& driver = game_.driver();
     const float step = STEP * 3;
+    const float real = 1.0f / static_cast<float>(std::max(1, options_.speed));
     float waited = 0;
     while (main.busy() && waited < LONGEST_WAIT) {
-        driver.advance(step, step);
+        driver.advance(step * real, step * real);
         waited += step;
     }
     if (main.busy()) return fail("the replay never ended");
     // Then until nothing moves but the ambience and no slam waits for its slot: the slams have
     // gone and their screen is built.
-    driver.advance(SETTLE, STEP);
+    driver.advance(SETTLE * real, STEP * real);
     auto& ui = driver.ui();
     const auto pending = [&ui] {
         const auto due = ui.next_timer_due();
         return ui.motion() == ui::Ui::Motion::Moving || (due && *due - ui.now() < SLAM_GAP);
     };
-    for (waited = 0; pending() && waited < STILL_WAIT; waited += step) driver.advance(step, step);
+    for (waited = 0; pending() && waited < STILL_WAIT; waited += step)
+        driver.advance(step * real, step * real);
 }
 
 void ScreenBot::after_action() {
@@ -183,7 +198,14 @@ void ScreenBot::after_action() {
     gfx::DrawList list;
     game_.driver().ui().draw(list);
     auto& main = game_.main();
-    if (main.run() && !main.run()->s.tutorial.value_or(false)) record_.ante = main.run()->s.ante;
+    if (main.run() && !main.run()->s.tutorial.value_or(false)) {
+        const S& s = main.run()->s;
+        record_.ante = s.ante;
+        if (const Int point = s.ante * 3 + s.blind; point != point_seen_) {
+            point_seen_ = point;
+            ++record_.points;
+        }
+    }
     const std::string screen = main.screen_key();
     if (screen != last_screen_) {
         ++visits_[main.screen_name()];

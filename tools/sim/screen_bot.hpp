@@ -42,6 +42,7 @@ struct ScreenOptions {
     Int max_actions = 8000;  // per run; a run still going then is cut short
     // When set, the recording of each run that ends is copied into this folder.
     std::string recordings;
+    int speed = 1;  // the game speed setting the bot plays at
 };
 
 struct ScreenRunRecord {
@@ -53,6 +54,8 @@ struct ScreenRunRecord {
     Int actions = 0;
     Int restarts = 0;
     Int damaged = 0;                       // restarts from a damaged file
+    Int points = 0;                        // Points entered, the tutorial's aside
+    double clock = 0;                      // seconds of the platform's clock the run took
     std::optional<ScreenFailure> failure;  // the first check that failed; the run stops there
     // Layout faults (warnings, controls outside the window), each with the actions that led to
     // it; the run goes on past them.
@@ -117,6 +120,11 @@ class ScreenBot {
     std::string last_screen_;
     ScreenRunRecord record_;
     std::vector<std::string> actions_;
+    // The platform's clock at the last look (it starts again with every program), and the
+    // Point last seen.
+    double clock_mark_ = 0;
+    Int point_seen_ = -1;
+    void add_clock();
     Int seed_ = 0;
     bool started_ = false;         // this run has been dealt
     bool tutorial_tried_ = false;  // once a session

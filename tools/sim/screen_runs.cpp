@@ -67,6 +67,7 @@ void prepare_profile(HeadlessGame& game, const ScreenOptions& o) {
     Profile& p = meta.profile();
     p.settings["music"] = false;
     p.values["text_size"] = o.text_size;
+    p.values["speed"] = o.speed;
     p.maxLevel = std::max(p.maxLevel, o.level);
     for (const std::string& key : {"set:" + o.set, "table:" + o.table})
         if (!meta.unlocked(key))
@@ -103,6 +104,8 @@ ScreenSummary play_screen_runs(const ScreenOptions& options) {
         summary.restarts += r.restarts;
         summary.damaged += r.damaged;
         summary.actions += r.actions;
+        summary.points += r.points;
+        summary.clock += r.clock;
         for (const auto& w : r.layout)
             if (std::none_of(summary.layout.begin(), summary.layout.end(),
                              [&](const ScreenFailure& seen) { return same_cause(seen.what, w.what); }))
@@ -127,6 +130,10 @@ void print_screen_summary(const ScreenSummary& s, std::ostream& out) {
     out << line;
     out << "wins: " << s.wins << " of " << s.runs << ", tutorials: " << s.tutorials
         << ", cut short by the action budget: " << s.cut << "\n";
+    std::snprintf(line, sizeof line, "game speed %d×: %lld Points in %.1f s of the clock, %.2f s a Point\n",
+                  o.speed, static_cast<long long>(s.points), s.clock,
+                  s.points > 0 ? s.clock / static_cast<double>(s.points) : 0.0);
+    out << line;
     out << "restarts: " << s.restarts << " (" << s.damaged << " from a damaged file)\n";
     out << "Night reached:\n";
     for (const auto& [night, runs] : s.nights) out << "  Night " << night << ": " << runs << "\n";
@@ -156,6 +163,9 @@ void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
         {"actions", s.actions},
         {"seconds", s.seconds},
         {"actionsPerSecond", per_second(s)},
+        {"speed", o.speed},
+        {"points", s.points},
+        {"clockSeconds", s.clock},
         {"failures", failures_json(s, s.failures)},
         {"layoutFaults", failures_json(s, s.layout)},
     };

@@ -23,6 +23,8 @@ struct ScreenSummary {
     Int damaged = 0;
     Int actions = 0;
     double seconds = 0;
+    Int points = 0;    // Points entered, the tutorial's aside
+    double clock = 0;  // seconds of the platform's clock the bot let pass, as a player waits them
     std::vector<ScreenFailure> failures;  // the run index is failure.seed - options.seed
     std::vector<ScreenFailure> layout;    // each layout fault once, as first met
 };

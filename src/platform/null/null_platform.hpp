@@ -20,6 +20,7 @@ struct NullConfig {
     bool mobile = false;
     PixelRect safe_area{0, 0, 0, 0};  // all zero: the whole window
     std::string language = "en";
+    bool reduced_motion = false;   // the system's preference
     std::int64_t utc_day = 20821;  // 3 January 2027; tests move it with set_utc_day
     // Empty: a fresh folder under the system's temporary directory, removed with the platform.
     std::filesystem::path data_dir{};
@@ -47,6 +48,7 @@ class NullPlatform : public Platform {
     std::uint64_t now_ms() const override { return clock_ms_; }
     std::int64_t utc_day() const override { return config_.utc_day; }
     std::string locale_language() const override { return config_.language; }
+    bool prefers_reduced_motion() const override { return config_.reduced_motion; }
     std::filesystem::path data_dir() const override { return config_.data_dir; }
     // Files in data_dir(); no HTTP client (tests reach no network).
     std::unique_ptr<tumbra::Storage> open_storage() override;

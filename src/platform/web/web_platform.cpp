@@ -20,6 +20,9 @@
 EM_JS(void, tumbra_first_frame, (), {
     if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
+EM_JS(int, tumbra_reduced_motion, (), {
+    return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 // clang-format on
 
 namespace platform {
@@ -46,6 +49,7 @@ class WebPlatform : public Platform {
     glm::vec2 screen_size() const override { return page_screen_size(); }
     PixelRect safe_area() const override;
     bool is_mobile() const override { return mobile_; }
+    bool prefers_reduced_motion() const override { return tumbra_reduced_motion() != 0; }
     void vibrate(int milliseconds, float amplitude) override;
     void text_input(bool on) override { text_.set_active(on); }
     void set_clipboard(const std::string& text) override { page_copy(text); }

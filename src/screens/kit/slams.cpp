@@ -4,6 +4,7 @@
 #include <numbers>
 #include <random>
 
+#include "meta/meta.hpp"
 #include "platform/platform.hpp"
 #include "rules/run.hpp"
 #include "screens/kit/kit.hpp"
@@ -50,9 +51,11 @@ void show(KitHost& main, SlamStage& st, const std::string& text, std::function<v
     const float h = label->min_size().y;
     label->set_place({0, w.y * 0.42f - h / 2}, {w.x, h});
     label->pivot_at_center = true;
-    label->scale = glm::vec2(2.6f);
-    label->rotation = -8 * DEG;
     label->modulate.a = 0;
+    // With reduced motion the slam fades in where it rests instead of flying at the screen.
+    const bool still = main.meta().setting("motion");
+    label->scale = glm::vec2(still ? 1.0f : 2.6f);
+    label->rotation = (still ? -3 : -8) * DEG;
 
     main.sound().sfx(sound);
 
@@ -60,7 +63,7 @@ void show(KitHost& main, SlamStage& st, const std::string& text, std::function<v
     in->set_parallel();
     in->property(ui::props::scale(label), glm::vec2(1.0f), 0.22f).trans(ui::Trans::Back).ease(ui::Ease::Out);
     in->property(ui::props::rotation(label), -3 * DEG, 0.22f).trans(ui::Trans::Back).ease(ui::Ease::Out);
-    in->property(ui::props::opacity(label), 1.0f, 0.1f);
+    in->property(ui::props::opacity(label), 1.0f, still ? 0.22f : 0.1f);
 
     ui.after(
         0.2f,

@@ -59,7 +59,7 @@ ui::Control* PackScreen::_sealed_pack(ui::Control* parent, int tickets) {
     // It sways gently until torn.
     pack->rotation = radians(3);
     auto sway = main.ui().tween(pack);
-    sway->set_loops(0);
+    sway->set_loops(0).set_ambient();
     sway->property(ui::props::rotation(pack), -radians(3), 0.6f).trans(ui::Trans::Sine);
     sway->property(ui::props::rotation(pack), radians(3), 0.6f).trans(ui::Trans::Sine);
     main._mark("pack", pack);

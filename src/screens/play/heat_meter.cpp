@@ -30,7 +30,7 @@ void flicker(ui::Ui& ui, ui::Control* pip, float delay) {
         delay,
         [&ui, pip] {
             auto t = ui.tween(pip);
-            t->set_loops(0);
+            t->set_loops(0).set_ambient();  // a flame, not news: reduced motion stills it
             t->property(ui::props::scale(pip), glm::vec2(0.92f, 1.18f), 0.16f);
             t->parallel().property(ui::props::self_modulate(pip), Color{1.25f, 1.1f, 0.9f, 1}, 0.16f);
             t->property(ui::props::scale(pip), glm::vec2(1.04f, 0.9f), 0.2f);

@@ -4,6 +4,7 @@
 
 #include "art/art.hpp"
 #include "dice/dice_table.hpp"
+#include "meta/meta.hpp"
 #include "rules/data.hpp"
 #include "screens/kit/column_growth.hpp"
 #include "screens/kit/fit_text.hpp"
@@ -57,6 +58,7 @@ void PlayScreen::sync_dice() {
     const auto& r = run();
     const auto& dice = r.s.dice;
     table_->plain = r.boss() == "straightener";
+    table_->reduced_motion = main.meta().setting("motion");
     // A die is dead when nothing it can count as scores under the boss rule.
     std::vector<bool> dead;
     for (const auto& d : dice) {

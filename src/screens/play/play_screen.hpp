@@ -16,6 +16,7 @@
 #include "screens/play/play_model.hpp"
 #include "screens/screen.hpp"
 #include "session/outcome.hpp"
+#include "ui/ui.hpp"
 
 namespace dice {
 class DiceTable;
@@ -112,8 +113,20 @@ class PlayScreen : public Screen {
     void after_replay(const std::string& box);
     void after_slam(const std::string& box, const session::Outcome& out);
     void _replay(const tumbra::ScoreResult& r, std::function<void()> done);
-    void replay_step(const tumbra::ScoreResult& r, std::size_t k, float step, std::function<void()> done);
-    void replay_end(const tumbra::ScoreResult& r, std::function<void()> done);
+    void replay_step(std::size_t k, float step);
+    void replay_land(bool counting);
+    void replay_done();
+    void skip_replay();
+
+    // The score replay under way: a tap skips it to its end, which then lands at once.
+    struct Replaying {
+        tumbra::ScoreResult result;
+        std::function<void()> done;
+        ui::TimerId next = 0;  // the next step, or the end after the landing
+        bool landed = false;
+        std::shared_ptr<ui::Tween> count;  // the card total counting up
+    };
+    std::optional<Replaying> replaying_;
 
     PlayModel model_;  // the run as it is
     // What the card and the pad show: the run as it is, except while rolled dice are in the air,

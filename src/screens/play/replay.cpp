@@ -33,15 +33,18 @@ void PlayScreen::_replay(const tumbra::ScoreResult& r, std::function<void()> don
     pad_.mult->set_text(_mult_text(r.mult));
     pad_.total->set_text(short_number(r.total));
     const float step = replay_step_time(r.log.size(), main.meta().setting("fast"));
-    main.ui().after(
-        0.15f, [this, r, step, done] { replay_step(r, 0, step, done); }, main.screen_area());
+    replaying_.emplace();
+    replaying_->result = r;
+    replaying_->done = std::move(done);
+    replaying_->next = main.ui().after(
+        0.15f, [this, step] { replay_step(0, step); }, main.screen_area());
+    main.skip_tap = [this] { skip_replay(); };
 }
 
-void PlayScreen::replay_step(const tumbra::ScoreResult& r, std::size_t k, float step,
-                             std::function<void()> done) {
-    if (k >= r.log.size()) return replay_end(r, std::move(done));
+void PlayScreen::replay_step(std::size_t k, float step) {
+    const tumbra::ScoreResult& r = replaying_->result;
     // The pad is gone when something rebuilt the screen: the rest is only for the eye.
-    if (pad_alive_.expired()) return replay_step(r, r.log.size(), step, std::move(done));
+    if (k >= r.log.size() || pad_alive_.expired()) return replay_land(true);
     const tumbra::ScoreStep& s = r.log[k];
     auto& ui = main.ui();
     ui::Control* anchor = pad_.total;
@@ -59,12 +62,16 @@ void PlayScreen::replay_step(const tumbra::ScoreResult& r, std::size_t k, float 
     const float pitch = std::min(1.25f, 0.85f + 0.015f * static_cast<float>(k));
     main.sound().sfx(s.cls == "m" ? session::SoundName("mult") : session::SoundName("chip"), pitch, -10.0f,
                      "Count");
-    ui.after(
-        step, [this, r, k, step, done] { replay_step(r, k + 1, step, done); }, main.screen_area());
+    replaying_->next = ui.after(
+        step, [this, k, step] { replay_step(k + 1, step); }, main.screen_area());
 }
 
-void PlayScreen::replay_end(const tumbra::ScoreResult& r, std::function<void()> done) {
+// The total lands: sound, haptics, sparks, shake and the card total, counting up or, after a
+// skip, at once.
+void PlayScreen::replay_land(bool counting) {
     auto& ui = main.ui();
+    const tumbra::ScoreResult& r = replaying_->result;
+    replaying_->landed = true;
     const auto& s = run().s;
     const tumbra::Int target = std::max<tumbra::Int>(1, run().target());
     const tumbra::Int card = s.score, total = r.total;
@@ -89,17 +96,44 @@ void PlayScreen::replay_end(const tumbra::ScoreResult& r, std::function<void()> 
         const float size = fit_size(last, big->given_font_size(), score_room_, T_H);
         big->set_font_size(size);
         big->set_font(font_for(size));
-        ui.tween(big)->property(
-            ui::props::method(
-                big,
-                [big](float v) {
-                    big->set_text(short_number(static_cast<tumbra::Int>(std::llround(v)), 1000000));
-                },
-                static_cast<float>(card)),
-            static_cast<float>(card + total), 0.45f);
-        bump(ui, pad_.total, 1.4f, 0.08f, 0.15f);
+        big->set_text(last);
+        if (counting) {
+            replaying_->count = ui.tween(big);
+            replaying_->count->property(
+                ui::props::method(
+                    big,
+                    [big](float v) {
+                        big->set_text(short_number(static_cast<tumbra::Int>(std::llround(v)), 1000000));
+                    },
+                    static_cast<float>(card)),
+                static_cast<float>(card + total), 0.45f);
+            bump(ui, pad_.total, 1.4f, 0.08f, 0.15f);
+        }
     }
-    ui.after(0.45f, std::move(done), main.screen_area());
+    if (!counting) return replay_done();
+    replaying_->next = ui.after(
+        0.45f, [this] { replay_done(); }, main.screen_area());
+}
+
+void PlayScreen::replay_done() {
+    Replaying ending = std::move(*replaying_);
+    replaying_.reset();
+    main.skip_tap = nullptr;
+    ending.done();
+}
+
+// Skipped, the steps left make no sound or float; the landing's sound plays once, and the
+// score goes to the session as after a whole replay.
+void PlayScreen::skip_replay() {
+    if (!replaying_) return;
+    main.ui().cancel_timer(replaying_->next);
+    if (!replaying_->landed) return replay_land(false);
+    if (replaying_->count) {
+        replaying_->count->kill();
+        if (!pad_alive_.expired())
+            score_label_->set_text(short_number(run().s.score + replaying_->result.total, 1000000));
+    }
+    replay_done();
 }
 
 }  // namespace screens
