@@ -81,7 +81,29 @@ export class GamePage {
     return { x: c.x + c.w / 2, y: c.y + c.h / 2 };
   }
 
+  // Drags the page up until the control's centre is in the window: a long page (the settings on
+  // a phone) scrolls, and a tap below its fold would land outside the page.
+  async scrollTo(what) {
+    const { height, width } = this.page.viewport();
+    const touch = (type, points) => this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    for (let i = 0; i < 8; ++i) {
+      const { y } = await this.centreOf(what);
+      if (y > 8 && y < height - 8) return;
+      const x = width / 2, from = y > height ? 0.7 * height : 0.3 * height;
+      const to = y > height ? 0.3 * height : 0.7 * height;
+      await GamePage.touching(async () => {
+        await touch("touchStart", [{ x, y: from, id: 0 }]);
+        for (let k = 1; k <= 8; ++k) {
+          await touch("touchMove", [{ x, y: from + ((to - from) * k) / 8, id: 0 }]);
+          await this.browserFrames(1);
+        }
+        await touch("touchEnd", []);
+      });
+    }
+  }
+
   async tap(what) {
+    await this.scrollTo(what);
     const { x, y } = await this.centreOf(what);
     // The lift is sent with the touch, not after the page has taken it: on a busy machine a
     // frame drawn in between would make the tap a long press.
