@@ -11,6 +11,7 @@
 #include "rules/data.hpp"
 #include "session/replay.hpp"
 #include "sim/driver.hpp"
+#include "sim/gl_frame_watch.hpp"
 #include "sim/play_runs.hpp"
 #include "sim/recording.hpp"
 #include "sim/screen_runs.hpp"
@@ -26,7 +27,7 @@ int usage() {
         << "usage: tumbra-sim drive\n"
            "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
-           "                          [--window WxH] [--recordings DIR]\n"
+           "                          [--window WxH] [--recordings DIR] [--frame-times]\n"
            "       tumbra-sim replay FILE\n"
            "       tumbra-sim catalogue\n"
            "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
@@ -52,11 +53,16 @@ bool read_window(std::string_view text, glm::vec2& out) {
 // Reads the play options; false for an unknown option or a value out of range. `window` is only
 // taken where the command plays through the screens.
 bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json,
-                       glm::vec2* window = nullptr, std::string* recordings = nullptr) {
+                       glm::vec2* window = nullptr, std::string* recordings = nullptr,
+                       bool* frame_times = nullptr) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--json") {
             json = true;
+            continue;
+        }
+        if (flag == "--frame-times" && frame_times) {
+            *frame_times = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -134,7 +140,14 @@ int main(int argc, char** argv) {
         bool json = false;
         glm::vec2 window{390, 844};
         std::string recordings;
-        if (!read_play_options(argc, argv, o, json, &window, &recordings)) return usage();
+        bool frame_times = false;
+        if (!read_play_options(argc, argv, o, json, &window, &recordings, &frame_times)) return usage();
+        // Every frame drawn by the real renderer on a hidden window, timed per kind of action.
+        std::unique_ptr<tumbra::sim::GlFrameWatch> watch;
+        if (frame_times && !(watch = tumbra::sim::GlFrameWatch::open(window))) {
+            std::cerr << "tumbra-sim screens: no window with OpenGL ES 3.0 for --frame-times\n";
+            return 1;
+        }
         tumbra::sim::ScreenOptions options{.runs = o.runs,
                                            .seed = o.seed,
                                            .set = o.set,
@@ -142,7 +155,7 @@ int main(int argc, char** argv) {
                                            .table = o.table,
                                            .window = window,
                                            .recordings = recordings};
-        const auto summary = tumbra::sim::play_screen_runs(options);
+        const auto summary = tumbra::sim::play_screen_runs(options, watch.get());
         if (json)
             tumbra::sim::print_screen_summary_json(summary, std::cout);
         else
