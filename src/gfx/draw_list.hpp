@@ -136,7 +136,12 @@ using Command = std::variant<cmd::FillRect, cmd::RadialRect, cmd::FrameRect, cmd
 
 class DrawList {
   public:
-    void clear() { commands_.clear(); }
+    void clear() {
+        commands_.clear();
+        alphas_.clear();
+        target_alphas_.clear();
+        materials_ = 0;
+    }
     const std::vector<Command>& commands() const { return commands_; }
 
     // Clears the current target (the screen, or the render target being drawn) to a colour.
@@ -190,26 +195,52 @@ class DrawList {
     void push_transform(const Transform2D& t) { commands_.emplace_back(cmd::PushTransform{t}); }
     void pop_transform() { commands_.emplace_back(cmd::PopTransform{}); }
     // Tint and opacity multiply every colour drawn until the pop, nesting.
-    void push_tint(Color c) { commands_.emplace_back(cmd::PushModulate{c}); }
-    void push_opacity(float a) { commands_.emplace_back(cmd::PushModulate{{1, 1, 1, a}}); }
-    void pop_modulate() { commands_.emplace_back(cmd::PopModulate{}); }
+    void push_tint(Color c) {
+        commands_.emplace_back(cmd::PushModulate{c});
+        alphas_.push_back(opacity() * c.a);
+    }
+    void push_opacity(float a) { push_tint({1, 1, 1, a}); }
+    void pop_modulate() {
+        commands_.emplace_back(cmd::PopModulate{});
+        if (alphas_.size() > (target_alphas_.empty() ? 0 : target_alphas_.back() + 1)) alphas_.pop_back();
+    }
     void push_material(std::shared_ptr<const Material> m) {
         commands_.emplace_back(cmd::PushMaterial{std::move(m)});
+        ++materials_;
     }
-    void pop_material() { commands_.emplace_back(cmd::PopMaterial{}); }
+    void pop_material() {
+        commands_.emplace_back(cmd::PopMaterial{});
+        if (materials_ > 0) --materials_;
+    }
+    // Whether what is drawn next comes out as its own colours: at full opacity and with the
+    // plain shader. A box drawn so may hide what lies under it.
+    bool draws_as_is() const { return opacity() >= 1.0f && materials_ == 0; }
     // Draws into an off-screen texture until end_target; nests. The clip, transform, tint and
     // material stacks start afresh inside a target.
     void begin_target(std::shared_ptr<Texture> target, std::optional<Color> clear = TRANSPARENT) {
         commands_.emplace_back(cmd::BeginTarget{std::move(target), clear});
+        target_alphas_.push_back(alphas_.size());
+        alphas_.push_back(1.0f);
     }
-    void end_target() { commands_.emplace_back(cmd::EndTarget{}); }
+    void end_target() {
+        commands_.emplace_back(cmd::EndTarget{});
+        if (target_alphas_.empty()) return;
+        alphas_.resize(target_alphas_.back());
+        target_alphas_.pop_back();
+    }
     // Renders the scene into its target here, before what follows in the list samples it.
     void scene3d(std::shared_ptr<const Scene3D> scene) {
         commands_.emplace_back(cmd::Scene{std::move(scene)});
     }
 
   private:
+    float opacity() const { return alphas_.empty() ? 1.0f : alphas_.back(); }
+
     std::vector<Command> commands_;
+    // The opacity in force after each open tint, and where each open target's own tints start.
+    std::vector<float> alphas_;
+    std::vector<std::size_t> target_alphas_;
+    int materials_ = 0;
 };
 
 }  // namespace gfx

@@ -88,6 +88,58 @@ std::vector<Rect> rounded_border_spans(const Rect& box, float radius, glm::vec4 
     return out;
 }
 
+namespace {
+
+// The pieces of the row [x0, x1) left between the holes spanning the band [y0, y1).
+std::vector<Rect> band_pieces(float x0, float x1, float y0, float y1, const std::vector<Rect>& holes) {
+    std::vector<glm::vec2> cover;
+    for (const Rect& h : holes)
+        if (h.pos.y <= y0 && h.end().y >= y1) cover.push_back({h.pos.x, h.end().x});
+    std::sort(cover.begin(), cover.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+    std::vector<Rect> out;
+    float x = x0;
+    for (const glm::vec2 c : cover) {
+        add(out, x, y0, std::min(c.x, x1), y1);
+        x = std::max(x, c.y);
+    }
+    add(out, x, y0, x1, y1);
+    return out;
+}
+
+}  // namespace
+
+std::vector<Rect> rect_minus(const Rect& area, const std::vector<Rect>& holes) {
+    std::vector<Rect> inside;
+    for (const Rect& h : holes) {
+        const glm::vec2 lo = glm::max(h.pos, area.pos), hi = glm::min(h.end(), area.end());
+        if (hi.x > lo.x && hi.y > lo.y) inside.push_back({lo, hi - lo});
+    }
+    std::vector<float> ys{area.pos.y, area.end().y};
+    for (const Rect& h : inside) {
+        ys.push_back(h.pos.y);
+        ys.push_back(h.end().y);
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<Rect> out;
+    std::size_t band_start = 0;  // the first piece of the band above
+    for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
+        std::vector<Rect> band = band_pieces(area.pos.x, area.end().x, ys[i], ys[i + 1], inside);
+        const bool same = out.size() - band_start == band.size() &&
+                          std::equal(band.begin(), band.end(), out.begin() + static_cast<long>(band_start),
+                                     [](const Rect& a, const Rect& b) {
+                                         return a.pos.x == b.pos.x && a.size.x == b.size.x;
+                                     });
+        if (same && !band.empty()) {
+            for (std::size_t k = band_start; k < out.size(); ++k) out[k].size.y = ys[i + 1] - out[k].pos.y;
+            continue;
+        }
+        band_start = out.size();
+        out.insert(out.end(), band.begin(), band.end());
+    }
+    return out;
+}
+
 std::vector<std::uint32_t> triangulate(const std::vector<glm::vec2>& points) {
     std::vector<std::uint32_t> tris;
     const std::size_t n = points.size();

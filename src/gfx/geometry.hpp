@@ -18,6 +18,10 @@ std::vector<Rect> rounded_box_spans(const Rect& box, float radius);
 // (left, top, right, bottom), whose corner radius shrinks by the border.
 std::vector<Rect> rounded_border_spans(const Rect& box, float radius, glm::vec4 widths);
 
+// The parts of `area` outside every hole, as rectangles in horizontal bands from the top; a
+// band's pieces run left to right, and bands alike in their pieces are joined.
+std::vector<Rect> rect_minus(const Rect& area, const std::vector<Rect>& holes);
+
 // Triangulates a simple polygon (either winding) by ear clipping; indices into points, three a
 // triangle. Fewer than three points, or a degenerate outline, gives what triangles it can.
 std::vector<std::uint32_t> triangulate(const std::vector<glm::vec2>& points);

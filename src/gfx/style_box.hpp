@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "gfx/draw_list.hpp"
 
@@ -37,6 +39,7 @@ class StyleBox {
     glm::vec4 slice_margins{0.0f};
     gfx::Color tint = gfx::WHITE;
     gfx::Filter filter = gfx::Filter::Nearest;
+    bool opaque_centre = false;  // a nine-slice image whose middle slice has no see-through pixel
 
     glm::vec4 content{0.0f};  // insets left, top, right, bottom
     StyleBox& set_content(float left, float top, float right, float bottom) {
@@ -44,11 +47,21 @@ class StyleBox {
         return *this;
     }
 
+    // The part of a box drawn at r that this style covers with opaque pixels, when drawn at full
+    // opacity with the plain shader; none when the inside can show what lies under it.
+    std::optional<gfx::Rect> opaque_part(const gfx::Rect& r) const;
+
     glm::vec2 min_size() const { return {content.x + content.z, content.y + content.w}; }
     gfx::Rect content_rect(const gfx::Rect& r) const {
         return {r.pos + glm::vec2(content.x, content.y), glm::max(r.size - min_size(), glm::vec2(0.0f))};
     }
-    void draw(gfx::DrawList& list, const gfx::Rect& r) const;
+    // `hidden`: parts of the box that what is drawn next covers with opaque pixels; a nine-slice
+    // leaves them out of its middle.
+    void draw(gfx::DrawList& list, const gfx::Rect& r, const std::vector<gfx::Rect>& hidden = {}) const;
+
+  private:
+    void draw_shadow(gfx::DrawList& list, const gfx::Rect& r) const;
+    void draw_nine_slice(gfx::DrawList& list, const gfx::Rect& r, const std::vector<gfx::Rect>& hidden) const;
 };
 
 }  // namespace gfx

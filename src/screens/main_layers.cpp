@@ -5,10 +5,12 @@
 #include "art/art.hpp"
 #include "art/particle_looks.hpp"
 #include "dice/dice_table.hpp"
+#include "gfx/geometry.hpp"
 #include "meta/meta.hpp"
 #include "screens/coach/coach.hpp"
 #include "screens/main.hpp"
 #include "session/sound.hpp"
+#include "ui/opaque_cover.hpp"
 #include "ui/particles.hpp"
 #include "ui/units.hpp"
 #include "ui/widgets.hpp"
@@ -16,7 +18,8 @@
 namespace screens {
 namespace {
 
-// "ui/bg_screen.png" stretched over the window, or a felt-green radial gradient.
+// "ui/bg_screen.png" stretched over the window, or a felt-green radial gradient; only where the
+// screen's opaque panels leave it showing.
 class Background : public ui::Control {
   public:
     Background() {
@@ -24,12 +27,20 @@ class Background : public ui::Control {
         image_ = art::art().tex("ui/bg_screen.png");
     }
     void draw(gfx::DrawList& list, const gfx::Rect& r) override {
-        if (image_) return list.image(image_, r);
+        const auto parts = screen ? gfx::rect_minus(r, ui::opaque_cover(*screen)) : std::vector{r};
         // Centred at 50% across and 40% down; the far point (110%, 110%) is the rim.
         const float reach = std::hypot(0.6f, 0.7f);
-        list.radial_rect(r, r.pos + r.size * glm::vec2(0.5f, 0.4f), r.size * reach, hex(0x1f4b34),
-                         hex(0x0a1c13));
+        for (const gfx::Rect& p : parts) {
+            if (image_)
+                list.image(image_, p, gfx::WHITE, gfx::Filter::Linear,
+                           {(p.pos - r.pos) / r.size, p.size / r.size});
+            else
+                list.radial_rect(p, r.pos + r.size * glm::vec2(0.5f, 0.4f), r.size * reach, hex(0x1f4b34),
+                                 hex(0x0a1c13));
+        }
     }
+
+    const ui::Control* screen = nullptr;  // the screen area, made after the background
 
   private:
     std::shared_ptr<gfx::Texture> image_;
@@ -59,11 +70,13 @@ bool takes_taps(ui::Control* c) {
 
 void Main::build_layers() {
     auto* root = ui_.root();
-    root->add<Background>()->set_full_rect();
+    auto* background = root->add<Background>();
+    background->set_full_rect();
     _dust(root);
     screen_area_ = root->add<ui::Control>();
     screen_area_->mouse_filter = ui::MouseFilter::Ignore;
     screen_area_->name = "screen_area";
+    background->screen = screen_area_;
     moments_ = ui_.layer(MOMENTS_LAYER);
 
     finishing_ = ui_.layer(FINISHING_LAYER)->add<Finishing>();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/opaque_cover.hpp"
+
 namespace ui {
 namespace {
 
@@ -69,7 +71,7 @@ void Panel::layout_children() {
 }
 
 void Panel::draw(gfx::DrawList& list, const Rect& r) {
-    style_.draw(list, r);
+    style_.draw(list, r, list.draws_as_is() ? opaque_cover_of_children(*this, r) : std::vector<Rect>{});
 }
 
 Grid::Grid(int columns, float h_separation, float v_separation)

@@ -99,6 +99,7 @@ void UiTest::advance(float seconds, float step) {
     while (left > 1e-6f) {
         const float dt = std::min(step, left);
         ui_.frame(dt);
+        if (on_frame) on_frame();
         left -= dt;
     }
 }

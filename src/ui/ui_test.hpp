@@ -6,6 +6,7 @@
 //   t.tap(t.find_text("PLAY"));
 //   t.advance(0.5f);                     // frames of 1/60 s: timers, tweens, layout
 //   EXPECT_TRUE(t.find_name("toast")->visible_in_tree());
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,8 @@ class UiTest {
 
     // Runs frames of `step` seconds until `seconds` have passed.
     void advance(float seconds, float step = 1.0f / 60.0f);
+    // Called after each frame run, where a real window would draw it.
+    std::function<void()> on_frame;
     // The end-of-frame work alone (layout, deferred calls), with no time passing.
     void settle() { ui_.end_frame(); }
 

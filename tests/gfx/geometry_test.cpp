@@ -104,4 +104,46 @@ TEST(Triangulate, ConvexAndConcaveInEitherWinding) {
     EXPECT_TRUE(gfx::triangulate({{0, 0}, {1, 1}}).empty());
 }
 
+// What is left of a box around holes: the pieces stay inside it, never overlap, miss nothing
+// that is outside every hole, and cover nothing inside one.
+TEST(RectMinus, LeavesExactlyWhatNoHoleCovers) {
+    const gfx::Rect box{{10, 20}, {100, 50}};
+    struct Case {
+        const char* what;
+        std::vector<gfx::Rect> holes;
+        float left;  // the area left
+    };
+    const std::vector<Case> cases = {
+        {"no hole", {}, 5000},
+        {"a hole over everything", {{{0, 0}, {200, 200}}}, 0},
+        {"a hole in the middle", {{{30, 30}, {20, 10}}}, 5000 - 200},
+        {"a hole reaching outside", {{{0, 60}, {30, 40}}}, 5000 - 20 * 10},
+        {"two holes side by side", {{{20, 30}, {10, 10}}, {{30, 30}, {10, 10}}}, 5000 - 200},
+        {"overlapping holes", {{{20, 30}, {20, 20}}, {{30, 40}, {20, 20}}}, 5000 - 700},
+        {"a hole between pixels", {{{20.5f, 30.25f}, {10, 10}}}, 5000 - 100},
+        {"a hole outside", {{{200, 200}, {10, 10}}}, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pieces = gfx::rect_minus(box, c.holes);
+        expect_disjoint(pieces);
+        EXPECT_NEAR(area(pieces), c.left, 1e-3);
+        for (const auto& p : pieces) {
+            EXPECT_GE(p.pos.x, box.pos.x);
+            EXPECT_GE(p.pos.y, box.pos.y);
+            EXPECT_LE(p.end().x, box.end().x + 1e-4f);
+            EXPECT_LE(p.end().y, box.end().y + 1e-4f);
+            for (const auto& h : c.holes) EXPECT_FALSE(overlap(p, h));
+        }
+    }
+}
+
+TEST(RectMinus, JoinsBandsAlikeIntoOnePiece) {
+    // A tall hole down the middle leaves one piece each side, not one a band.
+    const auto pieces = gfx::rect_minus({{0, 0}, {100, 100}},
+                                        {{{40, 10}, {20, 80}}, {{0, 40}, {10, 10}}, {{90, 40}, {10, 10}}});
+    EXPECT_EQ(pieces.size(), 8u);
+    EXPECT_EQ(gfx::rect_minus({{0, 0}, {100, 100}}, {{{40, 0}, {20, 100}}}).size(), 2u);
+}
+
 }  // namespace

@@ -32,6 +32,50 @@ TEST(ScreenBot, ASeedPlaysTheSameRunEveryTime) {
     EXPECT_EQ(first.ante, second.ante);
 }
 
+// A watch of the frames sees every action begun and ended once, with its frames in between,
+// and the kinds a run is made of; watching changes nothing of the run.
+class CountingWatch : public FrameWatch {
+  public:
+    void begin() override {
+        EXPECT_FALSE(open) << "an action begun inside another";
+        open = true;
+        frames_this = 0;
+    }
+    void frame(ui::Ui&) override { frames_this += open ? 1 : 0; }
+    void end(const std::string& kind) override {
+        EXPECT_TRUE(open) << kind << " ended without a beginning";
+        open = false;
+        WorstFrame& w = kinds[kind];
+        w.ms = std::max(w.ms, static_cast<double>(frames_this));  // frames, for the test
+        ++w.actions;
+    }
+    const std::map<std::string, WorstFrame>& worst() const override { return kinds; }
+
+    std::map<std::string, WorstFrame> kinds;
+    bool open = false;
+    int frames_this = 0;
+};
+
+TEST(ScreenBot, AFrameWatchSeesEveryActionByKind) {
+    HeadlessGame plain;
+    plain.launch();
+    const ScreenRunRecord unwatched = ScreenBot(plain, few()).play(3);
+    CountingWatch watch;
+    HeadlessGame game;
+    game.on_frame = [&watch](ui::Ui& ui) { watch.frame(ui); };
+    game.launch();
+    const ScreenRunRecord r = ScreenBot(game, few(), &watch).play(3);
+    ASSERT_FALSE(r.failure.has_value()) << r.failure->what;
+    EXPECT_EQ(r.actions, unwatched.actions);
+    Int ended = 0;
+    for (const auto& [kind, w] : watch.kinds) ended += w.actions;
+    EXPECT_EQ(ended, r.actions);
+    for (const char* kind : {"roll", "score and replay", "open play", "open select"}) {
+        ASSERT_TRUE(watch.kinds.count(kind)) << kind;
+        EXPECT_GT(watch.kinds[kind].ms, 0) << kind << " ran no frame";
+    }
+}
+
 // A disk that stops taking writes mid-run: the run in memory moves on, the file does not, and the
 // bot says so with the seed and every action up to it.
 TEST(ScreenBot, ReportsARunThatIsNotOnDisk) {

@@ -27,6 +27,9 @@ void HeadlessGame::launch() {
     }
     meta_ = std::make_unique<Meta>(storage);
     driver_ = std::make_unique<ui::UiTest>(window_);
+    driver_->on_frame = [this] {
+        if (on_frame) on_frame(driver_->ui());
+    };
     main_ = std::make_unique<screens::Main>(driver_->ui(), *platform_, *meta_, *sound_);
     main_->start();
 }

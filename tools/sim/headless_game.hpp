@@ -6,6 +6,7 @@
 //   game.launch();                      // Meta reads the files, Main shows the title menu
 //   game.driver().tap(game.driver().find_text("LET'S PLAY!  ▸"));
 //   game.launch();                      // the program again, from what is on disk
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 
@@ -31,6 +32,8 @@ class HeadlessGame {
     void launch();
 
     MemoryStorage storage;
+    // Called after each frame the driver runs, across restarts: where a window would draw.
+    std::function<void(ui::Ui&)> on_frame;
     Meta& meta() { return *meta_; }
     screens::Main& main() { return *main_; }
     ui::UiTest& driver() { return *driver_; }

@@ -11,6 +11,7 @@
 #include "rules/data.hpp"
 #include "session/replay.hpp"
 #include "sim/driver.hpp"
+#include "sim/gl_frame_watch.hpp"
 #include "sim/play_runs.hpp"
 #include "sim/recording.hpp"
 #include "sim/screen_runs.hpp"
@@ -27,7 +28,7 @@ int usage() {
            "       tumbra-sim play --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "       tumbra-sim screens --runs N [--seed S] [--set ID] [--level L] [--table ID] [--json]\n"
            "                          [--window WxH] [--text-size 100|115|130] [--speed 1|2|4]\n"
-           "                          [--recordings DIR]\n"
+           "                          [--recordings DIR] [--frame-times]\n"
            "       tumbra-sim replay FILE\n"
            "       tumbra-sim catalogue\n"
            "       tumbra-sim record [--seed S] [--set ID] [--level L] [--table ID] [--endless N]\n";
@@ -50,15 +51,26 @@ bool read_window(std::string_view text, glm::vec2& out) {
     return true;
 }
 
-// Reads the play options; false for an unknown option or a value out of range. `window` is only
-// taken where the command plays through the screens.
+// The options only a run through the screens takes.
+struct ScreenFlags {
+    glm::vec2 window{390, 844};
+    std::string recordings;
+    int text_size = 100, speed = 1;
+    bool frame_times = false;
+};
+
+// Reads the play options; false for an unknown option or a value out of range. `screen` takes
+// the options of a run through the screens.
 bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options, bool& json,
-                       glm::vec2* window = nullptr, std::string* recordings = nullptr,
-                       int* text_size = nullptr, int* speed = nullptr) {
+                       ScreenFlags* screen = nullptr) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--json") {
             json = true;
+            continue;
+        }
+        if (flag == "--frame-times" && screen) {
+            screen->frame_times = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -82,16 +94,16 @@ bool read_play_options(int argc, char** argv, tumbra::sim::PlayOptions& options,
         } else if (flag == "--table") {
             if (!tumbra::Data::table(value)) return false;
             options.table = value;
-        } else if (flag == "--window" && window) {
-            if (!read_window(value, *window)) return false;
-        } else if (flag == "--text-size" && text_size) {
+        } else if (flag == "--window" && screen) {
+            if (!read_window(value, screen->window)) return false;
+        } else if (flag == "--text-size" && screen) {
             if (!read_int(value, number) || (number != 100 && number != 115 && number != 130)) return false;
-            *text_size = static_cast<int>(number);
-        } else if (flag == "--recordings" && recordings) {
-            *recordings = value;
-        } else if (flag == "--speed" && speed) {
+            screen->text_size = static_cast<int>(number);
+        } else if (flag == "--recordings" && screen) {
+            screen->recordings = value;
+        } else if (flag == "--speed" && screen) {
             if (!read_int(value, number) || (number != 1 && number != 2 && number != 4)) return false;
-            *speed = static_cast<int>(number);
+            screen->speed = static_cast<int>(number);
         } else {
             return false;
         }
@@ -140,20 +152,24 @@ int main(int argc, char** argv) {
     if (command == "screens") {
         tumbra::sim::PlayOptions o;
         bool json = false;
-        glm::vec2 window{390, 844};
-        std::string recordings;
-        int text_size = 100, speed = 1;
-        if (!read_play_options(argc, argv, o, json, &window, &recordings, &text_size, &speed)) return usage();
+        ScreenFlags flags;
+        if (!read_play_options(argc, argv, o, json, &flags)) return usage();
+        // Every frame drawn by the real renderer on a hidden window, timed per kind of action.
+        std::unique_ptr<tumbra::sim::GlFrameWatch> watch;
+        if (flags.frame_times && !(watch = tumbra::sim::GlFrameWatch::open(flags.window))) {
+            std::cerr << "tumbra-sim screens: no window with OpenGL ES 3.0 for --frame-times\n";
+            return 1;
+        }
         tumbra::sim::ScreenOptions options{.runs = o.runs,
                                            .seed = o.seed,
                                            .set = o.set,
                                            .level = o.level,
                                            .table = o.table,
-                                           .window = window,
-                                           .text_size = text_size,
-                                           .recordings = recordings,
-                                           .speed = speed};
-        const auto summary = tumbra::sim::play_screen_runs(options);
+                                           .window = flags.window,
+                                           .text_size = flags.text_size,
+                                           .recordings = flags.recordings,
+                                           .speed = flags.speed};
+        const auto summary = tumbra::sim::play_screen_runs(options, watch.get());
         if (json)
             tumbra::sim::print_screen_summary_json(summary, std::cout);
         else

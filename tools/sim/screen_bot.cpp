@@ -26,8 +26,8 @@ constexpr const char* WRONG_TYPES =
 
 }  // namespace
 
-ScreenBot::ScreenBot(HeadlessGame& game, ScreenOptions options)
-    : game_(game), options_(std::move(options)), checks_(game) {}
+ScreenBot::ScreenBot(HeadlessGame& game, ScreenOptions options, FrameWatch* watch)
+    : game_(game), options_(std::move(options)), watch_(watch), checks_(game) {}
 
 bool ScreenBot::chance(double p) {
     return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p;
@@ -87,6 +87,7 @@ bool ScreenBot::tap(ui::Control* c, const std::string& what) {
     into_view(c);
     if (record_.failure) return false;
     actions_.push_back("tap " + what);
+    begin_action();
     game_.driver().tap(c);
     after_action();
     return true;
@@ -98,6 +99,7 @@ void ScreenBot::long_press(ui::Control* c, const std::string& what) {
     actions_.push_back("long-press " + what);
     const bool coached = game_.main().coach().active();  // the coach's peek step moves on
     const auto before = checks_.snapshot();
+    begin_action();
     game_.driver().long_press(c);
     after_action();
     // A peek never taps what it looks at.
@@ -109,6 +111,7 @@ void ScreenBot::drag_page(float dy) {
     auto* page = game_.main().active_scroll;
     if (!page || !page->visible_in_tree()) return;
     actions_.push_back("drag the page " + std::to_string(static_cast<int>(dy)));
+    begin_action();
     game_.driver().drag(page, {0, dy});
     after_action();
 }
@@ -136,6 +139,7 @@ void ScreenBot::into_view(ui::Control* c) {
 
 void ScreenBot::type_code(const std::string& text) {
     actions_.push_back("type " + text);
+    begin_action();
     auto& ui = game_.driver().ui();
     for (int i = 0; i < 24; ++i) ui.typed({ui::TypedKind::Erase, {}});
     ui.typed({ui::TypedKind::Text, text});
@@ -158,11 +162,12 @@ void ScreenBot::restart(bool damage) {
     actions_.push_back("restart");
     ++record_.restarts;
     add_clock();
+    begin_action();
     game_.launch();
     clock_mark_ = game_.driver().ui().real_now();
     checks_.launched();
     last_screen_.clear();
-    after_action();
+    after_action("restart");
 }
 
 // The waits are seconds of the game's clock, as a player waits for what moves: at a higher game
@@ -190,7 +195,11 @@ void ScreenBot::wait() {
         driver.advance(step * real, step * real);
 }
 
-void ScreenBot::after_action() {
+void ScreenBot::begin_action() {
+    if (watch_) watch_->begin();
+}
+
+void ScreenBot::after_action(const char* kind) {
     ++record_.actions;
     wait();
     if (record_.failure) return;
@@ -207,9 +216,18 @@ void ScreenBot::after_action() {
         }
     }
     const std::string screen = main.screen_key();
-    if (screen != last_screen_) {
+    const bool opened = screen != last_screen_;
+    if (opened) {
         ++visits_[main.screen_name()];
         last_screen_ = screen;
+    }
+    if (watch_) {
+        const std::string& last = actions_.back();
+        watch_->end(kind                         ? kind
+                    : last == "tap roll"         ? "roll"
+                    : last == "tap TEAR IT OPEN" ? "pack tear"
+                    : opened                     ? "open " + std::string(main.screen_name())
+                                                 : "other");
     }
     for (auto& warning : checks_.layout_faults())
         record_.layout.push_back({seed_, std::move(warning), actions_});

@@ -45,6 +45,24 @@ struct ScreenOptions {
     int speed = 1;  // the game speed setting the bot plays at
 };
 
+struct WorstFrame {
+    double ms = 0;    // the longest frame seen
+    Int actions = 0;  // actions of this kind watched
+};
+
+// Watches the frames each action takes, as a window drawing them would: begun as the action
+// starts, told each frame, ended with the action's kind once the screen is still.
+class FrameWatch {
+  public:
+    virtual ~FrameWatch() = default;
+    virtual void begin() = 0;
+    virtual void frame(ui::Ui& ui) = 0;
+    // "roll", "score and replay", "pack tear", "open <screen>", "restart" or "other".
+    virtual void end(const std::string& kind) = 0;
+    // The longest frame of each kind of action so far.
+    virtual const std::map<std::string, WorstFrame>& worst() const = 0;
+};
+
 struct ScreenRunRecord {
     Int seed = 0;
     bool won = false;
@@ -64,7 +82,7 @@ struct ScreenRunRecord {
 
 class ScreenBot {
   public:
-    ScreenBot(HeadlessGame& game, ScreenOptions options);
+    ScreenBot(HeadlessGame& game, ScreenOptions options, FrameWatch* watch = nullptr);
 
     // Plays one run dealt from `seed`, from the title menu to its end (lost, or won and played
     // on for the endless Nights), then leaves it on the title menu.
@@ -105,7 +123,9 @@ class ScreenBot {
     void into_view(ui::Control* c);
     // Moves the clock on until the replay and the slams are over and the screen is still.
     void wait();
-    void after_action();
+    // The action's kind: "score and replay" when it scored, else by what was tapped.
+    void after_action(const char* kind = nullptr);
+    void begin_action();
     void fail(const std::string& what);
 
     bool chance(double p);
@@ -114,6 +134,7 @@ class ScreenBot {
 
     HeadlessGame& game_;
     ScreenOptions options_;
+    FrameWatch* watch_;
     ScreenChecks checks_;
     std::mt19937_64 rng_;
     std::map<std::string, Int> visits_;

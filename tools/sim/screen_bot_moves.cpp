@@ -198,6 +198,7 @@ void ScreenBot::score_tap(const std::string& cell) {
     ui::Control* c = find(cell);
     if (!c) return fail(cell + " went away after its first tap");
     actions_.push_back("tap " + cell);
+    begin_action();
     game_.driver().tap(c);
     auto& main = game_.main();
     if (main.busy()) {
@@ -211,7 +212,7 @@ void ScreenBot::score_tap(const std::string& cell) {
                 fail("a tap on " + other + " during a replay changed the game");
         }
     }
-    after_action();
+    after_action("score and replay");
 }
 
 void ScreenBot::use_trick() {

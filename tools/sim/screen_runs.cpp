@@ -83,14 +83,15 @@ void prepare_profile(HeadlessGame& game, const ScreenOptions& o) {
     game.launch();
 }
 
-ScreenSummary play_screen_runs(const ScreenOptions& options) {
+ScreenSummary play_screen_runs(const ScreenOptions& options, FrameWatch* watch) {
     ScreenSummary summary;
     summary.options = options;
     const auto began = std::chrono::steady_clock::now();
     HeadlessGame game(options.window);
+    if (watch) game.on_frame = [watch](ui::Ui& ui) { watch->frame(ui); };
     game.launch();
     prepare_profile(game, options);
-    ScreenBot bot(game, options);
+    ScreenBot bot(game, options, watch);
     for (Int i = 0; i < options.runs; ++i) {
         const std::string before = last_recording(game);
         const ScreenRunRecord r = bot.play(options.seed + i);
@@ -116,6 +117,7 @@ ScreenSummary play_screen_runs(const ScreenOptions& options) {
         }
     }
     summary.visits = bot.visits();
+    if (watch) summary.frames = watch->worst();
     summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return summary;
 }
@@ -139,6 +141,14 @@ void print_screen_summary(const ScreenSummary& s, std::ostream& out) {
     for (const auto& [night, runs] : s.nights) out << "  Night " << night << ": " << runs << "\n";
     out << "screens visited:\n";
     for (const auto& [screen, count] : s.visits) out << "  " << screen << ": " << count << "\n";
+    if (!s.frames.empty()) {
+        out << "longest main-thread frame per action, drawn with GL (thread CPU):\n";
+        for (const auto& [kind, w] : s.frames) {
+            std::snprintf(line, sizeof line, "  %-22s %6.1f ms over %lld\n", kind.c_str(), w.ms,
+                          static_cast<long long>(w.actions));
+            out << line;
+        }
+    }
     print_failures(s, "failures", s.failures, out);
     print_failures(s, "layout faults", s.layout, out);
 }
@@ -147,7 +157,9 @@ void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
     const ScreenOptions& o = s.options;
     nlohmann::json nights = nlohmann::json::object();
     for (const auto& [night, runs] : s.nights) nights[std::to_string(night)] = runs;
-    const nlohmann::json j = {
+    nlohmann::json frames = nlohmann::json::object();
+    for (const auto& [kind, w] : s.frames) frames[kind] = {{"longestMs", w.ms}, {"actions", w.actions}};
+    nlohmann::json j = {
         {"runs", s.runs},
         {"seed", o.seed},
         {"set", o.set},
@@ -169,6 +181,7 @@ void print_screen_summary_json(const ScreenSummary& s, std::ostream& out) {
         {"failures", failures_json(s, s.failures)},
         {"layoutFaults", failures_json(s, s.layout)},
     };
+    if (!s.frames.empty()) j["longestFrames"] = frames;
     out << j.dump(2) << "\n";
 }
 

@@ -25,8 +25,9 @@ struct ScreenSummary {
     double seconds = 0;
     Int points = 0;    // Points entered, the tutorial's aside
     double clock = 0;  // seconds of the platform's clock the bot let pass, as a player waits them
-    std::vector<ScreenFailure> failures;  // the run index is failure.seed - options.seed
-    std::vector<ScreenFailure> layout;    // each layout fault once, as first met
+    std::vector<ScreenFailure> failures;       // the run index is failure.seed - options.seed
+    std::vector<ScreenFailure> layout;         // each layout fault once, as first met
+    std::map<std::string, WorstFrame> frames;  // by kind of action, when frames were watched
 };
 
 // The options may ask for a set, level or table that a fresh profile has not opened: the
@@ -36,7 +37,8 @@ void prepare_profile(HeadlessGame& game, const ScreenOptions& options);
 
 // One program plays every run in turn over one profile, as a player's phone would; a run that
 // fails a check is given up and the program starts again for the next one.
-ScreenSummary play_screen_runs(const ScreenOptions& options);
+// A watch, when given, sees every frame the bot runs.
+ScreenSummary play_screen_runs(const ScreenOptions& options, FrameWatch* watch = nullptr);
 void print_screen_summary(const ScreenSummary& summary, std::ostream& out);
 void print_screen_summary_json(const ScreenSummary& summary, std::ostream& out);
 
