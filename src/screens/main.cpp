@@ -210,10 +210,16 @@ void Main::toast(const std::string& msg) {
     remember_toast(text);
     // At the foot of the column, clear of the header's figures and of the slams in the middle.
     const gfx::Rect c = column();
-    const float h = toast_->min_size().y;
     const float bottom = c.pos.y + c.size.y - _safe_insets().bottom - 14;
-    toast_->set_anchors({0, 0, 0, 0}, {c.pos.x + 16, bottom - h, c.pos.x + c.size.x - 16, bottom});
+    const auto place = [&](float h) {
+        toast_->set_anchors({0, 0, 0, 0}, {c.pos.x + 16, bottom - h, c.pos.x + c.size.x - 16, bottom});
+    };
+    // A long toast wraps at the column's width: its height is known once laid out there, and it
+    // grows upwards from the foot, never below the window.
     toast_->set_visible(true);
+    place(toast_->min_size().y);
+    ui_.layout_if_dirty();
+    place(toast_->min_size().y);
     toast_->modulate.a = 1;
     toast_tween_ = ui_.tween(toast_);
     toast_tween_->set_real_time();  // reading time, at any game speed

@@ -182,6 +182,10 @@ class Control : public std::enable_shared_from_this<Control> {
     // slower ambient rate.
     void set_ambient(bool on) { ambient_ = on; }
     bool ambient() const { return ambient_; }
+    // It only follows what others move (the coach's bubble tracking its target): processed every
+    // frame, even under still ambience, but no motion of its own, so the game may rest under it.
+    void set_follower(bool on) { follower_ = on; }
+    bool follower() const { return follower_; }
 
     // Places a child in a slot according to its size flags (containers use it).
     static void fit_child_in_rect(Control& child, const Rect& slot);
@@ -220,6 +224,7 @@ class Control : public std::enable_shared_from_this<Control> {
     bool visible_ = true;
     bool processing_ = false;
     bool ambient_ = false;
+    bool follower_ = false;
 };
 
 // A control of no look that takes space: `spacer(EXPAND_FILL, FILL)` takes all free width.

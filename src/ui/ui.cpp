@@ -87,16 +87,25 @@ void Ui::frame_at(double clock_seconds, float real_dt) {
 }
 
 Ui::Motion Ui::motion() {
+    return motion_counting(true);
+}
+
+Ui::Motion Ui::motion_on_game_clock() {
+    return motion_counting(false);
+}
+
+Ui::Motion Ui::motion_counting(bool real_time) {
     Motion m = Motion::Still;
     const Motion ambience = still_ambience_ ? Motion::Still : Motion::Ambient;
     for (const auto& slot : tweens_) {
+        if (!real_time && slot.tween->real_time()) continue;
         if (!slot.tween->ambient()) return Motion::Moving;
         m = ambience;
     }
     struct Walk {
         static void run(const Control* c, Motion& m, Motion ambience) {
             if (m == Motion::Moving) return;
-            if (c->processing()) m = c->ambient() ? std::max(m, ambience) : Motion::Moving;
+            if (c->processing() && !c->follower()) m = c->ambient() ? std::max(m, ambience) : Motion::Moving;
             for (auto& child : c->children()) run(child.get(), m, ambience);
         }
     };

@@ -89,6 +89,9 @@ class Ui {
     // player watches (tweens, particles).
     enum class Motion { Still, Ambient, Moving };
     Motion motion();
+    // The same, leaving out what runs on real time (a toast's reading time): what a player waits
+    // for before the next move, at any game speed.
+    Motion motion_on_game_clock();
     // True while something moves on its own: the frames must keep coming.
     bool animating() { return motion() != Motion::Still; }
     // Seconds on the game clock at which the next timer falls due; none without timers.
@@ -116,6 +119,8 @@ class Ui {
     void draw(gfx::DrawList& list);
 
   private:
+    Motion motion_counting(bool real_time);  // with or without what runs on real time
+
     struct Timer {
         TimerId id;
         double due;

@@ -124,6 +124,18 @@ TEST_F(MainTest, ToastShowsFadesAndHides) {
     EXPECT_FALSE(toast->visible());
 }
 
+// A toast of several lines stands at the foot, 14 points above the window's edge, with all its
+// lines above it: its height is the height of its lines at the column's width.
+TEST_F(MainTest, ALongToastGrowsUpwardsInsideTheWindow) {
+    auto* toast = driver->ui().layer(screens::TOAST_LAYER)->children().front().get();
+    game->toast(
+        "Your profile could not be read whole. It was kept as meta.json.unreadable.1, and "
+        "the good parts were kept.\nThis one is long enough to take a third line.");
+    driver->advance(0.05f);
+    EXPECT_GT(toast->global_rect().size.y, 60.0f);
+    EXPECT_NEAR(toast->global_rect().end().y, 844.0f - 14.0f, 0.5f);
+}
+
 TEST_F(MainTest, ActRebuildsAndToastsTheReturnedText) {
     session::SetUp::put(game->session(), std::make_unique<tumbra::Run>());
     session::SetUp::run(game->session()).start("standard", 1, 3);

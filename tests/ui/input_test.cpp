@@ -395,6 +395,22 @@ TEST(Input, WindowHookSeesEveryEventFirst) {
     EXPECT_EQ(taps, 0);
 }
 
+// A toast's reading time keeps frames coming, but it is nothing a player waits for before the next
+// move; a control that only follows others (the coach's bubble) is no motion of its own.
+TEST_F(LongPressTest, ReadingTimeAndFollowersAreNoMotionToWaitFor) {
+    auto* follower = t.ui().root()->add<ui::Control>();
+    follower->set_processing(true);
+    follower->set_follower(true);
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Still);
+    auto read = t.ui().tween(follower);
+    read->set_real_time();
+    read->interval(2.0f);
+    EXPECT_EQ(t.ui().motion(), ui::Ui::Motion::Moving);
+    EXPECT_EQ(t.ui().motion_on_game_clock(), ui::Ui::Motion::Still);
+    t.ui().tween(follower)->interval(0.5f);
+    EXPECT_EQ(t.ui().motion_on_game_clock(), ui::Ui::Motion::Moving);
+}
+
 }  // namespace
 
 // At four times the game speed a timer and a tween run four times faster, but a long press still

@@ -6,6 +6,7 @@
 
 #include "gfx/draw_list.hpp"
 #include "screens/coach/coach.hpp"
+#include "session/actions.hpp"
 #include "ui/scroll_container.hpp"
 
 namespace tumbra::sim {
@@ -166,8 +167,20 @@ void ScreenBot::restart(bool damage) {
     game_.launch();
     clock_mark_ = game_.driver().ui().real_now();
     checks_.launched();
+    keep_settings();
     last_screen_.clear();
     after_action("restart");
+}
+
+// A profile rebuilt from a damaged file has the default settings again: the player sets the game
+// speed and the text size back, or the runs after it would be measured at another speed or size.
+void ScreenBot::keep_settings() {
+    const auto keep = [this](tumbra::SettingKey key, int value) {
+        if (game_.meta().value(key) != value)
+            game_.main().act(session::SetSetting{std::string(key.text()), value});
+    };
+    keep("speed", options_.speed);
+    keep("text_size", options_.text_size);
 }
 
 // The waits are seconds of the game's clock, as a player waits for what moves: at a higher game
@@ -189,7 +202,7 @@ void ScreenBot::wait() {
     auto& ui = driver.ui();
     const auto pending = [&ui] {
         const auto due = ui.next_timer_due();
-        return ui.motion() == ui::Ui::Motion::Moving || (due && *due - ui.now() < SLAM_GAP);
+        return ui.motion_on_game_clock() == ui::Ui::Motion::Moving || (due && *due - ui.now() < SLAM_GAP);
     };
     for (waited = 0; pending() && waited < STILL_WAIT; waited += step)
         driver.advance(step * real, step * real);
@@ -201,7 +214,10 @@ void ScreenBot::begin_action() {
 
 void ScreenBot::after_action(const char* kind) {
     ++record_.actions;
+    const double t0 = game_.driver().ui().real_now();
     wait();
+    if (const double d = game_.driver().ui().real_now() - t0; getenv("BOTDBG"))
+        fprintf(stderr, "%.2f %s\n", d, actions_.back().c_str());
     if (record_.failure) return;
     // What a frame would draw: the toolkit's whole draw list, as the real window makes it.
     gfx::DrawList list;

@@ -146,6 +146,7 @@ class ScreenBot {
     double clock_mark_ = 0;
     Int point_seen_ = -1;
     void add_clock();
+    void keep_settings();
     Int seed_ = 0;
     bool started_ = false;         // this run has been dealt
     bool tutorial_tried_ = false;  // once a session

@@ -21,6 +21,7 @@ class OverlayRoot : public ui::Control {
     explicit OverlayRoot(std::function<void()> each_frame) : each_frame_(std::move(each_frame)) {
         mouse_filter = ui::MouseFilter::Ignore;
         set_processing(true);
+        set_follower(true);
     }
     void process(float) override { each_frame_(); }
 
@@ -63,7 +64,8 @@ void Coach::build_overlay(const CoachStep& step) {
     arrow->set_place({0, 0}, {ARROW_W, ARROW_H});
     arrow->set_visible(false);
     auto pulse = main_.ui().tween(arrow);
-    pulse->set_loops();
+    // A beckoning pulse, not news: the game may rest under it, and reduced motion stills it.
+    pulse->set_loops(0).set_ambient();
     pulse->property(ui::props::scale(arrow), glm::vec2(1.0f, 1.2f), 0.35f).trans(ui::Trans::Sine);
     pulse->property(ui::props::scale(arrow), glm::vec2(1.0f, 1.0f), 0.35f).trans(ui::Trans::Sine);
     arrow_ = arrow;
