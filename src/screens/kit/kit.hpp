@@ -63,6 +63,8 @@ class Kit {
     ui::Panel* _panel(ui::Control* parent, std::string_view kind = "panel");
     // Sets a panel's top and bottom insets (a low row, or a short phone's packed page).
     static void _pack(ui::Panel* panel, float inset);
+    // The same for every look of a button.
+    static void _pack(ui::Button* button, float inset);
     ui::Control* _ring(ui::Control* over, Color color, float width, float grow);
     ui::Button* _button(ui::Control* parent, std::string text, std::string_view kind,
                         std::function<void()> action, float size = T_B);

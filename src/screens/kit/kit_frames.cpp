@@ -104,6 +104,10 @@ void Kit::_pack(ui::Panel* panel, float inset) {
     panel->set_style(style);
 }
 
+void Kit::_pack(ui::Button* button, float inset) {
+    for (auto& style : button->styles) style.content.y = style.content.w = inset;
+}
+
 ui::Control* Kit::_ring(ui::Control* over, Color color, float width, float grow) {
     auto* r = over->add<Ring>(color, width, grow);
     r->set_full_rect();
