@@ -80,8 +80,9 @@ ui::Control* NightScreen::_later_row(ui::Control* page, int b) {
     auto* words = kit._vbox(row, 0);
     words->size_flags_h = ui::EXPAND_FILL;
     words->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(words, (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b)), T_B,
-               boss ? BOSS_TITLE : TEXT);
+    // A long boss name at a large text size takes a second line rather than widen the row.
+    kit._wrap(words, (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b)), T_B,
+              boss ? BOSS_TITLE : TEXT);
     const std::string title = (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b));
     if (boss) {
         kit._wrap(words, run().boss_desc(s.boss), T_S, BOSS_TEXT);

@@ -17,6 +17,18 @@ void NightScreen::build(ui::Control*) {
 
 void NightScreen::_select() {
     auto* page = kit._page(main._short() ? 2 : 6);
+    _select_on(page);
+    // A large text size on a short phone can need more height than the window has: the same page
+    // then scrolls.
+    ui::Control* whole = main.screen_area()->children().back().get();
+    if (whole->min_size().y <= main.column().size.y + 0.5f) return;
+    main.screen_area()->remove_child(whole);
+    page = kit._scroll_page();
+    page->set_separation(main._short() ? 2 : 6);
+    _select_on(page);
+}
+
+void NightScreen::_select_on(ui::VBox* page) {
     page->name = "night";
     _night_header(page);
     _card_strip(page);
@@ -169,6 +181,14 @@ void NightScreen::_tags_waiting(ui::Control* page) {
         if (waiting.size() == 1) kit._pic(row, "tags/" + std::string(tag->id) + ".png", 32);
         kit._label(row, std::string(tag->name), T_B, TEXT);
     }
+    // At a large text size the names may need more than the row: they wrap beside the heading.
+    if (row->min_size().x <= main.column().size.x - 2 * M - 20) return;
+    panel->remove_child(row);
+    row = kit._hbox(panel, 6);
+    kit._label(row, "TAGS WAITING:", T_B, MUTED)->size_flags_v = ui::SHRINK_BEGIN;
+    std::string names;
+    for (const auto* tag : waiting) names += (names.empty() ? "" : " · ") + std::string(tag->name);
+    kit._wrap(row, names, T_B, TEXT);
 }
 
 void NightScreen::_play_blind() {
