@@ -202,8 +202,9 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     if (open && r.uses(box) > 1)
         note += (note.empty() ? "" : " · ") + std::to_string(r.uses_left(box)) + "/" +
                 std::to_string(r.uses(box)) + " left";
-    if (!note.empty() && tight()) {
-        // In the name's line it takes what the name leaves, and never widens the line.
+    if (tight()) {
+        // In the name's line it takes what the name leaves, and never widens the line; its room
+        // is there with or without a note, so the line keeps one width as notes come and go.
         auto* room = words->add<ui::Control>();
         room->size_flags_h = ui::EXPAND_FILL;
         auto* noted = kit._label(room, note, T_S, inks.note);
