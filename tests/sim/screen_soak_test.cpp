@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, ScreenSoak,
                          [](const ::testing::TestParamInfo<SoakCase>& p) {
                              std::string name = std::string(p.param.set) + "_" + p.param.table + "_" +
                                                 std::to_string(static_cast<int>(p.param.window.x));
-                             if (p.param.text_size != 100) name += "_text" + std::to_string(p.param.text_size);
+                             if (p.param.text_size != 100)
+                                 name += "_text" + std::to_string(p.param.text_size);
                              return name;
                          });
 

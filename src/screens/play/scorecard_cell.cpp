@@ -214,7 +214,8 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
         kit._label(words, note, T_S, inks.note)->set_ellipsis(true);
     }
     // Packed tight there is no line under the name for the badge: the gold frame says it alone.
-    if (best && (badge_beside || !tight())) best_badge(kit, cell, words, value_room + CELL_INSET, badge_beside);
+    if (best && (badge_beside || !tight()))
+        best_badge(kit, cell, words, value_room + CELL_INSET, badge_beside);
     if (!scratched) {
         auto* v = kit._label(inside, value, value_size, closed ? inks.red : ink, ui::Align::End);
         v->set_full_rect();
