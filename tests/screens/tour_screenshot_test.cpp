@@ -184,6 +184,8 @@ TEST_P(Tour, EveryScreenAndDialog) {
     m.session().act(session::SetSetting{"text_size", 130});
     game_at("play");
     snap("28_play_text130");
+    game_at("select");
+    snap("28_night_text130");
     game_at("cleared");
     snap("28_cleared_text130");
     game_at("shop");

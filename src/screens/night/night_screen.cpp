@@ -4,6 +4,7 @@
 #include "art/art.hpp"
 #include "dice/chip.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "session/sound.hpp"
@@ -97,15 +98,23 @@ void NightScreen::_night_header(ui::Control* page) {
     auto* top = kit._hbox(box, 6);
     auto* left = kit._vbox(top, 0);
     kit._label(left, kit._ante_label(), T_B, MUTED);
+    // The title takes the row's free width, so the cash and BUILD stand at its end.
     auto* title = kit._label(left, "THE POINTS", T_X, GOLD);
-    kit._spacer(top);
     auto* right = kit._vbox(top, 2);
     auto* cash = kit._hbox(right, 6);
     cash->set_alignment(ui::Align::End);
     kit._label(cash, "CASH", T_B, MUTED);
     kit._money_label(cash, T_H);
     main._mark("build", kit._button(right, "BUILD", "dark", [this] { main.go(View::Build); }));
-    kit._title_gives_way(top, title);  // to a long amount of cash
+    // The title steps down beside a large text size's cash and BUILD, and gives way to a long
+    // amount of cash after that. The room: the page's margins, the frame's, the gap and the column.
+    const float room = main.column().size.x - 2 * M - 12 - 6 - right->min_size().x;
+    const float size = fit_size(title->text(), T_X, room, T_H);
+    if (size != T_X) {
+        title->set_font_size(size);
+        title->set_font(font_for(size));
+    }
+    kit._title_gives_way(top, title);
     if (s.ante > tumbra::Data::FINAL_ANTE) return;
     auto* ladder = kit._hbox(box, 4);
     ladder->name = "ladder";
