@@ -263,6 +263,18 @@ ui::VBox* Kit::_scroll_page(std::function<void()> on_bare_release) {
     return content;
 }
 
+void Kit::_fitting_page(float spacing, const std::function<void(ui::VBox*)>& blocks) {
+    blocks(_page(spacing));
+    // Wrapped texts know their height only once laid out at their width.
+    main_.ui().layout_if_dirty();
+    ui::Control* whole = main_.screen_area()->children().back().get();
+    if (whole->min_size().y <= main_.column().size.y + 0.5f) return;
+    main_.screen_area()->remove_child(whole);
+    auto* page = _scroll_page();
+    page->set_separation(spacing);
+    blocks(page);
+}
+
 ui::HBox* Kit::_fixed_header(const std::string& title, const std::function<ui::Button*(ui::HBox*)>& make) {
     auto* row = _hbox(footer_parent_, 6);
     footer_parent_->move_child(row, 0);

@@ -17,16 +17,7 @@ void NightScreen::build(ui::Control*) {
 }
 
 void NightScreen::_select() {
-    auto* page = kit._page(main._short() ? 2 : 6);
-    _select_on(page);
-    // A large text size on a short phone can need more height than the window has: the same page
-    // then scrolls.
-    ui::Control* whole = main.screen_area()->children().back().get();
-    if (whole->min_size().y <= main.column().size.y + 0.5f) return;
-    main.screen_area()->remove_child(whole);
-    page = kit._scroll_page();
-    page->set_separation(main._short() ? 2 : 6);
-    _select_on(page);
+    kit._fitting_page(main._short() ? 2 : 6, [this](ui::VBox* page) { _select_on(page); });
 }
 
 void NightScreen::_select_on(ui::VBox* page) {
