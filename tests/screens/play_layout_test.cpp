@@ -7,9 +7,9 @@
 
 namespace {
 
-class PlayLayoutTest : public PlayTest, public ::testing::WithParamInterface<glm::vec2> {
+class PlayFits : public PlayTest {
   protected:
-    PlayLayoutTest() : PlayTest(GetParam()) {}
+    using PlayTest::PlayTest;
 
     void rebuild() {
         game->refresh();
@@ -32,18 +32,24 @@ class PlayLayoutTest : public PlayTest, public ::testing::WithParamInterface<glm
         s.score = 987654;
         s.streak = 3;
     }
-};
-
-TEST_P(PlayLayoutTest, ThePlayScreenAtItsFullestFits) {
-    show_play([](tumbra::Run& r) {
+    // The longest rule banner: The Ban with its closed box, and a wager riding on the Point.
+    static void fullest_pit_boss(tumbra::Run& r) {
         fullest(r);
-        // The longest rule banner: The Ban with its closed box, and a wager riding on the Point.
         r.s.boss = "ban";
         r.s.banPick = "three";
         r.s.blind = 2;
         r.s.banned = "three";
         r.s.rail = tumbra::RailWager{"upper3", 5, 4.3, r.s.ante, r.s.blind};
-    });
+    }
+};
+
+class PlayLayoutTest : public PlayFits, public ::testing::WithParamInterface<glm::vec2> {
+  protected:
+    PlayLayoutTest() : PlayFits(GetParam()) {}
+};
+
+TEST_P(PlayLayoutTest, ThePlayScreenAtItsFullestFits) {
+    show_play(fullest_pit_boss);
     ASSERT_NE(named("rail_chip"), nullptr);
     ASSERT_NE(named("heat"), nullptr);
     expect_fits("the Ban, six dice, three tricks, the Rail and the Heat meter");
@@ -115,6 +121,24 @@ TEST_P(PlayLayoutTest, TheDiceAndTheBoxesBothHaveRoom) {
     EXPECT_GE(named("dice")->size().y, 64.0f);
     EXPECT_GE(named("cell:chance")->size().y, 27.0f);
     expect_fits("five dice and a trick");
+}
+
+// The largest text size on the smallest phone packs the page tighter: at its fullest it still fits,
+// the boss rule keeps to two lines and every box keeps the height of its text.
+class LargeTextPlayLayout : public PlayFits {
+  protected:
+    LargeTextPlayLayout() : PlayFits({360, 640}) {}
+    void before_start() override { meta->set_value("text_size", 130); }
+};
+
+TEST_F(LargeTextPlayLayout, ThePlayScreenAtItsFullestFits) {
+    show_play(fullest_pit_boss);
+    ASSERT_NE(named("rail_chip"), nullptr);
+    expect_fits("the Ban, six dice, three tricks, the Rail and the Heat meter at 130 %");
+    EXPECT_GE(named("dice")->size().y, 64.0f);
+    const auto* cell = named("cell:chance");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_GE(cell->size().y, 24.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PlayLayoutTest,

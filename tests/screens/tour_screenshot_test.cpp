@@ -184,6 +184,16 @@ TEST_P(Tour, EveryScreenAndDialog) {
     m.session().act(session::SetSetting{"text_size", 130});
     game_at("play");
     snap("28_play_text130");
+    game_at("select");
+    snap("28_night_text130");
+    game_at("cleared");
+    snap("28_cleared_text130");
+    game_at("shop");
+    snap("28_shop_text130");
+    game_at("over");
+    snap("28_end_lost_text130");
+    game_at("won");
+    snap("28_end_won_text130");
     m.go(View::Settings, View::Game);
     snap("29_settings_text130");
     m.go(View::Menu);

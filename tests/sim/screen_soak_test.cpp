@@ -33,6 +33,7 @@ struct SoakCase {
     const char* table;
     Int runs;  // in the normal build
     glm::vec2 window;
+    int text_size = 100;  // the player's text size, in percent
 };
 
 class ScreenSoak : public ::testing::TestWithParam<SoakCase> {};
@@ -46,6 +47,7 @@ TEST_P(ScreenSoak, EveryCheckHoldsAfterEveryAction) {
     o.level = c.level;
     o.table = c.table;
     o.window = c.window;
+    o.text_size = c.text_size;
     const ScreenSummary s = play_screen_runs(o);
     EXPECT_EQ(s.runs, o.runs);
     EXPECT_TRUE(s.failures.empty()) << listed(s.failures);
@@ -62,10 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Tables, ScreenSoak,
                                            SoakCase{"tumbra", 2, "shortnight", 16, {360, 640}},
                                            SoakCase{"heavy", 3, "crooked", 12, {390, 844}},
                                            SoakCase{"glass", 1, "blackjack", 12, {768, 1024}},
-                                           SoakCase{"gambler", 2, "standard", 8, {1280, 800}}),
+                                           SoakCase{"gambler", 2, "standard", 8, {1280, 800}},
+                                           // The largest text on the smallest phone.
+                                           SoakCase{"standard", 1, "standard", 12, {360, 640}, 130}),
                          [](const ::testing::TestParamInfo<SoakCase>& p) {
-                             return std::string(p.param.set) + "_" + p.param.table + "_" +
-                                    std::to_string(static_cast<int>(p.param.window.x));
+                             std::string name = std::string(p.param.set) + "_" + p.param.table + "_" +
+                                                std::to_string(static_cast<int>(p.param.window.x));
+                             if (p.param.text_size != 100)
+                                 name += "_text" + std::to_string(p.param.text_size);
+                             return name;
                          });
 
 // Over enough runs the bot goes everywhere a player goes, restarts the program and finds its

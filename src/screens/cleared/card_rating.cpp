@@ -5,6 +5,7 @@
 
 #include "rules/run.hpp"
 #include "screens/cleared/cleared_screen.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/slams.hpp"
 #include "screens/main.hpp"
@@ -22,14 +23,19 @@ std::string star_line(const tumbra::CardStar& star) {
     return (star.earned ? "✓ " : "· ") + std::string(star.text);
 }
 
-// Body size when the two columns fit side by side in the window, else the small size.
+// Body size when the two columns fit side by side in the window, else the small size, and at a
+// large text size on down to the smallest text as drawn.
 float list_size(const std::array<tumbra::CardStar, 5>& stars, float window_width) {
-    const auto font = font_for(T_B);
-    if (!font) return T_B;
-    float column[2] = {0, 0};
-    for (std::size_t k = 0; k < stars.size(); ++k)
-        column[k % 2] = std::max(column[k % 2], font->measure(star_line(stars[k]), ui::shown_size(T_B)));
-    return column[0] + column[1] + COLUMN_GAP <= window_width - AROUND ? T_B : T_S;
+    auto fits = [&](float size) {
+        float column[2] = {0, 0};
+        for (std::size_t k = 0; k < stars.size(); ++k)
+            column[k % 2] = std::max(column[k % 2], text_width(star_line(stars[k]), size));
+        return column[0] + column[1] + COLUMN_GAP <= window_width - AROUND;
+    };
+    if (fits(T_B)) return T_B;
+    float size = T_S;
+    while (size > smallest_fit() && !fits(size)) size = std::max(smallest_fit(), size - 1);
+    return size;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "rules/data.hpp"
 #include "screens/kit/card_summary.hpp"
 #include "screens/kit/feat_moment.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
@@ -72,8 +73,11 @@ void ClearedScreen::give_room(ui::VBox* scroll, ui::VBox* page) {
 void ClearedScreen::standing(ui::Control* page) {
     const tumbra::Run& r = run();
     kit._label(page, kit._ante_label() + " · " + upper(r.blind_name()), T_B, MUTED, ui::Align::Center);
-    auto* title =
-        kit._label(page, pit_boss(r) ? "NIGHT CLEARED" : "POINT DONE", T_X, GOLD, ui::Align::Center);
+    const std::string words = pit_boss(r) ? "NIGHT CLEARED" : "POINT DONE";
+    // A large text size on a narrow phone steps the title down rather than cut it: the page's
+    // margins and the frame's.
+    const float size = fit_size(words, T_X, main.column().size.x - 2 * M - 24, T_H);
+    auto* title = kit._label(page, words, size, GOLD, ui::Align::Center);
     title->name = "cleared_title";
     kit._label(page, commas(r.s.score) + " / " + commas(r.target()), T_H, TEXT, ui::Align::Center);
     if (pit_boss(r)) return;

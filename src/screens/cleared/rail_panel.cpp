@@ -67,9 +67,10 @@ void ClearedScreen::offer_button(ui::Control* row, const std::string& id) {
     name->set_custom_min_size({1, 0});  // the two offers share the row equally, whatever their names
     kit._wrap(words, std::string(bet ? bet->desc : ""), T_S, ink, ui::Align::Center);
     const auto percent = static_cast<long>(std::lround(r.rail_prob(id) * 100));
-    kit._label(words,
-               "pays ×" + tumbra::Run::num(r.rail_pays(id)) + " · you: " + std::to_string(percent) + "%", T_S,
-               ink, ui::Align::Center);
+    // The odds take a second line rather than widen the offer past its half of the row.
+    kit._wrap(words,
+              "pays ×" + tumbra::Run::num(r.rail_pays(id)) + " · you: " + std::to_string(percent) + "%", T_S,
+              ink, ui::Align::Center);
     kit._ignore_mouse(words);
     main._mark("rail:" + id, b);
 }

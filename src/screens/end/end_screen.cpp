@@ -46,13 +46,19 @@ void EndScreen::_end() {
     add_gap();
     _run_chart_panel(kit, page, main.meta().run_cards(run()), !won, main._short());
     _end_charms(page);
-    // The run's seed code, and beside it the way to the runs before this one, in small words.
+    // The run's seed code, and beside it the way to the runs before this one, in small words;
+    // under it when a seeded run's longer code at a large text size leaves no room beside it.
     auto* codes = kit._hbox(page, 6);
     codes->size_flags_h = ui::SHRINK_CENTER;
     kit._seed_line(codes);
     auto* history = history_button(main, codes, View::Game);
     history->set_font_size(T_S);
     history->set_font(font_for(T_S));
+    if (codes->min_size().x > _card_room()) {
+        auto* below = kit._hbox(page, 6);
+        below->size_flags_h = ui::SHRINK_CENTER;
+        below->add_child(codes->remove_child(history));
+    }
     _end_unlocked(page);
     if (gap > 0) page->add<ui::Spacer>(ui::FILL, ui::FILL, 1.0f, glm::vec2(0, 2));  // clear of the frame
     auto* footer = kit._vbox(kit.footer_parent(), 6);
@@ -107,9 +113,7 @@ void EndScreen::_end_title(ui::Control* page, bool won) {
     auto* t = kit._wrap(page, title, T_X, GOLD, ui::Align::Center);
     t->set_custom_min_size({30, 0});
     // On a narrow phone the title shrinks to one line rather than wrap, so the figures stay in view.
-    // The page's margins and the frame's.
-    const float room = std::min(main.column().size.x - 2 * M, READING_WIDTH) - 32;
-    if (const float size = fit_size(title, T_X, room, T_H); size != T_X) {
+    if (const float size = fit_size(title, T_X, _card_room(), T_H); size != T_X) {
         t->set_font_size(size);
         t->set_font(font_for(size));
     }
@@ -119,6 +123,11 @@ void EndScreen::_end_title(ui::Control* page, bool won) {
             commas(s.score) + " / " + commas(r.target()) + " · short by " + commas(r.target() - s.score), T_B,
             hex(0xff9a8a), ui::Align::Center);
     }
+}
+
+float EndScreen::_card_room() const {
+    // The page's margins and the frame's.
+    return std::min(main.column().size.x - 2 * M, READING_WIDTH) - 32;
 }
 
 void EndScreen::_end_tiles(ui::Control* page) {

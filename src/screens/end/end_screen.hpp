@@ -15,6 +15,7 @@ class EndScreen : public Screen {
   private:
     void _end();
     void _end_title(ui::Control* page, bool won);
+    float _card_room() const;  // the width inside the card, for a text to fit
     void _end_tiles(ui::Control* page);
     void _end_charms(ui::Control* page);
     void _end_unlocked(ui::Control* page);

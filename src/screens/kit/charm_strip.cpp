@@ -92,7 +92,7 @@ ui::Control* Kit::relic_cell(ui::Control* row, int slot, const CharmStripOptions
         _ring(icon, GOLD, 2, -2);
     }
     auto* name = _wrap(body, data ? std::string(data->name) : id, T_S, TEXT, ui::Align::Center);
-    name->set_max_lines(2);
+    name->set_max_lines(options.name_lines);
     name->set_ellipsis(true);
 
     const std::string live = options.badges ? main_.run()->relic_live(slot) : "";

@@ -22,6 +22,8 @@ struct CharmStripOptions {
     std::function<bool(int slot)> firing;
     // The charm's live value (relic_live) as a badge in the cell's corner.
     bool badges = true;
+    // The most lines a charm's name takes before it ends in "…" (a long press reads it whole).
+    int name_lines = 2;
     // Called for every charm cell once built (a screen's own marks, replay anchors).
     std::function<void(int slot, ui::Control* cell)> decorate;
 };

@@ -8,7 +8,11 @@
 namespace screens {
 
 float smallest_fit() {
-    return T_S / ui::theme().text_scale;
+    return drawn_as(T_S);
+}
+
+float drawn_as(float size) {
+    return size / ui::theme().text_scale;
 }
 
 float text_width(std::string_view text, float size) {

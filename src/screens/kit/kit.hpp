@@ -64,6 +64,8 @@ class Kit {
     ui::Panel* _panel(ui::Control* parent, std::string_view kind = "panel");
     // Sets a panel's top and bottom insets (a low row, or a short phone's packed page).
     static void _pack(ui::Panel* panel, float inset);
+    // The same for every look of a button.
+    static void _pack(ui::Button* button, float inset);
     ui::Control* _ring(ui::Control* over, Color color, float width, float grow);
     ui::Button* _button(ui::Control* parent, std::string text, std::string_view kind,
                         std::function<void()> action, float size = T_B);
@@ -105,6 +107,9 @@ class Kit {
     // on_bare_release: a release on the page itself, on nothing that acts (the shop puts down the
     // offer it shows).
     ui::VBox* _scroll_page(std::function<void()> on_bare_release = {});
+    // A page of these blocks, fixed; or, where they need more height than the window has (a large
+    // text size on a short phone), the same blocks on a page that scrolls.
+    void _fitting_page(float spacing, const std::function<void(ui::VBox*)>& blocks);
     // A header fixed above the last scroll page: the title at display size and, at the right, the
     // button that `make` adds to the row; the title gives way when the row is too wide.
     ui::HBox* _fixed_header(const std::string& title, const std::function<ui::Button*(ui::HBox*)>& make);

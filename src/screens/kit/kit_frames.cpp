@@ -104,6 +104,10 @@ void Kit::_pack(ui::Panel* panel, float inset) {
     panel->set_style(style);
 }
 
+void Kit::_pack(ui::Button* button, float inset) {
+    for (auto& style : button->styles) style.content.y = style.content.w = inset;
+}
+
 ui::Control* Kit::_ring(ui::Control* over, Color color, float width, float grow) {
     auto* r = over->add<Ring>(color, width, grow);
     r->set_full_rect();
@@ -261,6 +265,18 @@ ui::VBox* Kit::_scroll_page(std::function<void()> on_bare_release) {
     content->size_flags_h = ui::EXPAND_FILL;
     content->name = "scroll_content";
     return content;
+}
+
+void Kit::_fitting_page(float spacing, const std::function<void(ui::VBox*)>& blocks) {
+    blocks(_page(spacing));
+    // Wrapped texts know their height only once laid out at their width.
+    main_.ui().layout_if_dirty();
+    ui::Control* whole = main_.screen_area()->children().back().get();
+    if (whole->min_size().y <= main_.column().size.y + 0.5f) return;
+    main_.screen_area()->remove_child(whole);
+    auto* page = _scroll_page();
+    page->set_separation(spacing);
+    blocks(page);
 }
 
 ui::HBox* Kit::_fixed_header(const std::string& title, const std::function<ui::Button*(ui::HBox*)>& make) {

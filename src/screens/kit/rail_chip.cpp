@@ -6,6 +6,7 @@
 #include "platform/platform.hpp"
 #include "rules/data.hpp"
 #include "rules/run.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/kit/kit_host.hpp"
 #include "screens/kit/number_text.hpp"
@@ -96,11 +97,11 @@ ui::Control* _rail_chip(KitHost& main, ui::Control* slot) {
     auto* pill = col->add<ui::Panel>(style);
     pill->name = "rail_pill";
     pill->mouse_filter = ui::MouseFilter::Ignore;
-    // Long odds step down to the small size rather than lose their last digit.
+    // Long odds step down to the small size rather than lose their last digit, and at a large
+    // text size on down to the smallest text as drawn.
     const std::string riding = money_text(wager.stake) + " ×" + pays;
-    const auto body = font_for(T_B);
-    const float size =
-        body && body->measure(riding, ui::shown_size(T_B)) > CHIP_WIDTH - 2 * PILL_INSET ? T_S : T_B;
+    const float room = CHIP_WIDTH - 2 * PILL_INSET;
+    const float size = text_width(riding, T_B) > room ? fit_size(riding, T_S, room, smallest_fit()) : T_B;
     kit._label(pill, riding, size, look.ink, ui::Align::Center)->set_clip_text(true);
     main._mark("rail", pill);
     cut_to_fit(status.text);

@@ -136,17 +136,29 @@ void MenuScreen::_menu() {
     ui::Control* page = _menu_page(main._short(), can_resume);
     if (!main._short() && page->min_size().y > main.column().size.y) {
         main.screen_area()->remove_child(page);
-        _menu_page(true, can_resume);
+        page = _menu_page(true, can_resume);
+    }
+    // A large text size can need more height than even the compact menu has: it scrolls then.
+    if (page->min_size().y > main.column().size.y + 0.5f) {
+        main.screen_area()->remove_child(page);
+        _menu_page(true, can_resume, true);
     }
     if (choices.play_dialog && can_resume) _play_dialog(*saved_);
     if (choices.table_dialog) _table_dialog();
     if (choices.seed_dialog) _seed_dialog(can_resume);
 }
 
-ui::Control* MenuScreen::_menu_page(bool small, bool can_resume) {
+ui::Control* MenuScreen::_menu_page(bool small, bool can_resume, bool scrolls) {
     small_ = small;
     const auto& prof = main.meta().profile();
-    auto* page = kit._framed_page();
+    ui::VBox* page = nullptr;
+    if (scrolls) {
+        auto* frame = kit._panel(kit._scroll_page(), "brass");
+        frame->size_flags_v = ui::EXPAND_FILL;
+        page = kit._vbox(frame, 0);
+    } else {
+        page = kit._framed_page();
+    }
     page->name = "menu";
     const float gap = small ? 2.0f : 4.0f;
     _logo(page);

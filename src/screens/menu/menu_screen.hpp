@@ -44,7 +44,7 @@ class MenuScreen : public Screen {
     void close_dialogs();
     void _menu();
     // The menu's page in its compact or roomy form; returns what it added to the screen area.
-    ui::Control* _menu_page(bool small, bool can_resume);
+    ui::Control* _menu_page(bool small, bool can_resume, bool scrolls = false);
     // The blocks of the menu, top to bottom.
     void _set_cards(ui::VBox* page);
     void _table_row(ui::VBox* page, float gap);  // only once a table other than the standard one is open

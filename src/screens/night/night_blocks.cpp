@@ -53,13 +53,14 @@ ui::Control* NightScreen::_played_row(ui::Control* page, int b) {
     panel->modulate.a = 0.8f;
     auto* row = kit._hbox(panel, 8);
     chip(row, POINT_COLOR[b], "", 24 * column_growth(main.column()));
+    // The words take the row's free width; the bonus takes a second line where a large text size
+    // leaves it too little.
     auto* words = kit._vbox(row, 0);
-    words->size_flags_v = ui::SHRINK_CENTER;
+    words->set_size_flags(ui::EXPAND_FILL, ui::SHRINK_CENTER);
     kit._label(words, upper(run().blind_name(b)), T_B, MUTED);
     if (s.blindState[static_cast<std::size_t>(b)] == "bonus")
-        kit._label(words, "bonus: " + tag_name(s.skipTags[static_cast<std::size_t>(std::min(b, 1))]), T_S,
-                   OK_GREEN);
-    kit._spacer(row);
+        kit._wrap(words, "bonus: " + tag_name(s.skipTags[static_cast<std::size_t>(std::min(b, 1))]), T_S,
+                  OK_GREEN);
     if (static_cast<int>(s.pointScores.size()) > b)
         kit._label(row, "card " + commas(s.pointScores[static_cast<std::size_t>(b)]), T_B, MUTED);
     kit._label(row, "✓", T_B, OK_GREEN);
@@ -80,8 +81,9 @@ ui::Control* NightScreen::_later_row(ui::Control* page, int b) {
     auto* words = kit._vbox(row, 0);
     words->size_flags_h = ui::EXPAND_FILL;
     words->size_flags_v = ui::SHRINK_CENTER;
-    kit._label(words, (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b)), T_B,
-               boss ? BOSS_TITLE : TEXT);
+    // A long boss name at a large text size takes a second line rather than widen the row.
+    kit._wrap(words, (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b)), T_B,
+              boss ? BOSS_TITLE : TEXT);
     const std::string title = (boss ? "PIT BOSS · " : "LATER · ") + upper(run().blind_name(b));
     if (boss) {
         kit._wrap(words, run().boss_desc(s.boss), T_S, BOSS_TEXT);

@@ -4,6 +4,7 @@
 #include "art/art.hpp"
 #include "dice/chip.hpp"
 #include "rules/data.hpp"
+#include "screens/kit/fit_text.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
 #include "ui/widgets.hpp"
@@ -15,7 +16,10 @@ void NightScreen::build(ui::Control*) {
 }
 
 void NightScreen::_select() {
-    auto* page = kit._page(main._short() ? 2 : 6);
+    kit._fitting_page(main._short() ? 2 : 6, [this](ui::VBox* page) { _select_on(page); });
+}
+
+void NightScreen::_select_on(ui::VBox* page) {
     page->name = "night";
     _night_header(page);
     _card_strip(page);
@@ -84,15 +88,23 @@ void NightScreen::_night_header(ui::Control* page) {
     auto* top = kit._hbox(box, 6);
     auto* left = kit._vbox(top, 0);
     kit._label(left, kit._ante_label(), T_B, MUTED);
+    // The title takes the row's free width, so the cash and BUILD stand at its end.
     auto* title = kit._label(left, "THE POINTS", T_X, GOLD);
-    kit._spacer(top);
     auto* right = kit._vbox(top, 2);
     auto* cash = kit._hbox(right, 6);
     cash->set_alignment(ui::Align::End);
     kit._label(cash, "CASH", T_B, MUTED);
     kit._money_label(cash, T_H);
     main._mark("build", kit._button(right, "BUILD", "dark", [this] { main.go(View::Build); }));
-    kit._title_gives_way(top, title);  // to a long amount of cash
+    // The title steps down beside a large text size's cash and BUILD, and gives way to a long
+    // amount of cash after that. The room: the page's margins, the frame's, the gap and the column.
+    const float room = main.column().size.x - 2 * M - 12 - 6 - right->min_size().x;
+    const float size = fit_size(title->text(), T_X, room, T_H);
+    if (size != T_X) {
+        title->set_font_size(size);
+        title->set_font(font_for(size));
+    }
+    kit._title_gives_way(top, title);
     if (s.ante > tumbra::Data::FINAL_ANTE) return;
     auto* ladder = kit._hbox(box, 4);
     ladder->name = "ladder";
@@ -168,6 +180,14 @@ void NightScreen::_tags_waiting(ui::Control* page) {
         if (waiting.size() == 1) kit._pic(row, "tags/" + std::string(tag->id) + ".png", 32);
         kit._label(row, std::string(tag->name), T_B, TEXT);
     }
+    // At a large text size the names may need more than the row: they wrap beside the heading.
+    if (row->min_size().x <= main.column().size.x - 2 * M - 20) return;
+    panel->remove_child(row);
+    row = kit._hbox(panel, 6);
+    kit._label(row, "TAGS WAITING:", T_B, MUTED)->size_flags_v = ui::SHRINK_BEGIN;
+    std::string names;
+    for (const auto* tag : waiting) names += (names.empty() ? "" : " · ") + std::string(tag->name);
+    kit._wrap(row, names, T_B, TEXT);
 }
 
 void NightScreen::_play_blind() {

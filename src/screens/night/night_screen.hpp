@@ -27,6 +27,7 @@ class NightScreen : public Screen {
 
   private:
     void _select();
+    void _select_on(ui::VBox* page);  // the page's blocks, on a fixed or a scrolling page
     void _night_header(ui::Control* page);
     void _card_strip(ui::Control* page);
     ui::Control* _played_row(ui::Control* page, int b);

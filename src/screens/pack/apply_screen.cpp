@@ -50,14 +50,15 @@ void ApplyScreen::_apply() {
         choices.apply_why = std::string(NOTHING_CAN_TAKE);
     selected_face_.reset();
 
-    auto* page = kit._page(main._short() ? 4.0f : 6.0f);
-    page->name = "apply";
-    kit._header("APPLY " + upper(_pending_name(s.pending)), page);
-    item_panel(page);
-    faces_panel(page);
-    preview(page);
-    kit._grow(page);
-    buttons(page);
+    kit._fitting_page(main._short() ? 4.0f : 6.0f, [this, &s](ui::VBox* page) {
+        page->name = "apply";
+        kit._header("APPLY " + upper(_pending_name(s.pending)), page);
+        item_panel(page);
+        faces_panel(page);
+        preview(page);
+        kit._grow(page);
+        buttons(page);
+    });
 }
 
 void ApplyScreen::item_panel(ui::Control* page) {

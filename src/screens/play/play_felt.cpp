@@ -95,6 +95,7 @@ void PlayScreen::roll_button(ui::HBox* row) {
     auto* roll = kit._button(row, "", "dark", kit.when_free([this] { _reroll(); }), T_H);
     roll->name = "roll";
     roll->set_disabled(!can);
+    if (tight()) Kit::_pack(roll, 2);
     main._mark("roll", roll);
     // One width for every text the button can show, fitted beside the tricks; the text keeps the
     // width of the longest, so the die beside it stays put as the count goes on.
@@ -104,7 +105,7 @@ void PlayScreen::roll_button(ui::HBox* row) {
     std::string longest;
     for (const char* t : {"LAST ROLL · 9/9", "ROLL $1 · 9/9", NO_ROLLS})
         if (text_width(t, T_H) > text_width(longest, T_H)) longest = t;
-    const float size = fit_size(longest, T_H, room, ROLL_SMALLEST);
+    const float size = fit_size(longest, T_H, room, drawn_as(ROLL_SMALLEST));
     const float text_w = std::ceil(text_width(longest, size));
     roll->set_custom_min_size({text_w + ROLL_TRIM, 0});
     auto* inner = kit._hbox(roll, 6);

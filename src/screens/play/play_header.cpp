@@ -36,10 +36,11 @@ float caption_width(Kit& kit, const std::string& caption, const std::string& ico
 }
 
 // A small panel with a caption and its icon over a value.
-ui::VBox* caption_box(Kit& kit, ui::Control* row, const std::string& caption, const std::string& icon) {
+ui::VBox* caption_box(Kit& kit, ui::Control* row, const std::string& caption, const std::string& icon,
+                      bool tight) {
     auto* panel = kit._panel(row, "dark");
     auto style = panel->style();
-    style.set_content(6, 4, 6, 4);
+    style.set_content(6, tight ? 2 : 4, 6, tight ? 2 : 4);
     panel->set_style(style);
     panel->set_custom_min_size({caption_width(kit, caption, icon), 0});
     panel->mouse_filter = ui::MouseFilter::Pass;
@@ -55,7 +56,7 @@ ui::VBox* caption_box(Kit& kit, ui::Control* row, const std::string& caption, co
 
 void PlayScreen::header(ui::Control* page) {
     auto* panel = kit._panel(page, "brass");
-    auto* box = kit._vbox(panel, main._short() ? 3 : 5);
+    auto* box = kit._vbox(panel, tight() ? 1 : main._short() ? 3 : 5);
     auto* top = kit._hbox(box, 6);
     auto* night = kit._label(top, kit._ante_label(), T_H, TEXT);
     night->size_flags_h = ui::EXPAND_FILL;
@@ -63,10 +64,12 @@ void PlayScreen::header(ui::Control* page) {
     auto* help =
         kit._button(top, "?", "dark", kit.when_free([this] { main.go(View::Howto, View::Game); }), T_H);
     help->set_custom_min_size({40, 0});
+    if (tight()) Kit::_pack(help, 0);
     main._mark("howto", help);
     // Its picture leads the word where the art has one; the word alone says it otherwise.
     auto* build = kit._icon_button(top, "BUILD", "build", "", "dark",
                                    kit.when_free([this] { main.go(View::Build, View::Game); }), T_H);
+    if (tight()) Kit::_pack(build, 0);
     main._mark("build", build);
     banner(box);
     middle_row(box);
@@ -82,6 +85,12 @@ void PlayScreen::banner(ui::Control* box) {
         if (auto* icon = kit._boss_icon(row, r.boss(), 0.75f)) icon->size_flags_v = ui::SHRINK_CENTER;
         auto* words = kit._wrap(row, boss_line(r), T_B, hex(0xffc2ba));
         words->size_flags_h = ui::EXPAND_FILL;
+        // Packed tight, the rule keeps to two lines, as at the usual text size, and ends in "…"
+        // where it needs more; a long press reads it whole.
+        if (tight()) {
+            words->set_max_lines(2);
+            words->set_ellipsis(true);
+        }
         const auto* boss = tumbra::Data::boss(r.boss());
         main._hold_info(panel, upper(boss ? boss->name : r.boss()),
                         r.boss_desc(r.boss()) + ". The Pit Boss rule is on until the card is full.");
@@ -93,7 +102,7 @@ void PlayScreen::banner(ui::Control* box) {
         main._hold_info(panel, "PIT BOSS: " + upper(boss ? boss->name : r.s.boss),
                         r.boss_desc(r.s.boss) + ". It rules the Pit Boss Point, after this one.");
     }
-    if (main._short()) Kit::_pack(panel, 4);  // a short phone packs the banner round its line
+    if (main._short()) Kit::_pack(panel, tight() ? 2 : 4);  // a short phone packs the banner round its line
     panel->name = "banner";
     main._mark("banner", panel);
 }
@@ -103,7 +112,7 @@ void PlayScreen::middle_row(ui::Control* box) {
     const auto& s = r.s;
     auto* row = kit._hbox(box, 6);
 
-    auto* turn = caption_box(kit, row, "TURN", "hands");
+    auto* turn = caption_box(kit, row, "TURN", "hands", tight());
     kit._label(turn, std::to_string(s.pointTurn + 1) + "/" + std::to_string(s.pointTurn + s.hands), T_H, TEXT,
                ui::Align::Center);
     auto* turn_panel = turn->parent();
@@ -125,7 +134,7 @@ void PlayScreen::middle_row(ui::Control* box) {
     score_room_ = std::min(room, std::max(text_width(short_number(r.target(), 1000000), T_X),
                                           text_width(short_number(r.target() * 10, 1000000), T_X)));
     const std::string total = short_number(s.score, 1000000);
-    const float size = fit_size(total, T_X, score_room_, T_H);
+    const float size = fit_size(total, T_X, score_room_, smallest_fit());
     score_label_ = kit._label(totals, total, size, GOLD, ui::Align::End);
     score_label_->name = "card_total";
     score_label_->set_align(ui::Align::End, ui::Align::End);
@@ -138,7 +147,7 @@ void PlayScreen::middle_row(ui::Control* box) {
         of->translation.y =
             of->font()->descent(ui::shown_size(T_H)) - score_label_->font()->descent(ui::shown_size(size));
 
-    auto* cash = caption_box(kit, row, "CASH", "cash");
+    auto* cash = caption_box(kit, row, "CASH", "cash", tight());
     cash->parent()->set_custom_min_size({cash_w, 0});
     kit._money_label(cash, T_H);
     main._hold_info(
@@ -194,7 +203,7 @@ void PlayScreen::target_bar(ui::Control* box) {
 
     auto* pct = kit._panel(row, "dark");
     pct->set_custom_min_size({30, 0});
-    if (main._short()) Kit::_pack(pct, 2);  // no taller than the bar's row needs
+    if (main._short()) Kit::_pack(pct, tight() ? 0 : 2);  // no taller than the bar's row needs
     const tumbra::Int percent = std::min<tumbra::Int>(999, s.score * 100 / target);
     auto* pct_text = kit._label(pct, std::to_string(percent) + "%", T_B, TEXT, ui::Align::Center);
     if (const auto* f = pct_text->font())

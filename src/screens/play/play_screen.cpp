@@ -8,6 +8,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/main.hpp"
 #include "session/sound.hpp"
+#include "ui/theme.hpp"
 
 namespace screens {
 namespace {
@@ -44,11 +45,12 @@ void PlayScreen::build(ui::Control*) {
     model_ = play_model(run(), choices.selected);
     if (!std::exchange(dice_in_air_, false)) shown_ = model_;
 
-    auto* page = kit._page(main._short() ? 3 : 6);
+    auto* page = kit._page(tight() ? 1 : main._short() ? 3 : 6);
     page->name = "play";
     header(page);
     CharmStripOptions strip;
     strip.selected = &choices.sel_relic;
+    if (tight()) strip.name_lines = 1;
     strip.firing = [this](int slot) {
         return slot >= 0 && slot < static_cast<int>(shown_.firing.size()) &&
                shown_.firing[static_cast<std::size_t>(slot)];
@@ -58,6 +60,10 @@ void PlayScreen::build(ui::Control*) {
     score_pad(page);
     scorecard(page);
     show_cursor();
+}
+
+bool PlayScreen::tight() const {
+    return main._short() && ui::theme().text_scale > 1;
 }
 
 void PlayScreen::_hold(int i) {

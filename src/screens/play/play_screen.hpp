@@ -79,6 +79,9 @@ class PlayScreen : public Screen {
     void _tap_category(const std::string& box);
 
   private:
+    // A short phone at a large text size packs the page's rows and buttons round their text, so
+    // the whole card still fits under the dice.
+    bool tight() const;
     // Blocks of the screen (play_header.cpp, play_felt.cpp, score_pad.cpp, heat_meter.cpp,
     // scorecard.cpp, scorecard_cell.cpp).
     void header(ui::Control* page);

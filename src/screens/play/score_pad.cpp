@@ -55,6 +55,7 @@ void PlayScreen::score_pad(ui::Control* page) {
     auto* panel = kit._panel(page, "brass");
     panel->name = "pad";
     pad_alive_ = panel->weak();
+    if (tight()) Kit::_pack(panel, 0);
     main._mark("pad", panel);
     // The side slots stand beside the head line and the numbers both, so they add no height.
     auto* row = kit._hbox(panel, 0);

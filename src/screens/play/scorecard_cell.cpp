@@ -184,20 +184,38 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
 
     // The name and the value lie over each other in fixed places, so nothing moves sideways as
     // the dice change. The name keeps clear of the corner tags that can show on it this Point.
+    // Packed tight, the note follows the name on its line, short of the value, rather than under it.
     auto* inside = b->add<ui::Control>();
-    auto* words = kit._vbox(inside, 0);
-    words->set_anchors({0, 0, 1, 1}, {indent, 0, 0, 0});
-    words->set_alignment(ui::Align::Center);
+    ui::BoxContainer* words = nullptr;
+    if (tight())
+        words = kit._hbox(inside, 4);
+    else
+        words = kit._vbox(inside, 0);
+    words->set_anchors({0, 0, 1, 1}, {indent, 0, tight() ? -value_room : 0, 0});
+    if (!tight()) words->set_alignment(ui::Align::Center);
     auto* name = kit._label(words, std::string(cat.name), name_size, ink);
     name->set_font(font_for(NAME_SIZE));
+    if (tight()) name->size_flags_v = ui::SHRINK_CENTER;
     std::string note;
     const tumbra::Int level = s.levels.contains(id) ? s.levels.at(id) : 1;
     if (level > 1) note = "Lv" + std::to_string(level);
     if (open && r.uses(box) > 1)
         note += (note.empty() ? "" : " · ") + std::to_string(r.uses_left(box)) + "/" +
                 std::to_string(r.uses(box)) + " left";
-    if (!note.empty()) kit._label(words, note, T_S, inks.note)->set_ellipsis(true);
-    if (best) best_badge(kit, cell, words, value_room + CELL_INSET, badge_beside);
+    if (tight()) {
+        // In the name's line it takes what the name leaves, and never widens the line; its room
+        // is there with or without a note, so the line keeps one width as notes come and go.
+        auto* room = words->add<ui::Control>();
+        room->size_flags_h = ui::EXPAND_FILL;
+        auto* noted = kit._label(room, note, T_S, inks.note);
+        noted->set_ellipsis(true);
+        noted->set_full_rect();
+    } else if (!note.empty()) {
+        kit._label(words, note, T_S, inks.note)->set_ellipsis(true);
+    }
+    // Packed tight there is no line under the name for the badge: the gold frame says it alone.
+    if (best && (badge_beside || !tight()))
+        best_badge(kit, cell, words, value_room + CELL_INSET, badge_beside);
     if (!scratched) {
         auto* v = kit._label(inside, value, value_size, closed ? inks.red : ink, ui::Align::End);
         v->set_full_rect();

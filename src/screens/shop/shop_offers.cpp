@@ -51,7 +51,7 @@ void ShopScreen::offers(ui::Control* page) {
 ui::Control* ShopScreen::section(ui::Control* page, const std::string& heading, const std::string& target,
                                  const std::vector<int>& items, std::vector<ui::Control*>& tiles) {
     auto* box = kit._vbox(page, 4);
-    kit._label(box, heading, T_B, MUTED);
+    kit._wrap(box, heading, T_B, MUTED, ui::Align::Begin);  // a large text size takes two lines
     auto* grid = box->add<ui::Grid>(3, 6, 6);
     grid->mouse_filter = ui::MouseFilter::Pass;
     main._mark(target, grid);

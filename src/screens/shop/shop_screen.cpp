@@ -109,8 +109,8 @@ void ShopScreen::tricks_row(ui::Control* page) {
         empty->set_custom_min_size(OWN_TRICK_TILE);
         kit._label(empty, "·", T_H, MUTED, ui::Align::Center);
     }
-    kit._spacer(row);
-    kit._label(row, "tap to sell", T_S, MUTED)->size_flags_v = ui::SHRINK_CENTER;
+    // The hint takes the row's free width, and a second line where a large text size leaves little.
+    kit._wrap(row, "tap to sell", T_S, MUTED, ui::Align::End)->size_flags_v = ui::SHRINK_CENTER;
 }
 
 void ShopScreen::footer(ui::VBox* page) {
