@@ -1,6 +1,8 @@
 // The play screen and the Night overview on every phone: at their fullest they fit the window,
 // and over a Point (rolls, a growing total, a paid bonus, charms that grow, TUMBRA! and the
 // joker) no control moves sideways or changes width, as the layout check reports it.
+#include <set>
+
 #include "play_fixture.hpp"
 #include "screens/night/night_screen.hpp"
 #include "ui/widgets.hpp"
@@ -139,6 +141,24 @@ TEST_F(LargeTextPlayLayout, ThePlayScreenAtItsFullestFits) {
     const auto* cell = named("cell:chance");
     ASSERT_NE(cell, nullptr);
     EXPECT_GE(cell->size().y, 24.0f);
+}
+
+// The boxes' names of a part of the card keep one size, smaller for all alike where the longest
+// needs it, never one name smaller than its neighbours.
+TEST_F(LargeTextPlayLayout, TheNamesOfAPartOfTheCardShareOneSize) {
+    show_play(fullest_pit_boss);
+    for (const auto& part :
+         {std::vector<const char*>{"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"},
+          std::vector<const char*>{"Chance", "Pair", "Two Pair", "Three of a Kind", "Small Straight",
+                                   "Full House", "Large Straight", "Four of a Kind", "TUMBRA!"}}) {
+        std::set<float> sizes;
+        for (const char* name : part) {
+            auto* label = dynamic_cast<ui::Label*>(text(name));
+            ASSERT_NE(label, nullptr) << name;
+            sizes.insert(label->font_size());
+        }
+        EXPECT_EQ(sizes.size(), 1u) << part.front() << "'s part of the card";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PlayLayoutTest,

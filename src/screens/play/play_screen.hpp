@@ -98,6 +98,7 @@ class PlayScreen : public Screen {
     void scorecard(ui::Control* page);
     void upper_row(ui::Control* sheet);
     ui::Control* cat_cell(ui::Control* row, std::string_view box);
+    float card_name_size(bool upper) const;
     void cell_tags(ui::Control* cell, std::string_view box, float room);
     // The box cursor's frame on its cell, moved there without a rebuild (play_keys.cpp).
     void show_cursor();
@@ -136,6 +137,9 @@ class PlayScreen : public Screen {
     // when the build after the roll keeps showing the card as it stood until they land.
     PlayModel shown_;
     bool dice_in_air_ = false;
+    struct {
+        float upper = 0, lower = 0;
+    } name_sizes_;  // the boxes' names, this build
     PadLabels pad_;
     std::weak_ptr<ui::Control> pad_alive_;  // the pad the labels belong to
     ui::Label* score_label_ = nullptr;

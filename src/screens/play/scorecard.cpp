@@ -23,6 +23,7 @@ void PlayScreen::scorecard(ui::Control* page) {
     sheet->set_stretch_ratio(2.2f);
     main._mark("card", sheet);
     auto* box = kit._vbox(sheet, 0);
+    name_sizes_ = {card_name_size(true), card_name_size(false)};
     upper_row(box);
     for (const auto& ids : CARD_ROWS) {
         if (ids.empty()) {

@@ -8,6 +8,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/kit/number_text.hpp"
 #include "screens/main.hpp"
+#include "screens/play/card_cursor.hpp"
 #include "screens/play/card_palette.hpp"
 #include "screens/play/need_row.hpp"
 #include "screens/play/play_screen.hpp"
@@ -104,7 +105,35 @@ void best_badge(Kit& kit, ui::Control* cell, ui::Control* words, float right, bo
     };
 }
 
+// Where a box's words go: clear of the cell's sides and of the corner tags that can show on it
+// this Point.
+struct WordsRoom {
+    float tags, indent, inner;  // the corner tags' width, the words' indent and their width
+};
+WordsRoom words_room(const tumbra::Run& r, std::string_view box, bool joker, float column) {
+    const float tag_room = tags_width(corner_tags(r, box, joker, true));
+    const float indent = tag_room > 0 ? std::max(0.0f, tag_room + 3 - 8) : 0;
+    const bool upper = tumbra::Data::cat(box).upper();
+    return {tag_room, indent, cell_width(column, upper, box == "yatzy") - 2 * CELL_INSET - indent};
+}
+
 }  // namespace
+
+// The names of a part of the card (the upper boxes, or the lower ones) at one size, in every
+// state of their cells: smaller, for all of that part alike, only where a large text size leaves
+// its longest name no room beside a four-digit value.
+float PlayScreen::card_name_size(bool upper) const {
+    float size = NAME_SIZE;
+    for (const auto& ids : CARD_ROWS)
+        for (std::string_view box : ids) {
+            if (tumbra::Data::cat(box).upper() != upper) continue;
+            const float room = words_room(run(), box, shown_.joker > 0, main.column().size.x).inner;
+            const auto& name = tumbra::Data::cat(box).name;
+            size = std::min(
+                size, fit_size(name, NAME_SIZE, room - NAME_GAP - text_width("9,999", T_B), smallest_fit()));
+        }
+    return size;
+}
 
 ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
     const auto& r = run();
@@ -153,14 +182,9 @@ ui::Control* PlayScreen::cat_cell(ui::Control* row, std::string_view box) {
 
     // What the box holds, or would score now: at heading size when it fits beside the name, else
     // at body size, else in a shorter form. The name never changes its font or size.
-    const float tag_room = tags_width(corner_tags(r, box, shown_.joker > 0, true));
-    const float indent = tag_room > 0 ? std::max(0.0f, tag_room + 3 - 8) : 0;
-    const float inner =
-        cell_width(main.column().size.x, cat.upper(), box == "yatzy") - 2 * CELL_INSET - indent;
-    // The name keeps one size in every state of its cell: smaller only where a large text size
-    // leaves it no room beside a four-digit value.
-    const float name_size =
-        fit_size(cat.name, NAME_SIZE, inner - NAME_GAP - text_width("9,999", T_B), smallest_fit());
+    const WordsRoom words_at = words_room(r, box, shown_.joker > 0, main.column().size.x);
+    const float tag_room = words_at.tags, indent = words_at.indent, inner = words_at.inner;
+    const float name_size = cat.upper() ? name_sizes_.upper : name_sizes_.lower;
     const float name_w = text_width(cat.name, name_size);
     auto value_text = [&](std::int64_t from) -> std::string {
         if (closed) return "CLOSED";
