@@ -49,6 +49,15 @@ struct PadLabels {
     ui::Label* total = nullptr;
 };
 
+// The score replay under way: a tap skips it to its end, which then lands at once.
+struct Replaying {
+    tumbra::ScoreResult result;
+    std::function<void()> done;
+    ui::TimerId next = 0;  // the next step, or the end after the landing
+    bool landed = false;
+    std::shared_ptr<ui::Tween> count;  // the card total counting up
+};
+
 class PlayScreen : public Screen {
   public:
     explicit PlayScreen(Main& m);
@@ -122,14 +131,6 @@ class PlayScreen : public Screen {
     void replay_done();
     void skip_replay();
 
-    // The score replay under way: a tap skips it to its end, which then lands at once.
-    struct Replaying {
-        tumbra::ScoreResult result;
-        std::function<void()> done;
-        ui::TimerId next = 0;  // the next step, or the end after the landing
-        bool landed = false;
-        std::shared_ptr<ui::Tween> count;  // the card total counting up
-    };
     std::optional<Replaying> replaying_;
 
     PlayModel model_;  // the run as it is
