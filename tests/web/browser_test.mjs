@@ -428,6 +428,10 @@ async function phoneGestures(browser, url, shots) {
       offer.userChoice = Promise.resolve({ outcome: "accepted" });
       window.dispatchEvent(offer);
     })()`);
+    // A phone tall enough for the whole settings card, so its buttons are tapped where they stand
+    // rather than after a drag of the page.
+    await game.page.setViewport({ ...PHONE, height: 1400 });
+    await game.waitFor(async () => ((await game.state()).moving ? null : true), 3000);
     await game.tap({ name: "settings" });
     const install = await game.waitFor(() => game.control({ name: "install" }), 5000);
     check("where the browser offers it, the settings add the game to the home screen",
@@ -442,6 +446,8 @@ async function phoneGestures(browser, url, shots) {
     }
     await game.tap("BACK");
     await game.waitForScreen((s) => s === "menu");
+    await game.page.setViewport(PHONE);
+    await game.waitFor(async () => ((await game.state()).moving ? null : true), 3000);
     await game.tap("SEED");
     await game.waitFor(async () => (await game.control({ name: "seed_code" })) ? true : null, 5000);
     await game.evaluate("history.back()");
