@@ -172,11 +172,6 @@ void read_keys(const json& file, Profile& p, bool& dropped) {
 
 }  // namespace
 
-bool setting_default(std::string_view key) {
-    const Setting* s = find_setting(key);
-    return !s || s->initial != 0;
-}
-
 std::int64_t add_count(std::int64_t count, std::int64_t more) {
     more = std::clamp<std::int64_t>(more, 0, MAX_COUNT);
     return count >= MAX_COUNT - more ? MAX_COUNT : count + more;

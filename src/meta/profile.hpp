@@ -42,7 +42,7 @@ struct Profile {
     std::map<std::string, IdSet, std::less<>> found{{"boss", {}}, {"charm", {}}, {"trick", {}}};
     IdSet comps;  // feats earned
     Totals totals;
-    // Settings that were stored; a setting not here takes its default (setting_default).
+    // Switches that were stored; one not here takes its table default (settings_table.hpp).
     std::map<std::string, bool, std::less<>> settings{
         {"music", true}, {"sound", true}, {"haptics", true}, {"fast", false}, {"retro", false}};
     // Settings with steps that were stored (game speed, text size, volumes), saved beside the
@@ -58,9 +58,6 @@ struct Profile {
 
     bool operator==(const Profile&) const = default;
 };
-
-// The default of a setting that was never stored (settings_table.hpp); on for a key it lacks.
-bool setting_default(std::string_view key);
 
 // The largest count the profile keeps; every count stays within 0 and this, so it survives the
 // JSON round trip exactly.
